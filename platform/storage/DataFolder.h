@@ -1,0 +1,17 @@
+#pragma once
+// The app's private data folder: the save file and the preference store live here.
+// On the desktop it is $XDG_DATA_HOME/tankwaves (or ~/.local/share/tankwaves);
+// tests and the headless runner set it with --data-dir.
+
+#include <string>
+
+namespace tw {
+
+class DataFolder {
+public:
+    // The folder without a trailing separator; created when missing.
+    static const std::string& Path();
+    static void SetPath(const std::string& folder);
+};
+
+}  // namespace tw

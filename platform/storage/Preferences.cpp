@@ -1,0 +1,151 @@
+#include "platform/storage/Preferences.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SafeFile.h"
+
+namespace tw {
+
+namespace {
+
+struct StoreState {
+    bool loaded = false;
+    bool dirty = false;
+};
+
+StoreState& State() {
+    static StoreState state;
+    return state;
+}
+
+std::string FormatFloat(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::map<std::string, Preferences::Value>& Preferences::Values() {
+    static std::map<std::string, Value> values;
+    return values;
+}
+
+std::string Preferences::FilePath() { return DataFolder::Path() + "/preferences.xml"; }
+
+void Preferences::Reload() {
+    Values().clear();
+    State() = {};
+}
+
+void Preferences::EnsureLoaded() {
+    StoreState& state = State();
+    if (state.loaded) return;
+    state.loaded = true;
+    const std::string path = FilePath();
+    const auto text = SafeFile::Read(path);
+    if (!text) return;  // first run
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
+    const pugi::xml_node root = doc.child("preferences");
+    if (!parsed || !root) {
+        const std::string aside = SafeFile::SetAside(path);
+        Log::Error("preferences file " + path + " is damaged (" + parsed.description() +
+                   "); set aside as " + (aside.empty() ? std::string("(could not rename)") : aside) +
+                   ", starting from defaults");
+        return;
+    }
+    auto& values = Values();
+    for (const pugi::xml_node entry : root.children()) {
+        const std::string key = entry.attribute("key").as_string();
+        const pugi::xml_attribute value = entry.attribute("value");
+        const std::string_view kind = entry.name();
+        if (kind == "int") values[key] = value.as_int();
+        else if (kind == "float") values[key] = value.as_float();
+        else if (kind == "string") values[key] = std::string(value.as_string());
+    }
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+    EnsureLoaded();
+    const auto it = Values().find(key);
+    if (it == Values().end()) return fallback;
+    if (const int* v = std::get_if<int>(&it->second)) return *v;
+    return fallback;
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) {
+    EnsureLoaded();
+    const auto it = Values().find(key);
+    if (it == Values().end()) return fallback;
+    if (const float* v = std::get_if<float>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+    EnsureLoaded();
+    const auto it = Values().find(key);
+    if (it == Values().end()) return fallback;
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    return fallback;
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    EnsureLoaded();
+    return Values().count(key) != 0;
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    EnsureLoaded();
+    auto& slot = Values()[key];
+    if (slot == value) return;
+    slot = std::move(value);
+    State().dirty = true;
+}
+
+void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void Preferences::DeleteKey(const std::string& key) {
+    EnsureLoaded();
+    if (Values().erase(key)) State().dirty = true;
+}
+
+bool Preferences::Flush() {
+    if (!State().dirty) return true;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("preferences");
+    for (const auto& [key, value] : Values()) {
+        pugi::xml_node entry;
+        if (const int* i = std::get_if<int>(&value)) {
+            entry = root.append_child("int");
+            entry.append_attribute("key") = key.c_str();
+            entry.append_attribute("value") = *i;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            entry = root.append_child("float");
+            entry.append_attribute("key") = key.c_str();
+            entry.append_attribute("value") = FormatFloat(*f).c_str();
+        } else {
+            entry = root.append_child("string");
+            entry.append_attribute("key") = key.c_str();
+            entry.append_attribute("value") = std::get<std::string>(value).c_str();
+        }
+    }
+    std::ostringstream text;
+    doc.save(text, "  ");
+    std::string error;
+    if (!SafeFile::Write(FilePath(), text.str(), &error)) {
+        Log::Error("preferences not saved: " + error);
+        return false;
+    }
+    State().dirty = false;
+    return true;
+}
+
+}  // namespace tw

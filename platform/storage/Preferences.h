@@ -1,0 +1,39 @@
+#pragma once
+// The persistent key-value store: int, float and string values by key, one
+// file "preferences.xml" in the data folder. Setting a value marks the store
+// dirty; Flush writes it safely (the game loop flushes at the end of a frame
+// and on the way out).
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace tw {
+
+class Preferences {
+public:
+    static int GetInt(const std::string& key, int fallback = 0);
+    static float GetFloat(const std::string& key, float fallback = 0.f);
+    static std::string GetString(const std::string& key, const std::string& fallback = {});
+    static bool HasKey(const std::string& key);
+
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+
+    // Writes the store when it changed since the last write; true when the file is current.
+    static bool Flush();
+    // Forgets what is in memory; the next read loads the file of the current data folder.
+    static void Reload();
+
+    static std::string FilePath();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    static std::map<std::string, Value>& Values();
+    static void EnsureLoaded();
+    static void Set(const std::string& key, Value value);
+};
+
+}  // namespace tw

@@ -1,0 +1,102 @@
+#include "platform/storage/SafeFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tw {
+
+namespace {
+
+void SetError(std::string* error, const std::string& what, const std::string& path) {
+    if (error) *error = what + " " + path + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder entry itself is on disk.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool SafeFile::Write(const std::string& path, std::string_view text, std::string* error,
+                     const StepHook& afterStep) {
+    const std::string temporary = TemporaryPathFor(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, "cannot create", temporary);
+        return false;
+    }
+    if (afterStep) afterStep(Step::TemporaryOpened);
+    auto fail = [&](const char* what) {
+        SetError(error, what, temporary);
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return false;
+    };
+    if (!WriteAll(fd, text)) return fail("cannot write");
+    if (afterStep) afterStep(Step::TextWritten);
+    if (::fsync(fd) != 0) return fail("cannot flush");
+    if (::close(fd) != 0) {
+        SetError(error, "cannot close", temporary);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (afterStep) afterStep(Step::Flushed);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        SetError(error, "cannot replace", path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    if (afterStep) afterStep(Step::Renamed);
+    return true;
+}
+
+std::optional<std::string> SafeFile::Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+std::string SafeFile::SetAside(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string aside = path + ".damaged-" + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    return ec ? std::string{} : aside;
+}
+
+}  // namespace tw

@@ -1,0 +1,59 @@
+#include "platform/storage/TextAssets.h"
+
+#include <filesystem>
+
+#include "platform/storage/SafeFile.h"
+
+#ifndef TW_ASSETS_DIR
+#define TW_ASSETS_DIR "assets"
+#endif
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& CurrentRoot() {
+    static std::string root = TW_ASSETS_DIR;
+    return root;
+}
+
+bool StaysInside(const fs::path& relative) {
+    if (relative.empty() || relative.is_absolute()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+const std::string& TextAssets::Root() { return CurrentRoot(); }
+
+void TextAssets::SetRoot(const std::string& folder) { CurrentRoot() = folder; }
+
+std::string TextAssets::Find(std::string_view pathWithoutExtension) {
+    const fs::path relative{std::string(pathWithoutExtension)};
+    if (!StaysInside(relative)) return {};
+    const fs::path wanted = fs::path(Root()) / relative;
+    std::error_code ec;
+    if (fs::is_regular_file(wanted, ec)) return wanted.string();
+    const fs::path folder = wanted.parent_path();
+    const std::string stem = wanted.filename().string();
+    // Several files may share a stem; take the first by name so the choice is stable.
+    std::string best;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path candidate = it->path();
+        if (candidate.stem().string() != stem || !it->is_regular_file(ec)) continue;
+        if (best.empty() || candidate.string() < best) best = candidate.string();
+    }
+    return best;
+}
+
+std::optional<std::string> TextAssets::Load(std::string_view pathWithoutExtension) {
+    const std::string file = Find(pathWithoutExtension);
+    if (file.empty()) return std::nullopt;
+    return SafeFile::Read(file);
+}
+
+}  // namespace tw

@@ -1,0 +1,23 @@
+#pragma once
+// Text assets shipped with the game under assets/, looked up by a relative
+// path without extension ("Config/cn/Levels" finds Config/cn/Levels.xml).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+class TextAssets {
+public:
+    // The whole text, or nothing when there is no such asset. Paths that are
+    // absolute or climb out of the assets folder find nothing.
+    static std::optional<std::string> Load(std::string_view pathWithoutExtension);
+    // The file that Load would read, or empty.
+    static std::string Find(std::string_view pathWithoutExtension);
+
+    static const std::string& Root();
+    static void SetRoot(const std::string& folder);
+};
+
+}  // namespace tw
