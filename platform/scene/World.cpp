@@ -18,6 +18,7 @@ World::World() : sequencer_(time_) {}
 
 World::~World() {
     while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    while (!services_.empty()) services_.pop_back();  // newest first: later services may use earlier ones
     if (currentWorld == this) currentWorld = nullptr;
 }
 
@@ -232,6 +233,13 @@ void World::AddFixedStepSystem(FixedStepSystem& system) {
 
 void World::RemoveFixedStepSystem(FixedStepSystem& system) { std::erase(fixedSystems_, &system); }
 
+void World::AddFrameStartSystem(FrameStartSystem& system) {
+    if (std::find(frameStartSystems_.begin(), frameStartSystems_.end(), &system) == frameStartSystems_.end())
+        frameStartSystems_.push_back(&system);
+}
+
+void World::RemoveFrameStartSystem(FrameStartSystem& system) { std::erase(frameStartSystems_, &system); }
+
 void World::Step(float deltaTime, float realElapsed) {
     ApplyPendingSceneLoad();
     ++time_.frameCount;
@@ -241,6 +249,7 @@ void World::Step(float deltaTime, float realElapsed) {
     time_.deltaTime = deltaTime * time_.timeScale;
     time_.time += time_.deltaTime;
 
+    for (std::size_t i = 0; i < frameStartSystems_.size(); ++i) frameStartSystems_[i]->FrameStart();
     RunFixedSteps();
     RunStartSteps();
     RunList(kUpdateList);

@@ -2,7 +2,7 @@
 // One running game: the objects of the loaded scene and the surviving ones,
 // the clocks, timed calls and sequences, and the frame loop that steps them.
 //
-// One frame (Step): fixed steps (0.02 s of game time each, as many as game
+// One frame (Step): frame-start systems (touches to widgets) → fixed steps (0.02 s of game time each, as many as game
 // time allows, with the fixed-step systems such as physics after each) →
 // start steps → frame steps → due timed calls and sequences → late steps →
 // objects destroyed this frame go. Input comes before Step, drawing after it.
@@ -26,6 +26,22 @@ class FixedStepSystem {
 public:
     virtual ~FixedStepSystem() = default;
     virtual void FixedStep(float dt) = 0;
+};
+
+// Work that runs at the start of a frame, before the fixed steps, such as
+// handing this frame's touches to the widgets under them.
+class FrameStartSystem {
+public:
+    virtual ~FrameStartSystem() = default;
+    virtual void FrameStart() = 0;
+};
+
+// Engine parts that live as long as their world (physics, drawing lists,
+// sound). One of each type, made on first use with the world as argument,
+// and destroyed after every object is gone.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
 };
 
 class World {
@@ -65,6 +81,24 @@ public:
 
     void AddFixedStepSystem(FixedStepSystem& system);
     void RemoveFixedStepSystem(FixedStepSystem& system);
+    void AddFrameStartSystem(FrameStartSystem& system);
+    void RemoveFrameStartSystem(FrameStartSystem& system);
+
+    template <class T>
+    T& Service() {
+        for (const auto& service : services_)
+            if (auto* found = dynamic_cast<T*>(service.get())) return *found;
+        auto made = std::make_unique<T>(*this);
+        T& placed = *made;
+        services_.push_back(std::move(made));
+        return placed;
+    }
+    template <class T>
+    T* FindService() const {
+        for (const auto& service : services_)
+            if (auto* found = dynamic_cast<T*>(service.get())) return found;
+        return nullptr;
+    }
 
     // One frame of `deltaTime` unscaled seconds (already capped by the caller).
     // `realElapsed` is the wall-clock time that passed (defaults to the frame time).
@@ -108,6 +142,8 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<FixedStepSystem*> fixedSystems_;
+    std::vector<FrameStartSystem*> frameStartSystems_;
+    std::vector<std::unique_ptr<WorldService>> services_;
     int constructionDepth_ = 0;
     std::vector<Ref<Component>> pendingActivation_;  // components met while a copy was being made
     std::string sceneName_;
