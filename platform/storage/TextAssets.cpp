@@ -37,10 +37,10 @@ std::string TextAssets::Find(std::string_view pathWithoutExtension) {
     if (!StaysInside(relative)) return {};
     const fs::path wanted = fs::path(Root()) / relative;
     std::error_code ec;
-    if (fs::is_regular_file(wanted, ec)) return wanted.string();
     const fs::path folder = wanted.parent_path();
     const std::string stem = wanted.filename().string();
-    // Several files may share a stem; take the first by name so the choice is stable.
+    // An asset's name is its file name without the extension. Several files may
+    // share a stem; take the first by name so the choice is stable.
     std::string best;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path candidate = it->path();

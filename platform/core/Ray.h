@@ -1,0 +1,19 @@
+#pragma once
+// A half-line from an origin along a unit direction.
+
+#include "platform/core/Vec.h"
+
+namespace tw {
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction = Vec3::Forward();
+
+    Ray() = default;
+    // The direction is normalised; a zero direction stays zero and hits nothing.
+    Ray(const Vec3& origin_, const Vec3& direction_) : origin(origin_), direction(direction_.Normalized()) {}
+
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace tw

@@ -1,0 +1,72 @@
+#pragma once
+// Touches and the device back key, as one frame sees them.
+//
+// Backends (the SDL window, the headless script) feed raw events at any time;
+// the frame loop calls BeginFrame once before each world step, which turns the
+// queued events into this frame's touch list. Each touch changes phase at most
+// once a frame, so a touch that went down and up between two frames is Began
+// in one frame and Ended in the next: a quick tap is never lost. Positions are
+// pixels with the origin at the bottom left, y up.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Vec.h"
+
+namespace tw {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;   // since the previous frame
+};
+
+class Input {
+public:
+    // This frame's touches, including those that ended in it, oldest first.
+    static int touchCount();
+    static const Touch& GetTouch(int index);
+    // The touch of that finger in this frame's list; null when there is none.
+    static const Touch* FindTouch(int fingerId);
+    // Touches still on the screen (not ended or cancelled in this frame).
+    static int touchesDown();
+    // The back key went down and up before this frame.
+    static bool backKeyReleased();
+
+    // Raw events from a backend, applied at the next BeginFrame.
+    static void FeedTouchDown(int fingerId, Vec2 pixel);
+    static void FeedTouchMove(int fingerId, Vec2 pixel);
+    static void FeedTouchUp(int fingerId, Vec2 pixel);
+    // The touch was taken away (the window lost focus, say); ends as Canceled.
+    static void FeedTouchCancel(int fingerId);
+    // One press and release of the back key.
+    static void FeedBackKey();
+
+    static void BeginFrame();
+    // Forget every touch and queued event (tests, scene restarts).
+    static void Reset();
+
+private:
+    enum class EventKind : std::uint8_t { Down, Move, Up, Cancel };
+    struct Event {
+        EventKind kind;
+        int fingerId;
+        Vec2 pixel;
+    };
+
+    static Touch* Find(int fingerId);
+    // Applies one event; false when it must wait for the next frame.
+    static bool Apply(const Event& event);
+    static void Queue(const Event& event);
+
+    static inline std::vector<Touch> touches_;
+    static inline std::vector<Event> queue_;
+    static inline std::vector<int> changed_;   // fingers whose phase changed this frame
+    static inline bool backPending_ = false;
+    static inline bool backReleased_ = false;
+};
+
+}  // namespace tw

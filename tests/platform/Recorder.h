@@ -1,0 +1,35 @@
+#pragma once
+// A component that writes each step it receives into a shared log, so tests
+// can check the order in which the world calls them.
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace tw::test {
+
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnMessage(std::string_view name, float value) override {
+        Note("Message " + std::string(name) + " " + std::to_string(static_cast<int>(value)));
+    }
+
+private:
+    void Note(const std::string& step) { log_.push_back(label_ + "." + step); }
+
+    std::vector<std::string>& log_;
+    std::string label_;
+};
+
+}  // namespace tw::test

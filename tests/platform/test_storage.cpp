@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SafeFile.h"
+#include "platform/storage/TextAssets.h"
+#include "tests/platform/TempFolder.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << text;
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    void SetUp() override {
+        DataFolder::SetPath(folder.path());
+        Preferences::Reload();
+    }
+    void TearDown() override { Preferences::Reload(); }
+};
+
+TEST_F(PreferencesTest, AbsentKeysGiveTheirDefaults) {
+    EXPECT_EQ(Preferences::GetInt("preDay", -1), -1);
+    EXPECT_EQ(Preferences::GetFloat("SoundOn", 1), 1);
+    EXPECT_EQ(Preferences::GetString("DoubleClick", "0.3"), "0.3");
+    EXPECT_FALSE(Preferences::HasKey("preDay"));
+}
+
+TEST_F(PreferencesTest, ValuesSurviveARestartOnlyOnceFlushed) {
+    Preferences::SetInt("armorLevel1", 4);
+    Preferences::SetFloat("MusicOn", 0.5f);
+    Preferences::SetString("currentLang", "English <&\"> 中文");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("armorLevel1", 0), 0);  // never written
+
+    Preferences::SetInt("armorLevel1", 4);
+    Preferences::SetFloat("MusicOn", 0.5f);
+    Preferences::SetString("currentLang", "English <&\"> 中文");
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("armorLevel1", 0), 4);
+    EXPECT_EQ(Preferences::GetFloat("MusicOn", 1), 0.5f);
+    EXPECT_EQ(Preferences::GetString("currentLang"), "English <&\"> 中文");
+    // A value read with another type than it was stored with yields the default.
+    EXPECT_EQ(Preferences::GetFloat("armorLevel1", -2), -2);
+}
+
+TEST_F(PreferencesTest, DamagedFileIsSetAsideAndDefaultsApply) {
+    WriteText(Preferences::FilePath(), "<preferences><int key=");
+    EXPECT_EQ(Preferences::GetInt("dayLogIndex", 2), 2);
+    int asides = 0;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().filename().string().find("preferences.xml.damaged-") == 0) ++asides;
+    EXPECT_EQ(asides, 1);
+    EXPECT_FALSE(fs::exists(Preferences::FilePath()));
+}
+
+TEST(TextAssetsTest, LooksUpPathsWithoutExtensionAndStaysInsideTheFolder) {
+    test::TempFolder folder;
+    WriteText(folder.File("Config/cn/Levels.xml"), "<levels/>");
+    WriteText(folder.File("secret.txt"), "outside");
+    const std::string previous = TextAssets::Root();
+    TextAssets::SetRoot(folder.File("Config"));
+    EXPECT_EQ(TextAssets::Load("cn/Levels"), "<levels/>");
+    EXPECT_FALSE(TextAssets::Load("cn/Levels.xml"));  // the extension is not part of the name
+    EXPECT_FALSE(TextAssets::Load("cn/Missing"));
+    EXPECT_FALSE(TextAssets::Load("../secret"));
+    EXPECT_FALSE(TextAssets::Load(folder.File("secret")));
+    TextAssets::SetRoot(previous);
+}
+
+TEST(SafeFileTest, AWriteKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
+    const SafeFile::Step steps[] = {SafeFile::Step::TemporaryOpened, SafeFile::Step::TextWritten,
+                                    SafeFile::Step::Flushed, SafeFile::Step::Renamed};
+    for (const SafeFile::Step killAt : steps) {
+        test::TempFolder folder;
+        const std::string path = folder.File("UserData.xml");
+        const std::string oldText(5000, 'o'), newText(9000, 'n');
+        ASSERT_TRUE(SafeFile::Write(path, oldText));
+        const pid_t child = fork();
+        if (child == 0) {
+            SafeFile::Write(path, newText, nullptr, [killAt](SafeFile::Step s) {
+                if (s == killAt) _exit(9);
+            });
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WEXITSTATUS(status), 9);
+        const auto text = SafeFile::Read(path);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(*text == oldText || *text == newText) << "killed at step " << static_cast<int>(killAt);
+        if (killAt == SafeFile::Step::Renamed) EXPECT_EQ(*text, newText);
+    }
+}
+
+TEST(SafeFileTest, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    test::TempFolder folder;
+    const std::string path = folder.File("UserData.xml");
+    ASSERT_TRUE(SafeFile::Write(path, "old"));
+    fs::create_directory(SafeFile::TemporaryPathFor(path));  // the temporary cannot be created
+    std::string error;
+    EXPECT_FALSE(SafeFile::Write(path, "new", &error));
+    EXPECT_NE(error.find("UserData.xml.tmp"), std::string::npos);
+    EXPECT_EQ(SafeFile::Read(path), "old");
+}
+
+TEST(SafeFileTest, SetAsideKeepsTheDamagedBytesUnderANewName) {
+    test::TempFolder folder;
+    const std::string path = folder.File("UserData.xml");
+    ASSERT_TRUE(SafeFile::Write(path, "garbage"));
+    const std::string aside = SafeFile::SetAside(path);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(SafeFile::Read(aside), "garbage");
+}
+
+}  // namespace
+}  // namespace tw
