@@ -1,1 +1,99 @@
-int main() { return 0; }
+// tankwaves: the game in a window, or headless for tests and demos.
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/tankwaves/LaunchOptions.h"
+#include "content/GameContent.h"
+#include "platform/app/Application.h"
+#include "platform/core/Random.h"
+#include "platform/headless/ScriptReader.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
+
+namespace {
+
+using namespace tw;
+
+constexpr float kUnscriptedSeconds = 3.f;
+
+bool DisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool ReadScript(const std::string& path, std::string& text) {
+    std::ostringstream all;
+    if (path == "-") {
+        all << std::cin.rdbuf();
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        all << in.rdbuf();
+    }
+    text = all.str();
+    return true;
+}
+
+int RunHeadless(World& world, const LaunchOptions& options) {
+    ScriptRunner runner(world, options.frameTime, HeadlessHooks{}, std::cout, std::cerr);
+    if (options.script.empty()) {
+        runner.Frames(static_cast<int>(kUnscriptedSeconds / options.frameTime));
+        std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;
+        return 0;
+    }
+    std::string text;
+    if (!ReadScript(options.script, text)) {
+        std::cerr << options.script << ": cannot read the script" << std::endl;
+        return 2;
+    }
+    std::optional<ScriptError> error;
+    const auto commands = ScriptReader::Read(text, error);
+    if (error) {
+        std::cerr << options.script << ":" << error->line << ": " << error->message << std::endl;
+        return 2;
+    }
+    return runner.Run(commands);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = LaunchOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "tankwaves: " << error << "\n" << LaunchOptions::Usage() << std::endl;
+        return 2;
+    }
+    if (options->help) {
+        std::cout << LaunchOptions::Usage() << std::endl;
+        return 0;
+    }
+    if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
+    Random::Seed(options->seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+    Screen::SetSize(options->width, options->height);
+
+    bool headless = options->headless;
+    if (!headless && !DisplayAvailable()) {
+        std::cout << "No display found, so the game runs headless instead." << std::endl;
+        headless = true;
+    }
+    Application::SetHeadless(headless);
+
+    GameContent::Register();
+    World world;
+    World::SetCurrent(&world);
+    GameContent::AddDumpKeys(world);
+    world.LoadScene(GameContent::kFirstScene);
+
+    const int status = RunHeadless(world, *options);
+    Application::Quit();  // every way out runs the game's exit path
+    return status;
+}

@@ -1,0 +1,70 @@
+#include "app/tankwaves/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width >= 64 &&
+           height >= 64 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+const char* LaunchOptions::Usage() {
+    return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--seed N] [--size WxH] [--dt SECONDS]";
+}
+
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions o;
+    auto refuse = [&](const std::string& why) {
+        error = why;
+        return std::optional<LaunchOptions>{};
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--script") {
+            if (!value(o.script) || o.script.empty()) return refuse("--script needs a file (or - for standard input)");
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return refuse("--data-dir needs a folder");
+        } else if (a == "--seed") {
+            unsigned seed = 0;
+            if (!value(v) || !ParseNumber(v, seed)) return refuse("--seed needs a whole number");
+            o.seed = seed;
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, o.width, o.height))
+                return refuse("--size needs WIDTHxHEIGHT, each 64 to 8192, e.g. 1280x720");
+        } else if (a == "--dt") {
+            if (!value(v) || !ParseNumber(v, o.frameTime) || !std::isfinite(o.frameTime) || o.frameTime <= 0 ||
+                o.frameTime > 1)
+                return refuse("--dt needs seconds above 0 and at most 1, e.g. 0.0166667");
+        } else {
+            return refuse("unknown option " + a);
+        }
+    }
+    return o;
+}
+
+}  // namespace tw

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of tankwaves.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool help = false;
+    std::string script;      // "-" for standard input; empty: run a few seconds
+    std::string dataDir;     // empty: the platform's per-user folder
+    std::optional<unsigned> seed;
+    int width = 1280;
+    int height = 720;
+    float frameTime = 1.f / 60.f;
+
+    // The options, or nothing with `error` saying which argument is wrong.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#include "platform/app/Application.h"
+
+namespace tw {
+
+Application::State& Application::Current() {
+    static State state;
+    return state;
+}
+
+void Application::Quit() {
+    State& state = Current();
+    if (state.quitRequested) return;
+    state.quitRequested = true;
+    const auto handlers = state.handlers;  // a handler may add or reset handlers
+    for (const auto& handler : handlers) handler();
+}
+
+bool Application::quitRequested() { return Current().quitRequested; }
+
+void Application::AddQuitHandler(std::function<void()> handler) { Current().handlers.push_back(std::move(handler)); }
+
+void Application::Reset() {
+    const bool headless = Current().headless;
+    Current() = State{};
+    Current().headless = headless;
+}
+
+bool Application::isHeadless() { return Current().headless; }
+void Application::SetHeadless(bool headless) { Current().headless = headless; }
+
+}  // namespace tw

@@ -1,0 +1,15 @@
+#include "platform/app/FrameRunner.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
+
+namespace tw {
+
+void FrameRunner::RunFrame(World& world, float deltaTime, float realElapsed) {
+    Input::BeginFrame();
+    world.Step(deltaTime, realElapsed);
+    Preferences::Flush();
+}
+
+}  // namespace tw

@@ -1,0 +1,15 @@
+#pragma once
+// One frame of the game as every loop runs it, window or headless: this
+// frame's input, the world's step, then the preference store's pending write.
+// Drawing is the caller's.
+
+namespace tw {
+
+class World;
+
+class FrameRunner {
+public:
+    static void RunFrame(World& world, float deltaTime, float realElapsed = -1.f);
+};
+
+}  // namespace tw

@@ -1,0 +1,129 @@
+#include "platform/headless/ScriptReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace tw {
+
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::istringstream in{std::string(line)};
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseFloat(const std::string& word, float& out) {
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, out);
+    return result.ec == std::errc{} && result.ptr == end && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& word, int& out) {
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, out);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+bool SplitKeyValue(const std::string& word, std::string& key, std::string& value) {
+    const std::size_t eq = word.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    key = word.substr(0, eq);
+    value = word.substr(eq + 1);
+    return true;
+}
+
+std::string_view WithoutComment(std::string_view line) {
+    const std::size_t hash = line.find('#');
+    return hash == std::string_view::npos ? line : line.substr(0, hash);
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ScriptReader::Read(std::string_view text, std::optional<ScriptError>& error) {
+    std::vector<ScriptCommand> commands;
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string why;
+        const std::string_view content = WithoutComment(line);
+        if (Words(content).empty()) continue;
+        auto command = ReadLine(number, content, why);
+        if (!command) {
+            error = ScriptError{number, why + ": " + std::string(line)};
+            return {};
+        }
+        command->text = std::string(line);
+        commands.push_back(std::move(*command));
+    }
+    return commands;
+}
+
+std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view line, std::string& why) {
+    const std::vector<std::string> w = Words(line);
+    ScriptCommand c;
+    c.line = number;
+    const std::string& verb = w[0];
+    const std::size_t args = w.size() - 1;
+    auto fail = [&](const std::string& message) -> std::optional<ScriptCommand> {
+        why = message;
+        return std::nullopt;
+    };
+
+    if (verb == "frames") {
+        c.verb = ScriptVerb::Frames;
+        if (args != 1 || !ParseInt(w[1], c.count) || c.count < 0) return fail("frames takes a whole number N >= 0");
+    } else if (verb == "wait") {
+        c.verb = ScriptVerb::Wait;
+        if (args != 1 || !ParseFloat(w[1], c.seconds) || c.seconds < 0) return fail("wait takes seconds S >= 0");
+    } else if (verb == "until" || verb == "expect") {
+        c.verb = verb == "until" ? ScriptVerb::Until : ScriptVerb::Expect;
+        c.seconds = 30;
+        const std::size_t allowed = verb == "until" ? 2 : 1;
+        if (args < 1 || args > allowed || !SplitKeyValue(w[1], c.key, c.value))
+            return fail(verb + (verb == "until" ? " takes KEY=VALUE [SECONDS]" : " takes KEY=VALUE"));
+        if (args == 2 && (!ParseFloat(w[2], c.seconds) || c.seconds <= 0))
+            return fail("until's time limit must be seconds > 0");
+    } else if (verb == "tap") {
+        c.verb = ScriptVerb::Tap;
+        if (args != 2 || !ParseFloat(w[1], c.x) || !ParseFloat(w[2], c.y)) return fail("tap takes X Y");
+    } else if (verb == "touch") {
+        c.verb = ScriptVerb::Touch;
+        if (args != 4 || !ParseInt(w[1], c.count) || !ParseFloat(w[3], c.x) || !ParseFloat(w[4], c.y))
+            return fail("touch takes ID down|move|up X Y");
+        if (w[2] == "down") c.touch = TouchAction::Down;
+        else if (w[2] == "move") c.touch = TouchAction::Move;
+        else if (w[2] == "up") c.touch = TouchAction::Up;
+        else return fail("touch takes ID down|move|up X Y");
+    } else if (verb == "click") {
+        c.verb = ScriptVerb::Click;
+        if (args != 1) return fail("click takes one object NAME");
+        c.key = w[1];
+    } else if (verb == "key") {
+        c.verb = ScriptVerb::Key;
+        if (args != 1 || w[1] != "back") return fail("the only key is: key back");
+    } else if (verb == "stick") {
+        c.verb = ScriptVerb::Stick;
+        if (args != 3 || !ParseFloat(w[1], c.x) || !ParseFloat(w[2], c.y) || !ParseFloat(w[3], c.seconds) ||
+            c.seconds < 0)
+            return fail("stick takes DX DY SECONDS");
+    } else if (verb == "shot") {
+        c.verb = ScriptVerb::Shot;
+        if (args != 1) return fail("shot takes one FILE");
+        c.key = w[1];
+    } else if (verb == "dump" || verb == "quit") {
+        c.verb = verb == "dump" ? ScriptVerb::Dump : ScriptVerb::Quit;
+        if (args != 0) return fail(verb + " takes nothing");
+    } else {
+        return fail("unknown command \"" + verb + "\"");
+    }
+    return c;
+}
+
+}  // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+// Reads a headless script: one command a line, '#' starts a comment. Every
+// line is checked before anything runs, so a typo on line 40 fails at once.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Shot, Dump, Expect, Quit };
+enum class TouchAction { Down, Move, Up };
+
+struct ScriptCommand {
+    int line = 0;
+    ScriptVerb verb = ScriptVerb::Dump;
+    std::string text;     // the line as written, for messages
+    int count = 0;        // frames N; touch ID
+    float x = 0, y = 0;   // tap, touch, stick deflection
+    float seconds = 0;    // wait, until (time limit), stick
+    TouchAction touch = TouchAction::Down;
+    std::string key;      // until/expect KEY; click NAME; shot FILE
+    std::string value;    // until/expect VALUE
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+class ScriptReader {
+public:
+    // The commands of the whole script, or the first line that cannot be read.
+    static std::vector<ScriptCommand> Read(std::string_view text, std::optional<ScriptError>& error);
+
+private:
+    static std::optional<ScriptCommand> ReadLine(int number, std::string_view line, std::string& why);
+};
+
+}  // namespace tw

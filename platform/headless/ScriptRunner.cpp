@@ -1,0 +1,116 @@
+#include "platform/headless/ScriptRunner.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "platform/app/Application.h"
+#include "platform/app/FrameRunner.h"
+#include "platform/headless/StateDump.h"
+#include "platform/input/Input.h"
+
+namespace tw {
+
+namespace {
+// The finger the runner's taps and clicks use; scripts' own `touch` ids stay free.
+constexpr int kTapFinger = 9;
+}  // namespace
+
+ScriptRunner::ScriptRunner(World& world, float frameTime, HeadlessHooks hooks, std::ostream& out, std::ostream& err)
+    : world_(world), frameTime_(frameTime), hooks_(std::move(hooks)), out_(out), err_(err) {}
+
+int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        if (Application::quitRequested()) break;
+        if (!Execute(c)) return 1;
+    }
+    return 0;
+}
+
+void ScriptRunner::Frame() { FrameRunner::RunFrame(world_, frameTime_); }
+
+void ScriptRunner::Frames(int count) {
+    for (int i = 0; i < count && !Application::quitRequested(); ++i) Frame();
+}
+
+int ScriptRunner::FramesFor(float seconds) const {
+    return static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f));
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c) {
+    switch (c.verb) {
+        case ScriptVerb::Frames: Frames(c.count); return true;
+        case ScriptVerb::Wait: Frames(FramesFor(c.seconds)); return true;
+        case ScriptVerb::Until: return Until(c);
+        case ScriptVerb::Expect: return Expect(c);
+        case ScriptVerb::Tap: Tap({c.x, c.y}); return true;
+        case ScriptVerb::Touch:
+            if (c.touch == TouchAction::Down) Input::FeedTouchDown(c.count, {c.x, c.y});
+            else if (c.touch == TouchAction::Move) Input::FeedTouchMove(c.count, {c.x, c.y});
+            else Input::FeedTouchUp(c.count, {c.x, c.y});
+            Frame();
+            return true;
+        case ScriptVerb::Click: return Click(c);
+        case ScriptVerb::Key:
+            Input::FeedBackKey();
+            Frame();
+            return true;
+        case ScriptVerb::Stick: return Stick(c);
+        case ScriptVerb::Shot: return Shot(c);
+        case ScriptVerb::Dump: out_ << StateDump::Json() << std::endl; return true;
+        case ScriptVerb::Quit: Application::Quit(); return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::Until(const ScriptCommand& c) {
+    const int limit = FramesFor(c.seconds);
+    std::string actual;
+    for (int i = 0; i <= limit; ++i) {
+        if (StateDump::Value(c.key, actual) && DumpValueMatches(actual, c.value)) return true;
+        if (Application::quitRequested()) break;
+        if (i < limit) Frame();
+    }
+    return Fail(c, "\"" + c.key + "\" did not become " + c.value + " within " + StateDump::Number(c.seconds) + " s");
+}
+
+bool ScriptRunner::Expect(const ScriptCommand& c) {
+    std::string actual;
+    if (!StateDump::Value(c.key, actual)) return Fail(c, "the dump has no key \"" + c.key + "\"");
+    if (!DumpValueMatches(actual, c.value)) return Fail(c, "\"" + c.key + "\" is " + actual + ", not " + c.value);
+    return true;
+}
+
+void ScriptRunner::Tap(Vec2 pixel) {
+    Input::FeedTouchDown(kTapFinger, pixel);
+    Frame();
+    Input::FeedTouchUp(kTapFinger, pixel);
+    Frame();
+}
+
+bool ScriptRunner::Click(const ScriptCommand& c) {
+    const std::optional<Vec2> centre = hooks_.findWidget ? hooks_.findWidget(c.key) : std::nullopt;
+    if (!centre) return Fail(c, "no visible, active widget named \"" + c.key + "\"");
+    Tap(*centre);
+    return true;
+}
+
+bool ScriptRunner::Stick(const ScriptCommand& c) {
+    if (!hooks_.holdStick || !hooks_.holdStick({c.x, c.y})) return Fail(c, "there is no movement stick on screen");
+    Frames(FramesFor(c.seconds));
+    if (hooks_.releaseStick) hooks_.releaseStick();
+    Frame();
+    return true;
+}
+
+bool ScriptRunner::Shot(const ScriptCommand& c) {
+    std::string error = "pictures are not available in this build";
+    if (!hooks_.shot || !hooks_.shot(c.key, error)) return Fail(c, "cannot write " + c.key + ": " + error);
+    return true;
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
+    err_ << "line " << c.line << ": " << c.text << "\n  " << why << "\n  dump: " << StateDump::Json() << std::endl;
+    return false;
+}
+
+}  // namespace tw

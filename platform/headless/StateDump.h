@@ -1,0 +1,40 @@
+#pragma once
+// The state dump of the headless runner: one line of JSON whose keys are
+// stable (the README lists them). Subsystems add their keys once; the dump
+// asks each for its current value.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+class StateDump {
+public:
+    // A provider returns its value already written as JSON.
+    using Provider = std::function<std::string()>;
+
+    // Adds a key at the end, or replaces the provider of a key that exists.
+    static void Add(const std::string& key, Provider provider);
+    static void Clear();
+    static std::string Json();
+    // The value of one key as the scripts compare it: strings without quotes,
+    // numbers and objects as written; empty when the key does not exist.
+    static bool Value(std::string_view key, std::string& out);
+
+    static std::string Quote(std::string_view text);
+    static std::string Number(double value);
+
+private:
+    struct Entry {
+        std::string key;
+        Provider provider;
+    };
+    static std::vector<Entry>& Entries();
+};
+
+// True when a dumped value matches what a script expects; numbers compare by value.
+bool DumpValueMatches(const std::string& actual, const std::string& expected);
+
+}  // namespace tw

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/app/Application.h"
+#include "platform/headless/ScriptReader.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/headless/StateDump.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+namespace {
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* reason;
+};
+
+TEST(ScriptReaderTest, RefusesTheFirstUnreadableLineWithItsNumber) {
+    const BadLine cases[] = {
+        {"frames 3\nfly 2\n", 2, "unknown command"},
+        {"# intro\n\nframes -1\n", 3, "frames takes"},
+        {"wait soon\n", 1, "wait takes"},
+        {"until state\n", 1, "KEY=VALUE"},
+        {"until state=run 0\n", 1, "time limit"},
+        {"expect gold=1 5\n", 1, "KEY=VALUE"},
+        {"touch 1 press 3 4\n", 1, "down|move|up"},
+        {"key home\n", 1, "key back"},
+        {"stick 1 0\n", 1, "DX DY SECONDS"},
+        {"dump now\n", 1, "takes nothing"},
+        {"frames 1\r\nframes 2x\r\n", 2, "frames takes"},
+    };
+    for (const BadLine& c : cases) {
+        std::optional<ScriptError> error;
+        const auto commands = ScriptReader::Read(c.script, error);
+        ASSERT_TRUE(error) << c.script;
+        EXPECT_EQ(error->line, c.line) << c.script;
+        EXPECT_NE(error->message.find(c.reason), std::string::npos) << error->message;
+        EXPECT_TRUE(commands.empty());
+    }
+}
+
+TEST(ScriptReaderTest, ReadsEveryCommandAndSkipsComments) {
+    std::optional<ScriptError> error;
+    const auto commands = ScriptReader::Read(
+        "frames 2 # two\nwait 0.5\nuntil state=run 4\ntap 10 20\ntouch 1 move 3 4\nclick StartGame\nkey back\n"
+        "stick 0 1 2\nshot a.png\ndump\nexpect gold=5\nquit\n",
+        error);
+    ASSERT_FALSE(error);
+    ASSERT_EQ(commands.size(), 12u);
+    EXPECT_EQ(commands[0].count, 2);
+    EXPECT_EQ(commands[2].key, "state");
+    EXPECT_EQ(commands[2].value, "run");
+    EXPECT_EQ(commands[2].seconds, 4);
+    EXPECT_EQ(commands[4].touch, TouchAction::Move);
+    EXPECT_EQ(commands[5].key, "StartGame");
+    EXPECT_EQ(commands[10].line, 11);
+}
+
+TEST(StateDumpTest, ValuesCompareAsScriptsWriteThem) {
+    EXPECT_TRUE(DumpValueMatches("1", "1.0"));
+    EXPECT_FALSE(DumpValueMatches("0.5", "0.50001"));
+    EXPECT_TRUE(DumpValueMatches("GameMenu", "GameMenu"));
+    EXPECT_FALSE(DumpValueMatches("1-3", "1-2"));
+    EXPECT_EQ(StateDump::Quote("a\"b\\c\n"), "\"a\\\"b\\\\c\\u000a\"");
+    EXPECT_EQ(StateDump::Number(0.1), "0.1");
+    EXPECT_EQ(StateDump::Number(1200), "1200");
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    World world;
+    std::ostringstream out, err;
+    void SetUp() override {
+        Application::Reset();
+        StateDump::Clear();
+        StateDump::Add("frame", [this] { return StateDump::Number(static_cast<double>(world.time().frameCount)); });
+        StateDump::Add("state", [] { return StateDump::Quote("GameMenu"); });
+    }
+    void TearDown() override {
+        StateDump::Clear();
+        Application::Reset();
+    }
+    int Run(const char* script) {
+        std::optional<ScriptError> error;
+        const auto commands = ScriptReader::Read(script, error);
+        EXPECT_FALSE(error);
+        ScriptRunner runner(world, 0.1f, HeadlessHooks{}, out, err);
+        return runner.Run(commands);
+    }
+};
+
+TEST_F(RunnerTest, FramesWaitsAndUntilAdvanceTheWorld) {
+    EXPECT_EQ(Run("frames 3\nwait 0.5\nuntil frame=12\nexpect state=GameMenu\ndump\n"), 0);
+    EXPECT_EQ(world.time().frameCount, 12);
+    EXPECT_EQ(out.str(), "{\"frame\":12,\"state\":\"GameMenu\"}\n");
+}
+
+TEST_F(RunnerTest, FailuresStopWithTheLineAndTheDump) {
+    EXPECT_EQ(Run("frames 1\nexpect state=run\nframes 50\n"), 1);
+    EXPECT_EQ(world.time().frameCount, 1);
+    EXPECT_NE(err.str().find("line 2: expect state=run"), std::string::npos);
+    EXPECT_NE(err.str().find("\"state\":\"GameMenu\""), std::string::npos);
+}
+
+TEST_F(RunnerTest, UntilGivesUpAfterItsTimeLimit) {
+    EXPECT_EQ(Run("until state=run 1\n"), 1);
+    EXPECT_EQ(world.time().frameCount, 10);
+    EXPECT_NE(err.str().find("within 1 s"), std::string::npos);
+}
+
+TEST_F(RunnerTest, MissingWidgetsStickAndPicturesFailClearly) {
+    EXPECT_EQ(Run("click StartGame\n"), 1);
+    EXPECT_NE(err.str().find("no visible, active widget named \"StartGame\""), std::string::npos);
+    EXPECT_EQ(Run("stick 1 0 1\n"), 1);
+    EXPECT_EQ(Run("shot x.png\n"), 1);
+}
+
+TEST_F(RunnerTest, QuitRunsTheExitPathAndEndsTheScript) {
+    int exits = 0;
+    Application::AddQuitHandler([&] { ++exits; });
+    EXPECT_EQ(Run("frames 2\nquit\nframes 100\n"), 0);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(world.time().frameCount, 2);
+}
+
+}  // namespace
+}  // namespace tw
