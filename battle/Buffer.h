@@ -1,0 +1,30 @@
+#pragma once
+// One pool: copies of a template made in advance and reused in turn. A
+// member is free while its own active flag is off.
+
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+
+namespace tw {
+
+struct Buffer {
+    static constexpr const char* kThrowAwayName = "CanDestroy";
+
+    Template objectTemplate;  // what the pool holds
+    int bufferSize = 1;       // members made in advance
+    std::vector<Ref<GameObject>> objects;
+    int index = 0;            // where the next search starts
+    Ref<GameObject> obj;      // the object handed out last
+
+    void Init(World& world);
+    // A free member, searching cyclically from `index`, or a throw-away copy
+    // when every member is in use. The result is still inactive.
+    GameObject* GetObject(World& world);
+
+private:
+    GameObject* MakeInactiveCopy(World& world) const;
+};
+
+}  // namespace tw

@@ -1,0 +1,45 @@
+#include "battle/ObjectBuffer.h"
+
+#include "platform/scene/World.h"
+
+namespace tw {
+
+ObjectBuffer* ObjectBuffer::objectBuffer = nullptr;
+
+void ObjectBuffer::Awake() {
+    objectBuffer = this;
+    for (Buffer& pool : buffer) pool.Init(world());
+}
+
+void ObjectBuffer::OnDestroy() {
+    if (objectBuffer == this) objectBuffer = nullptr;
+}
+
+GameObject* ObjectBuffer::InstantiateObject(int objectIndex, const Vec3& pos, const Quat& mRotation) {
+    ObjectBuffer* manager = objectBuffer;
+    if (!manager || objectIndex < 0 || objectIndex >= static_cast<int>(manager->buffer.size())) return nullptr;
+    GameObject* object = manager->buffer[static_cast<std::size_t>(objectIndex)].GetObject(manager->world());
+    if (!object) return nullptr;
+    object->transform().SetPosition(pos);
+    object->transform().SetRotation(mRotation);
+    object->SetActive(true);
+    return object;
+}
+
+void ObjectBuffer::DestroyBufferObject(GameObject& obj) {
+    obj.SetActive(false);
+    if (obj.name() == Buffer::kThrowAwayName) obj.world().Destroy(obj);
+}
+
+int ObjectBuffer::PoolOfEnemyKind(int npcId) {
+    if (npcId >= 1 && npcId <= 5) return npcId - 1;
+    if (npcId >= 101 && npcId <= 107) return npcId - 65;
+    return -1;
+}
+
+int ObjectBuffer::PoolOfDrop(int propId) {
+    static constexpr int kPools[] = {8, 9, 20, 21, 22, 23};
+    return propId >= 1 && propId <= 6 ? kPools[propId - 1] : -1;
+}
+
+}  // namespace tw
