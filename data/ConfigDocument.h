@@ -1,0 +1,58 @@
+#pragma once
+// One balance table as read from its text asset: the XML declaration, then the
+// root element, and nothing but elements below the root. Every fault throws a
+// ConfigError that names the file, the line and the element.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace tw {
+
+class ConfigDocument {
+public:
+    // Loads `assetFile` through Utils::LoadConfig.
+    explicit ConfigDocument(const std::string& assetFile);
+    ConfigDocument(std::string file, const std::string& text);
+    ConfigDocument(const ConfigDocument&) = delete;
+    ConfigDocument& operator=(const ConfigDocument&) = delete;
+
+    const std::string& File() const { return file_; }
+    // The second top-level node; the first must be the declaration.
+    pugi::xml_node Root() const { return root_; }
+
+    // Child nodes of `parent`, counted whatever their kind.
+    static int CountEntries(pugi::xml_node parent);
+    // Calls `visit` for each child of `parent` in document order; a child that
+    // is not an element is a fault at the point it is reached.
+    template <class Visit>
+    void ForEachEntry(pugi::xml_node parent, Visit&& visit) const {
+        for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+            RequireElement(child);
+            visit(child);
+        }
+    }
+
+    // Required attributes.
+    std::int32_t Int(pugi::xml_node element, const char* attribute) const;
+    float Float(pugi::xml_node element, const char* attribute) const;
+    std::string String(pugi::xml_node element, const char* attribute) const;
+
+    int LineOf(pugi::xml_node node) const;
+    [[noreturn]] void Fail(pugi::xml_node node, const std::string& message) const;
+
+private:
+    void Parse(const std::string& text);
+    int LineAtOffset(std::ptrdiff_t offset) const;
+    void RequireElement(pugi::xml_node node) const;
+    pugi::xml_attribute Attribute(pugi::xml_node element, const char* attribute) const;
+
+    std::string file_;
+    pugi::xml_document document_;
+    pugi::xml_node root_;
+    std::vector<std::size_t> lineStarts_;
+};
+
+}  // namespace tw

@@ -1,0 +1,158 @@
+#include "data/DataChecker.h"
+
+#include <set>
+
+#include "data/ConfigDocument.h"
+#include "data/ConfigError.h"
+#include "data/GameConfig.h"
+#include "data/GoldPropConfig.h"
+#include "data/LevelConfig.h"
+#include "data/MoneyPropConfig.h"
+#include "data/NpcPropConfig.h"
+#include "platform/storage/TextAssets.h"
+
+namespace tw {
+
+namespace {
+
+class FaultList {
+public:
+    FaultList(std::vector<DataFault>& faults, std::string file)
+        : faults_(faults), file_(TextAssets::Root() + "/" + std::move(file)) {}
+
+    void Add(int line, std::string message) { faults_.push_back({file_, line, std::move(message)}); }
+
+private:
+    std::vector<DataFault>& faults_;
+    std::string file_;
+};
+
+std::string Id(const char* what, int id) { return std::string(what) + " " + std::to_string(id); }
+
+// The root element's line, where faults about missing entries are reported.
+int RootLine(const std::string& assetFile) {
+    const ConfigDocument doc(assetFile);
+    return doc.LineOf(doc.Root());
+}
+
+// Loads one table; a loader fault is reported and ends the checks of that table.
+template <class Table>
+bool Loaded(Table& table, std::vector<DataFault>& faults) {
+    try {
+        table.Load();
+        return true;
+    } catch (const ConfigError& e) {
+        faults.push_back({TextAssets::Root() + "/" + e.File(), e.Line(), e.Message()});
+        return false;
+    }
+}
+
+void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
+    int total = 0;
+    for (const auto& [id, npc] : sub.npcs) {
+        total += npc.num;
+        if (!DataChecker::HasEnemyTemplate(id))
+            out.Add(npc.line, Id("enemy kind", id) + " has no template (kinds are 1-5 and 101-107)");
+    }
+    if (sub.npc_num < 1 || sub.npc_num > total)
+        out.Add(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " must be between 1 and the sum of Num (" +
+                              std::to_string(total) + ")");
+}
+
+void CheckLevels(const LevelConfig& table, std::vector<DataFault>& faults) {
+    FaultList out(faults, LevelConfig::kAssetFile);
+    int expected = 1;
+    for (const auto& [id, level] : table.levels) {
+        if (id != expected) {
+            out.Add(level.line, "levels must be numbered 1, 2, 3 ... without gaps: expected " + Id("LevelId", expected) +
+                                    ", found " + std::to_string(id));
+            expected = id;
+        }
+        ++expected;
+        for (int sub = 1; sub <= table.max_sub_level_num; ++sub)
+            if (!level.sub_levels.contains(sub)) out.Add(level.line, Id("level", id) + " has no " + Id("SubLevelId", sub));
+        for (const auto& [subId, sub] : level.sub_levels) {
+            if (subId < 1 || subId > table.max_sub_level_num)
+                out.Add(sub.line, Id("SubLevelId", subId) + " is outside 1-" + std::to_string(table.max_sub_level_num));
+            CheckSubLevel(sub, out);
+        }
+    }
+    if (table.levels.empty()) out.Add(RootLine(LevelConfig::kAssetFile), "the table holds no level");
+}
+
+void CheckDrops(const NpcPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
+    FaultList out(faults, assetFile);
+    for (const auto& [npcId, entry] : table.npc_prop_list)
+        for (const Prop& prop : entry.prop_list)
+            if (prop.prop_id < NpcPropConfig::kFirstDropId || prop.prop_id > NpcPropConfig::kLastDropId)
+                out.Add(prop.line, Id("drop PropId", prop.prop_id) + " is outside 1-6");
+}
+
+void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
+    FaultList out(faults, assetFile);
+    for (int id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
+        const auto found = table.gold_prop_list.find(id);
+        if (found == table.gold_prop_list.end()) {
+            out.Add(RootLine(assetFile), "no upgrade with " + Id("PropId", id));
+            continue;
+        }
+        const GoldProp& prop = found->second;
+        for (int level = 0; level <= prop.max_level; ++level)
+            if (!prop.prop_levels.contains(level))
+                out.Add(prop.line, Id("upgrade", id) + " has no row for " + Id("Level", level) + " (MaxLevel " +
+                                       std::to_string(prop.max_level) + ")");
+    }
+}
+
+void CheckShop(const MoneyPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
+    FaultList out(faults, assetFile);
+    const std::set<int> consumables{MoneyPropConfig::FixBox, MoneyPropConfig::Speed, MoneyPropConfig::Shield,
+                                    MoneyPropConfig::FirePower};
+    std::set<int> sold;
+    for (const auto& [itemId, prop] : table.money_prop_list) {
+        if (itemId < MoneyPropConfig::kFirstItemId || itemId > MoneyPropConfig::kLastItemId)
+            out.Add(prop.line, Id("ItemId", itemId) + " is outside the shop slots 1-6");
+        if (!consumables.contains(prop.prop_id))
+            out.Add(prop.line, Id("PropId", prop.prop_id) + " is no consumable (11, 12, 14 or 15)");
+        else if (!sold.insert(prop.prop_id).second)
+            out.Add(prop.line, Id("PropId", prop.prop_id) + " is sold in more than one slot");
+    }
+    for (const int needed : {MoneyPropConfig::FirePower, MoneyPropConfig::Speed})
+        if (!sold.contains(needed)) out.Add(RootLine(assetFile), "no entry for " + Id("PropId", needed) + "; battle reads its Ratio");
+}
+
+}  // namespace
+
+std::string DataFault::ToString() const { return FormatFault(file, line, message); }
+
+bool DataChecker::HasEnemyTemplate(int npc_id) { return (npc_id >= 1 && npc_id <= 5) || (npc_id >= 101 && npc_id <= 107); }
+
+std::vector<DataFault> DataChecker::Check() {
+    std::vector<DataFault> faults;
+    LevelConfig::ResetInstance();
+    NpcPropConfig::ResetInstance();
+    GoldPropConfig::ResetInstance();
+    MoneyPropConfig::ResetInstance();
+    const GameConfig& config = GameConfig::Instance();
+    if (Loaded(LevelConfig::Instance(), faults)) CheckLevels(LevelConfig::Instance(), faults);
+    if (Loaded(NpcPropConfig::Instance(), faults))
+        CheckDrops(NpcPropConfig::Instance(), config.ConfigPath(NpcPropConfig::kFileName), faults);
+    if (Loaded(GoldPropConfig::Instance(), faults))
+        CheckUpgrades(GoldPropConfig::Instance(), config.ConfigPath(GoldPropConfig::kFileName), faults);
+    if (Loaded(MoneyPropConfig::Instance(), faults))
+        CheckShop(MoneyPropConfig::Instance(), config.ConfigPath(MoneyPropConfig::kFileName), faults);
+    return faults;
+}
+
+std::string DataChecker::Summary() {
+    const LevelConfig& levels = LevelConfig::Instance();
+    int subLevels = 0;
+    for (const auto& [id, level] : levels.levels) subLevels += static_cast<int>(level.sub_levels.size());
+    return "tables sound in " + TextAssets::Root() + ": " + std::to_string(levels.levels.size()) + " levels, " +
+           std::to_string(subLevels) + " sub-levels, drops for " +
+           std::to_string(NpcPropConfig::Instance().npc_prop_list.size()) + " enemy kinds, " +
+           std::to_string(GoldPropConfig::Instance().gold_prop_list.size()) + " upgrades, " +
+           std::to_string(MoneyPropConfig::Instance().money_prop_list.size()) + " shop items";
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// Checks the four balance tables under the current text-asset root: each is
+// loaded with the game's own loader, then held against the rules the game's
+// code relies on but does not check itself (wave sizes, level numbering, the
+// upgrade rows, the shop slots, drop ids, enemy kinds that have a template).
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct DataFault {
+    std::string file;  // as found under the assets root
+    int line = 0;      // 0: the file as a whole
+    std::string message;
+
+    std::string ToString() const;
+};
+
+class DataChecker {
+public:
+    // Faults in file order; empty when every table is sound. Replaces the
+    // shared table instances with the ones it loaded.
+    static std::vector<DataFault> Check();
+    // One line for a clean check, from the tables it loaded.
+    static std::string Summary();
+
+    static bool HasEnemyTemplate(int npc_id);
+};
+
+}  // namespace tw

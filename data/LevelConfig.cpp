@@ -1,0 +1,87 @@
+#include "data/LevelConfig.h"
+
+#include "data/ConfigDocument.h"
+
+namespace tw {
+
+namespace {
+
+NpcInfo ReadNpc(const ConfigDocument& doc, pugi::xml_node node) {
+    NpcInfo npc;
+    npc.line = doc.LineOf(node);
+    npc.npc_id = doc.Int(node, "NpcId");
+    npc.blood = doc.Float(node, "Blood");
+    npc.damage = doc.Float(node, "Damage");
+    npc.num = doc.Int(node, "Num");
+    npc.boss = doc.Int(node, "Boss");
+    return npc;
+}
+
+SubLevelInfo ReadSubLevel(const ConfigDocument& doc, pugi::xml_node node) {
+    SubLevelInfo sub;
+    sub.line = doc.LineOf(node);
+    sub.sub_level_id = doc.Int(node, "SubLevelId");
+    sub.sub_level_name = doc.String(node, "Name");
+    sub.npc_num = doc.Int(node, "NpcNum");
+    sub.wave_num = doc.Int(node, "WaveNum");
+    sub.wave_interval = doc.Float(node, "WaveInterval");
+    doc.ForEachEntry(node, [&](pugi::xml_node child) {
+        NpcInfo npc = ReadNpc(doc, child);
+        const std::int32_t id = npc.npc_id;
+        if (!sub.npcs.emplace(id, std::move(npc)).second)
+            doc.Fail(child, "duplicate NpcId " + std::to_string(id) + " in this sub-level");
+    });
+    return sub;
+}
+
+LevelInfo ReadLevel(const ConfigDocument& doc, pugi::xml_node node) {
+    LevelInfo level;
+    level.line = doc.LineOf(node);
+    level.level_id = doc.Int(node, "LevelId");
+    level.level_name = doc.String(node, "Name");
+    level.sub_level_num = ConfigDocument::CountEntries(node);
+    level.wave_interval = doc.Float(node, "WaveInterval");
+    doc.ForEachEntry(node, [&](pugi::xml_node child) {
+        SubLevelInfo sub = ReadSubLevel(doc, child);
+        const std::int32_t id = sub.sub_level_id;
+        if (!level.sub_levels.emplace(id, std::move(sub)).second)
+            doc.Fail(child, "duplicate SubLevelId " + std::to_string(id) + " in this level");
+    });
+    return level;
+}
+
+}  // namespace
+
+bool LevelConfig::Load() {
+    const ConfigDocument doc(kAssetFile);
+    levels_num = ConfigDocument::CountEntries(doc.Root());
+    levels = {};
+    doc.ForEachEntry(doc.Root(), [&](pugi::xml_node child) {
+        LevelInfo level = ReadLevel(doc, child);
+        const std::int32_t id = level.level_id;
+        if (!levels.emplace(id, std::move(level)).second) doc.Fail(child, "duplicate LevelId " + std::to_string(id));
+    });
+    return true;
+}
+
+const LevelInfo* LevelConfig::getLevel(std::int32_t level_id) const {
+    const auto found = levels.find(level_id);
+    return found == levels.end() ? nullptr : &found->second;
+}
+
+const SubLevelInfo* LevelConfig::getSubLevel(std::int32_t level_id, std::int32_t sub_level_id) const {
+    const LevelInfo* level = getLevel(level_id);
+    if (!level) return nullptr;
+    const auto found = level->sub_levels.find(sub_level_id);
+    return found == level->sub_levels.end() ? nullptr : &found->second;
+}
+
+NextLevelAndSubLevel LevelConfig::getNextLevelAndSubLevelId(std::int32_t currentLevelId,
+                                                             std::int32_t currentSubLevelId) const {
+    if (currentLevelId == 0) return currentSubLevelId == 0 ? NextLevelAndSubLevel{1, 1} : NextLevelAndSubLevel{0, 0};
+    if (currentSubLevelId == 0) return {currentLevelId, 1};
+    if (currentSubLevelId == max_sub_level_num) return {currentLevelId + 1, 1};
+    return {currentLevelId, currentSubLevelId + 1};
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#include "data/UserData.h"
+
+namespace tw {
+
+void UserData::setPassedUserLevelAndSubLevelId(std::int32_t passed_level_id, std::int32_t passed_sub_level_id) {
+    if (passed_level_id > max_passed_level_id) {
+        max_passed_level_id = passed_level_id;
+        max_passed_sub_level_id = passed_sub_level_id;
+    } else if (passed_level_id == max_passed_level_id && passed_sub_level_id > max_passed_sub_level_id) {
+        max_passed_sub_level_id = passed_sub_level_id;
+    }
+}
+
+UserProp& UserData::AddUserProp(std::int32_t prop_id, std::int32_t num, float ratio) {
+    if (UserProp* held = GetUserProp(prop_id)) {
+        held->num += num;
+        if (ratio != 0) held->ratio = ratio;
+        return *held;
+    }
+    return user_props_list.emplace_back(UserProp{prop_id, num, ratio});
+}
+
+UserProp* UserData::SubUserProp(std::int32_t prop_id, std::int32_t num) {
+    for (UserProp& prop : user_props_list) {
+        if (prop.prop_id == prop_id && prop.num >= num) {
+            prop.num -= num;
+            return &prop;
+        }
+    }
+    return nullptr;
+}
+
+UserProp* UserData::GetUserProp(std::int32_t prop_id) {
+    for (UserProp& prop : user_props_list)
+        if (prop.prop_id == prop_id) return &prop;
+    return nullptr;
+}
+
+}  // namespace tw

@@ -1,0 +1,18 @@
+# The data checker as designers run it: the shipped tables must pass, and a
+# broken copy must fail with the file and line of its fault.
+if(TARGET tankwaves-check-data)
+  set(broken_tables "${CMAKE_CURRENT_LIST_DIR}/broken")
+
+  add_test(NAME check_data.shipped COMMAND $<TARGET_FILE:tankwaves-check-data>)
+  set_tests_properties(check_data.shipped PROPERTIES PASS_REGULAR_EXPRESSION "^tables sound in ")
+
+  add_test(NAME check_data.broken_fails COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables})
+  set_tests_properties(check_data.broken_fails PROPERTIES WILL_FAIL TRUE)
+
+  add_test(NAME check_data.broken_names_the_line COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables})
+  set_tests_properties(check_data.broken_names_the_line PROPERTIES
+    PASS_REGULAR_EXPRESSION "^[^\n]*/broken/Config/cn/Levels.xml:7: NpcNum 6 must be between 1 and the sum of Num \\(4\\)\n$")
+
+  add_test(NAME check_data.missing_folder COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables}/no-such-folder)
+  set_tests_properties(check_data.missing_folder PROPERTIES WILL_FAIL TRUE)
+endif()

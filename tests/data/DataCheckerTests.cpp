@@ -1,0 +1,138 @@
+#include "data/DataChecker.h"
+#include <map>
+#include <set>
+
+#include "tests/data/DataTestSupport.h"
+
+namespace tw::test {
+namespace {
+
+class DataCheckerTest : public DataTest {
+protected:
+    // Replaces the first `from` in a copied table; returns the line it was on.
+    int Break(const std::string& file, const std::string& from, const std::string& to) {
+        const fs::path path = Scratch() / "assets" / "Config" / "cn" / file;
+        std::string text = ReadWhole(path);
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from << " not in " << file;
+        if (at == std::string::npos) return 0;
+        const int line = LineOf(text, from);
+        text.replace(at, from.size(), to);
+        WriteWhole(path, text);
+        return line;
+    }
+
+    std::string PathOf(const std::string& file) const { return (Scratch() / "assets" / "Config" / "cn" / file).string(); }
+};
+
+TEST_F(DataCheckerTest, ShippedTablesAreSound) {
+    const auto faults = DataChecker::Check();
+    for (const DataFault& fault : faults) ADD_FAILURE() << fault.ToString();
+    EXPECT_NE(DataChecker::Summary().find("8 levels, 24 sub-levels"), std::string::npos) << DataChecker::Summary();
+}
+
+// The shipped tables as the design note promises them.
+TEST_F(DataCheckerTest, ShippedTablesKeepTheirBalanceShape) {
+    LoadShippedTables();
+    const LevelConfig& levels = LevelConfig::Instance();
+    const SubLevelInfo* first = levels.getSubLevel(1, 1);
+    EXPECT_EQ(first->npcs.size(), 1u);
+    EXPECT_EQ(first->wave_num, 3);
+    std::set<int> kinds;
+    for (const auto& [levelId, level] : levels.levels) {
+        bool boss = false;
+        for (const auto& [id, npc] : level.sub_levels.at(3).npcs) boss = boss || npc.boss == 1;
+        EXPECT_TRUE(boss) << "level " << levelId << " ends without a boss";
+        for (const auto& [subId, sub] : level.sub_levels)
+            for (const auto& [id, npc] : sub.npcs) kinds.insert(id);
+    }
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4, 5, 101, 102, 103, 104, 105, 106, 107}));
+    for (const int kind : kinds) {
+        const auto drops = NpcPropConfig::Instance().npc_prop_list.find(kind);
+        ASSERT_NE(drops, NpcPropConfig::Instance().npc_prop_list.end()) << "kind " << kind << " drops nothing";
+        int coin = 0, best = 0;
+        std::map<int, int> weight;
+        for (const Prop& prop : drops->second.prop_list) weight[prop.prop_id] += prop.ratio;
+        for (const auto& [id, w] : weight) (id == 1 ? coin : best) = std::max(id == 1 ? coin : best, w);
+        EXPECT_GT(coin, best) << "coins are the most common drop of kind " << kind;
+    }
+    for (const auto& [id, prop] : GoldPropConfig::Instance().gold_prop_list) EXPECT_GE(prop.max_level, 15) << id;
+}
+
+struct BrokenCopy {
+    const char* name;
+    const char* file;
+    std::string from, to;
+    std::vector<std::string> messages;  // one fault each, at the broken line
+};
+
+TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
+    const BrokenCopy cases[] = {
+        {"no enemy per wave", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"0\"", {"NpcNum 0 must be between 1 and the sum of Num (4)"}},
+        {"more per wave than listed", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"5\"", {"NpcNum 5 must be between 1"}},
+        {"kind without template", "Levels.xml", "NpcId=\"1\"", "NpcId=\"6\"", {"enemy kind 6 has no template"}},
+        {"duplicate kind", "Levels.xml", "<Npc NpcId=\"1\" Blood=\"30\" Damage=\"4\" Num=\"4\" Boss=\"0\"/>",
+         "<Npc NpcId=\"1\" Blood=\"30\" Damage=\"4\" Num=\"4\" Boss=\"0\"/><Npc NpcId=\"1\" Blood=\"1\" Damage=\"1\" Num=\"1\" Boss=\"0\"/>",
+         {"duplicate NpcId 1 in this sub-level"}},
+        {"comment", "Levels.xml", "<SubLevel SubLevelId=\"2\"", "<!-- try harder --><SubLevel SubLevelId=\"2\"",
+         {"comment where an element must stand"}},
+        {"no declaration", "Levels.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", "", {"missing declaration"}},
+        {"drop outside 1-6", "NpcProps.xml", "PropId=\"6\"", "PropId=\"7\"", {"drop PropId 7 is outside 1-6"}},
+        {"fractional weight", "NpcProps.xml", "Ratio=\"55\"", "Ratio=\"5.5\"", {"\"Ratio\": \"5.5\" is not a whole number"}},
+        {"missing attribute", "GoldProps.xml", " Unit=\"m\"", "", {"missing attribute \"Unit\""}},
+        {"item outside the slots", "MoneyProps.xml", "ItemId=\"4\"", "ItemId=\"7\"", {"ItemId 7 is outside the shop slots 1-6"}},
+        {"no consumable", "MoneyProps.xml", "PropId=\"11\"", "PropId=\"13\"", {"PropId 13 is no consumable"}},
+        {"duplicate ItemId", "MoneyProps.xml", "ItemId=\"2\"", "ItemId=\"1\"", {"duplicate ItemId 1"}},
+    };
+    for (const BrokenCopy& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyShippedTables();
+        const int line = Break(c.file, c.from, c.to);
+        const auto faults = DataChecker::Check();
+        ASSERT_EQ(faults.size(), c.messages.size());
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            EXPECT_EQ(faults[i].file, PathOf(c.file));
+            EXPECT_EQ(faults[i].line, line) << faults[i].ToString();
+            EXPECT_NE(faults[i].message.find(c.messages[i]), std::string::npos) << faults[i].ToString();
+        }
+    }
+}
+
+// Faults about something missing stand at the entry that lacks it, or at the
+// root when a whole entry is missing.
+TEST_F(DataCheckerTest, MissingEntriesAreReportedWhereTheyBelong) {
+    struct Expected {
+        std::string message, anchor;  // anchor: text on the fault's line after the edit
+    };
+    struct Case {
+        const char* file;
+        std::string from, to;
+        std::vector<Expected> faults;
+    };
+    const Case cases[] = {
+        {"Levels.xml", "<Level LevelId=\"2\"", "<Level LevelId=\"12\"",
+         {{"expected LevelId 2, found 3", "<Level LevelId=\"3\""}, {"expected LevelId 9, found 12", "<Level LevelId=\"12\""}}},
+        {"Levels.xml", "SubLevelId=\"3\"", "SubLevelId=\"4\"",
+         {{"level 1 has no SubLevelId 3", "<Level LevelId=\"1\""}, {"SubLevelId 4 is outside 1-3", "SubLevelId=\"4\""}}},
+        {"GoldProps.xml", "Level=\"7\"", "Level=\"17\"", {{"upgrade 11 has no row for Level 7", "PropId=\"11\""}}},
+        {"GoldProps.xml", "PropId=\"13\"", "PropId=\"19\"", {{"no upgrade with PropId 13", "<GoldProps>"}}},
+        {"MoneyProps.xml", "PropId=\"12\"", "PropId=\"14\"",
+         {{"PropId 14 is sold in more than one slot", "ItemId=\"3\""}, {"no entry for PropId 12", "<MoneyProps>"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from + " -> " + c.to);
+        CopyShippedTables();
+        Break(c.file, c.from, c.to);
+        const std::string text = ReadWhole(PathOf(c.file));
+        const auto faults = DataChecker::Check();
+        ASSERT_EQ(faults.size(), c.faults.size());
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            EXPECT_EQ(faults[i].file, PathOf(c.file));
+            EXPECT_EQ(faults[i].line, LineOf(text, c.faults[i].anchor)) << faults[i].ToString();
+            EXPECT_NE(faults[i].message.find(c.faults[i].message), std::string::npos) << faults[i].ToString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,69 @@
+#include "data/PreferenceKeys.h"
+#include "tests/data/DataTestSupport.h"
+
+namespace tw::test {
+namespace {
+
+TEST(PreferenceKeyNames, IndexFollowsTheBaseName) {
+    const std::tuple<std::string_view, int, const char*> cases[] = {
+        {PreferenceKeys::weaponsLevel, 1, "weaponsLevel1"},
+        {PreferenceKeys::armorLevel, 0, "armorLevel0"},
+        {PreferenceKeys::levelStarNum02, 0, "levelStarNum020"},
+        {PreferenceKeys::levelStarNum02, 10, "levelStarNum0210"},
+        {PreferenceKeys::levelStarNum02, 49, "levelStarNum0249"},
+        {PreferenceKeys::levelStarNum, 49, "levelStarNum49"},
+        {PreferenceKeys::firstDayLogIn, 2, "firstDayLogIn2"},
+        {PreferenceKeys::propsAdsorptionLevel, 1, "propsAdsorptionLevel1"},
+    };
+    for (const auto& [base, index, key] : cases) EXPECT_EQ(PreferenceKeys::Indexed(base, index), key);
+}
+
+TEST(PreferenceKeyNames, StoredSpellingsAndDefaults) {
+    EXPECT_EQ(PreferenceKeys::SoundVulome, "SoundVulome");
+    EXPECT_EQ(PreferenceKeys::MusicVulome, "MusicVulome");
+    EXPECT_EQ(PreferenceKeys::kPreDayDefault, -1);
+    EXPECT_EQ(PreferenceKeys::kDayLogIndexDefault, 2);
+    EXPECT_EQ(PreferenceKeys::kSwitchDefault, 1.f);
+    EXPECT_EQ(PreferenceKeys::kDoubleClickDefault, "0.3");
+    EXPECT_EQ(PreferenceKeys::kJoyPercentDefault, "100");
+}
+
+TEST(PreferenceDeviceLanguage, ComesFromTheLocale) {
+    const char* saved = std::getenv("LC_ALL");
+    const std::string restore = saved ? saved : "";
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN.UTF-8", "Chinese"}, {"en_GB.UTF-8", "English"}, {"de_DE", "German"}, {"C", "Unknown"}};
+    for (const auto& [locale, language] : cases) {
+        ::setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(PreferenceKeys::DeviceLanguage(), language) << locale;
+    }
+    if (saved) ::setenv("LC_ALL", restore.c_str(), 1);
+    else ::unsetenv("LC_ALL");
+}
+
+using PreferenceTankLevels = DataTest;
+
+TEST_F(PreferenceTankLevels, FreshInstallReadsZerosAndSlotsStayApart) {
+    PlayerAttribute slot0;
+    PreferenceKeys::LoadTankLevels(0, slot0);
+    EXPECT_EQ(slot0.armorLevel + slot0.weaponsLevel + slot0.attackSpeedLevel, 0);
+
+    PlayerAttribute slot1;
+    slot1.weaponsLevel = 4;
+    slot1.propsAdsorptionLevel = 2;
+    slot1.weapons = 99;  // values are never stored
+    PreferenceKeys::SaveTankLevels(1, slot1);
+    EXPECT_EQ(Preferences::GetInt("weaponsLevel1"), 4);
+    EXPECT_FALSE(Preferences::HasKey("weaponsLevel0"));
+
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Reload();
+    PlayerAttribute back;
+    PreferenceKeys::LoadTankLevels(1, back);
+    EXPECT_EQ(back.weaponsLevel, 4);
+    EXPECT_EQ(back.propsAdsorptionLevel, 2);
+    EXPECT_EQ(back.weapons, 0.f);
+}
+
+}  // namespace
+}  // namespace tw::test
