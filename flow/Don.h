@@ -1,0 +1,13 @@
+#pragma once
+// Keeps its object across scene loads.
+
+#include "platform/scene/Component.h"
+
+namespace tw {
+
+class Don : public Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace tw

@@ -1,0 +1,19 @@
+#pragma once
+// The exit confirmation.
+
+#include "platform/scene/Component.h"
+
+namespace tw {
+
+class ExitGame : public Component {
+public:
+    static inline bool IsOpen = false;
+
+    void Awake() override { IsOpen = true; }
+    void OnDestroy() override { IsOpen = false; }
+
+    void Close();
+    void OnExit();
+};
+
+}  // namespace tw

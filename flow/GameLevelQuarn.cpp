@@ -1,0 +1,182 @@
+#include "flow/GameLevelQuarn.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "bridges/AdBridge.h"
+#include "data/UserData.h"
+#include "flow/LevelCell.h"
+#include "flow/UIManager.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+namespace {
+
+// The number after `prefix` at the start of `name`, if the whole rest is one.
+bool NumberAfter(std::string_view name, std::string_view prefix, int& out) {
+    if (name.substr(0, prefix.size()) != prefix) return false;
+    const std::string_view digits = name.substr(prefix.size());
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return result.ec == std::errc{} && result.ptr == digits.data() + digits.size();
+}
+
+const SubLevelInfo& Placeholder() {
+    static const SubLevelInfo empty{};
+    return empty;
+}
+
+}  // namespace
+
+void GameLevelQuarn::Start() {
+    UserData& user = UserData::Instance();
+    user.player_attribute.RefreshAttributes();
+    current_sub_level_info = &Placeholder();
+    const auto next = LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
+    next_level_id = next.next_level_id;
+    next_sub_level_id = next.next_sub_level_id;
+    current_level_id = next_level_id;
+    current_sub_level_id = next_sub_level_id;
+    FreshLevelContent();
+}
+
+void GameLevelQuarn::Update() {
+    if (UIManager::TakeBackKey(gameObject())) Close();
+}
+
+bool GameLevelQuarn::isSubLevelOpenForUser(std::int32_t level_id, std::int32_t sub_level_id) {
+    const UserData& user = UserData::Instance();
+    const auto [nL, nS] = LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id,
+                                                                          user.max_passed_sub_level_id);
+    return level_id < nL || (level_id == nL && sub_level_id <= nS);
+}
+
+void GameLevelQuarn::EnterSubLevel(std::int32_t level_id, std::int32_t sub_level_id) {
+    if (!isSubLevelOpenForUser(level_id, sub_level_id)) return;
+    current_level_id = level_id;
+    current_sub_level_id = sub_level_id;
+    current_sub_level_info = LevelConfig::Instance().getSubLevel(level_id, sub_level_id);
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowLoading();
+    world().Destroy(gameObject());
+}
+
+void GameLevelQuarn::PlaceContent(float x) {
+    if (LevelContent) LevelContent->transform().SetLocalPosition({x, kPageY, 0});
+}
+
+void GameLevelQuarn::FreshLevelContent() {
+    isLeft_ = true;
+    PlaceContent(kFirstPageX);
+    if (LeftBtn) LeftBtn->SetActive(false);
+    if (RightBtn) RightBtn->SetActive(true);
+    if (!isInit_) MakeCells();
+}
+
+void GameLevelQuarn::MakeCells() {
+    if (!LevelContent) return;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const int n = 6 * r + c + 1;
+            const float x = (r < 2 ? 75.f : 1300.f) + 160.f * c;
+            const float y = r % 2 == 0 ? -75.f : -235.f;
+            GameObject* cell = world().Instantiate(levelTemplate, LevelContent.get());
+            if (!cell) return;
+            cell->transform().SetLocalRotation(Quat::Identity());
+            cell->transform().SetLocalScale(Vec3::One());
+            cell->transform().SetLocalPosition({x, y, 0});
+            if (LevelCell* levelCell = cell->GetComponent<LevelCell>()) levelCell->SetLevelId(n, this);
+        }
+    }
+    isInit_ = true;
+}
+
+void GameLevelQuarn::MoveRight() {
+    if (isLeft_) StartSequence(SlideToSecondPage());
+}
+
+void GameLevelQuarn::MoveLeft() {
+    if (!isLeft_) StartSequence(SlideToFirstPage());
+}
+
+Sequence GameLevelQuarn::SlideToSecondPage() {
+    if (LeftBtn) LeftBtn->SetActive(true);
+    if (RightBtn) RightBtn->SetActive(false);
+    isLeft_ = false;
+    float v = kFirstPageX - kSlideStep;
+    PlaceContent(v);
+    for (;;) {
+        co_await NextFrame{};
+        if (v >= kSecondPageX) {
+            v -= kSlideStep;
+            PlaceContent(v);
+        } else {
+            PlaceContent(kSecondPageX);
+            co_await NextFrame{};
+            co_return;
+        }
+    }
+}
+
+Sequence GameLevelQuarn::SlideToFirstPage() {
+    if (LeftBtn) LeftBtn->SetActive(false);
+    if (RightBtn) RightBtn->SetActive(true);
+    isLeft_ = true;
+    float v = kSecondPageX + kSlideStep;
+    PlaceContent(v);
+    for (;;) {
+        co_await NextFrame{};
+        if (v <= kFirstPageX) {
+            v += kSlideStep;
+            PlaceContent(v);
+        } else {
+            PlaceContent(kFirstPageX);
+            co_await NextFrame{};
+            co_return;
+        }
+    }
+}
+
+void GameLevelQuarn::Close() {
+    world().Destroy(gameObject());
+    if (UIManager* manager = UIManager::UIManagerScript) {
+        manager->ShowBackGround();
+        manager->ShowGameMenu();
+    }
+}
+
+void GameLevelQuarn::GoldShop() {
+    if (UIManager* manager = UIManager::UIManagerScript) {
+        manager->ShowBackGround();
+        manager->ShowGoldShop();
+    }
+}
+
+void GameLevelQuarn::MoneyShop() {
+    if (UIManager* manager = UIManager::UIManagerScript) {
+        manager->ShowBackGround();
+        manager->ShowMoneyShop();
+    }
+}
+
+void GameLevelQuarn::GetVideoReward() {
+    if (AdBridge* bridge = AdBridge::Instance.get()) bridge->showRewardVideo();
+}
+
+void GameLevelQuarn::ButtonMessage(GameObject& obj) {
+    const std::string& name = obj.name();
+    if (name == "Close") Close();
+    else if (name == "GoldShop") GoldShop();
+    else if (name == "MoneyShop") MoneyShop();
+    else if (name.rfind("SubLevel_", 0) == 0) EnterNamedSubLevel(obj);
+}
+
+void GameLevelQuarn::EnterNamedSubLevel(const GameObject& obj) {
+    int s = 0, l = 0;
+    const GameObject* parent = obj.parent();
+    // A badly named button is a template fault: it does nothing rather than enter a wrong sub-level.
+    if (!NumberAfter(obj.name(), "SubLevel_", s) || !parent || !NumberAfter(parent->name(), "Level_", l)) return;
+    EnterSubLevel(l, s);
+    curlevel = 3 * l + s - 4;
+}
+
+}  // namespace tw

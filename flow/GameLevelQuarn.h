@@ -1,0 +1,63 @@
+#pragma once
+// Level selection: 24 numbered cells on two pages of twelve, locks on the
+// sub-levels not yet open, page slides, and the start of a chosen sub-level
+// through the loading screen. Its statics say which sub-level is in play.
+
+#include <cstdint>
+
+#include "data/LevelConfig.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/ButtonMessageHandler.h"
+
+namespace tw {
+
+class GameLevelQuarn : public Component, public ButtonMessageHandler {
+public:
+    static constexpr int kCells = 24;
+    static constexpr float kFirstPageX = -500, kSecondPageX = -1690, kPageY = 150, kSlideStep = 47.6f;
+
+    static inline std::int32_t current_level_id = 0;
+    static inline std::int32_t current_sub_level_id = 0;
+    // The level table's record of the sub-level in play (the table owns it).
+    static inline const SubLevelInfo* current_sub_level_info = nullptr;
+    static inline std::int32_t next_level_id = 0;
+    static inline std::int32_t next_sub_level_id = 0;
+    static inline std::int32_t curlevel = 1;
+
+    Ref<GameObject> LevelContent, LeftBtn, RightBtn;
+    Template levelTemplate;
+
+    void Start() override;
+    void Update() override;
+
+    static bool isSubLevelOpenForUser(std::int32_t level_id, std::int32_t sub_level_id);
+    void EnterSubLevel(std::int32_t level_id, std::int32_t sub_level_id);
+    void FreshLevelContent();
+    void RefreshLevelInfo() { FreshLevelContent(); }
+    void MoveLeft();
+    void MoveRight();
+    void Close();
+    void GoldShop();
+    void MoneyShop();
+    void GetVideoReward();
+    void ButtonMessage(GameObject& obj) override;
+
+    bool IsLeft() const { return isLeft_; }
+    // Level and sub-level of cell n (1 … 24).
+    static std::int32_t LevelOfCell(int n) { return (n - 1) / 3 + 1; }
+    static std::int32_t SubLevelOfCell(int n) { return (n - 1) % 3 + 1; }
+
+private:
+    void PlaceContent(float x);
+    void MakeCells();
+    void EnterNamedSubLevel(const GameObject& obj);
+    Sequence SlideToSecondPage();
+    Sequence SlideToFirstPage();
+
+    bool isInit_ = false;
+    bool isLeft_ = true;
+};
+
+}  // namespace tw

@@ -1,0 +1,38 @@
+#include "flow/GameMenu.h"
+
+#include "bridges/QuarnSdk.h"
+#include "flow/ExitGame.h"
+#include "flow/UIManager.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+void GameMenu::Update() {
+    if (UIManager::TakeBackKey(gameObject()) && !ExitGame::IsOpen) ExitGamePop();
+}
+
+void GameMenu::GameStartGame() {
+    world().Destroy(gameObject());
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameLevelQuarn();
+    QuarnSdk::ShowAd("start");
+}
+
+void GameMenu::Help() {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameHelp();
+}
+
+void GameMenu::SetSetAnOption() {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameSetting();
+}
+
+void GameMenu::SetAbout() {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameInfo();
+}
+
+void GameMenu::ExitGamePop() {
+    UIManager::WriteUserData();
+    UIManager::SaveData();
+    if (UIManager* manager = UIManager::UIManagerScript) UIManager::AddChild(manager->PopUI.get(), manager->Exit);
+}
+
+}  // namespace tw

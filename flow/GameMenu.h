@@ -1,0 +1,20 @@
+#pragma once
+// The main menu opened at start-up: start, settings, help, about and exit.
+
+#include "platform/scene/Component.h"
+
+namespace tw {
+
+class GameMenu : public Component {
+public:
+    void Update() override;
+
+    void GameStartGame();
+    void Help();
+    void SetSetAnOption();
+    void SetAbout();
+    // Saves, then asks whether to leave.
+    void ExitGamePop();
+};
+
+}  // namespace tw

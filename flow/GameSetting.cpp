@@ -1,0 +1,71 @@
+#include "flow/GameSetting.h"
+
+#include "data/PreferenceKeys.h"
+#include "flow/UIManager.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
+
+namespace tw {
+
+namespace {
+const std::string kSoundOn(PreferenceKeys::SoundOn);
+const std::string kMusicOn(PreferenceKeys::MusicOn);
+}  // namespace
+
+void GameSetting::Show(const Ref<GameObject>& button, bool visible) {
+    if (button) button->SetActive(visible);
+}
+
+void GameSetting::Update() {
+    if (UIManager::TakeBackKey(gameObject())) Close();
+}
+
+void GameSetting::SoundOpen(bool) {
+    SoundChange(1);
+    Preferences::SetFloat(kSoundOn, 1);
+    Show(soundopen, false);
+    Show(soundclose, true);
+}
+
+void GameSetting::SoundClose(bool) {
+    SoundChange(0);
+    Preferences::SetFloat(kSoundOn, 0);
+    Show(soundopen, true);
+    Show(soundclose, false);
+}
+
+void GameSetting::MusicOpen(bool) {
+    MusicChange(1);
+    Preferences::SetFloat(kMusicOn, 1);
+    Show(musicopen, false);
+    Show(musicclose, true);
+}
+
+void GameSetting::MusicClose(bool) {
+    MusicChange(0);
+    Preferences::SetFloat(kMusicOn, 0);
+    Show(musicopen, true);
+    Show(musicclose, false);
+}
+
+void GameSetting::SoundChange(float val) {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->SoundChange(val);
+}
+
+void GameSetting::MusicChange(float val) {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->MusicChange(val);
+}
+
+void GameSetting::FreshUI() {
+    if (Preferences::GetFloat(kSoundOn, PreferenceKeys::kSwitchDefault) != 1) SoundClose(false);
+    else SoundOpen(false);
+    if (Preferences::GetFloat(kMusicOn, PreferenceKeys::kSwitchDefault) != 1) MusicClose(false);
+    else MusicOpen(false);
+}
+
+void GameSetting::Close() {
+    UIManager::WriteUserData();
+    world().Destroy(gameObject());
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// The settings screen: music and sound switches, stored as "MusicOn" and
+// "SoundOn" (1 on, 0 off). Each channel has two buttons: "open" switches it
+// on and shows while it is off, "close" switches it off and shows while on.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+namespace tw {
+
+class GameSetting : public Component {
+public:
+    Ref<GameObject> musicopen, musicclose, soundopen, soundclose;
+
+    void OnEnable() override { FreshUI(); }
+    void Update() override;
+
+    void SoundOpen(bool fresh = true);
+    void SoundClose(bool fresh = true);
+    void MusicOpen(bool fresh = true);
+    void MusicClose(bool fresh = true);
+    void SoundChange(float val);
+    void MusicChange(float val);
+    void FreshUI();
+    void Close();
+
+private:
+    static void Show(const Ref<GameObject>& button, bool visible);
+};
+
+}  // namespace tw

@@ -1,0 +1,9 @@
+#include "flow/GetReward.h"
+
+#include "platform/scene/World.h"
+
+namespace tw {
+
+void GetReward::Close() { world().Destroy(gameObject()); }
+
+}  // namespace tw

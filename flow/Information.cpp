@@ -1,0 +1,18 @@
+#include "flow/Information.h"
+
+#include "flow/UIManager.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+void Information::ButtonMessage(GameObject&) {
+    if (!isClickButton_) return;
+    isClickButton_ = false;
+    world().Destroy(gameObject());
+    if (UIManager* manager = UIManager::UIManagerScript) {
+        manager->ShowBackGround();
+        manager->ShowGameMenu();
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,28 @@
+#include "flow/MainMenu.h"
+
+#include "flow/UIManager.h"
+#include "platform/app/Application.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+void MainMenu::ButtonMessage(GameObject& obj) {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!isClickButton_ || !manager) return;
+    const std::string& name = obj.name();
+    if (name == "StartGame") {
+        world().Destroy(gameObject());
+        manager->ShowGameLevelQuarn();
+    } else if (name == "SetAnOption") {
+        world().Destroy(gameObject());
+        manager->ShowGameSetting();
+    } else if (name == "HelpAbout") {
+        world().Destroy(gameObject());
+        manager->ShowInfo();
+    } else if (name == "ExitGame") {
+        UIManager::SaveData();
+        Application::Quit();  // the way out also writes the save file
+    }
+}
+
+}  // namespace tw

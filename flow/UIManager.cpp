@@ -1,0 +1,317 @@
+#include "flow/UIManager.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "data/GameData.h"
+#include "data/GoldPropConfig.h"
+#include "data/LevelConfig.h"
+#include "data/MoneyPropConfig.h"
+#include "data/NpcPropConfig.h"
+#include "data/PreferenceKeys.h"
+#include "data/UserData.h"
+#include "flow/GameLevelQuarn.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/RectLayout.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+namespace {
+
+using Keys = PreferenceKeys;
+
+int ReadInt(std::string_view base, int index, int fallback) {
+    return Preferences::GetInt(Keys::Indexed(base, index), fallback);
+}
+
+void WriteInt(std::string_view base, int index, int value) { Preferences::SetInt(Keys::Indexed(base, index), value); }
+
+}  // namespace
+
+void UIManager::Awake() {
+    world().DontDestroyOnLoad(gameObject());
+    PlayerManager::playerAttribute = {PlayerAttribute{}, PlayerAttribute{}};
+    GetData();
+    UIManagerScript = this;
+    gameState = GameState::Init;
+    saveFileReady = false;
+    music_ = gameObject().GetComponent<AudioSource>();
+    if (!music_) music_ = &gameObject().AddComponent<AudioSource>();
+    // Every way out of the application keeps the player's progress.
+    Application::AddQuitHandler([] { SaveAll(); });
+}
+
+void UIManager::OnDestroy() {
+    if (UIManagerScript == this) UIManagerScript = nullptr;
+}
+
+void UIManager::Start() {
+    InitSound();
+    PlayBackSound(0, true);
+    ShowGameMenu();
+    LoadTablesAndSaveFile();
+}
+
+void UIManager::LoadTablesAndSaveFile() {
+    // A failing loader ends the start-up here; the main menu stays open.
+    try {
+        LevelConfig::Instance().Load();
+        NpcPropConfig::Instance().Load();
+        GoldPropConfig::Instance().Load();
+        MoneyPropConfig::Instance().Load();
+        if (!std::filesystem::exists(GameData::SaveFilePath())) GameData::Instance().CreateUserData();
+        GameData::Instance().ReadUserData();
+        saveFileReady = true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("start-up stopped: ") + e.what());
+    }
+}
+
+bool UIManager::Open(Ref<GameObject>& slot, const Template& recipe, const Ref<GameObject>& parent) {
+    if (IsOpen(slot)) return true;
+    GameObject* screen = AddChild(parent.get(), recipe);
+    if (!screen) return false;
+    slot = Ref<GameObject>(screen);
+    return true;
+}
+
+GameObject* UIManager::AddChild(GameObject* parent, const Template& recipe) {
+    World* w = parent ? &parent->world() : World::Current();
+    if (!w || !recipe.IsSet()) {
+        Log::Error("cannot copy template \"" + recipe.name() + "\": the slot is empty");
+        return nullptr;
+    }
+    GameObject* copy = w->Instantiate(recipe, parent);
+    if (!copy || !parent) return copy;
+    Transform& t = copy->transform();
+    t.SetLocalPosition(Vec3::Zero());
+    t.SetLocalRotation(Quat::Identity());
+    t.SetLocalScale(Vec3::One());
+    if (RectLayout* layout = copy->GetComponent<RectLayout>()) {
+        layout->left = layout->right = layout->bottom = layout->top = 0;
+        layout->Apply();
+    }
+    return copy;
+}
+
+void UIManager::ShowGameMenu() {
+    if (Open(gameMenu, gameMenuTemplate, UIParent)) gameState = GameState::GameMenu;
+}
+
+void UIManager::ShowGameSetting() {
+    if (Open(gameSetting, gameSettingTemplate, PopUI)) gameState = GameState::GameSetting;
+}
+
+void UIManager::ShowInfo() {
+    if (Open(info, infoTemplate, UIParent)) gameState = GameState::Info;
+}
+
+void UIManager::ShowGameLevelQuarn() {
+    if (!IsOpen(gameLevel)) {
+        PlayBackSound(0, true);
+        if (!Open(gameLevel, GameLevelTemplate, UIParent)) return;
+    }
+    gameState = GameState::SelectLevel;
+}
+
+void UIManager::ShowLoading() { Open(loading, loadingTemplate, PopUI); }
+
+void UIManager::ShowGameScene() {
+    if (!IsOpen(gameScene)) {
+        if (!Open(gameScene, GameSceneTemplate, GameUI)) return;
+        const int index = GameLevelQuarn::curlevel;
+        if (index >= 0 && index < static_cast<int>(levelground.size())) {
+            GameObject* ground = world().Instantiate(levelground[static_cast<std::size_t>(index)]);
+            if (ground) {
+                ground->transform().SetLocalPosition(Vec3::Zero());
+                ground->transform().SetLocalRotation(Quat::Identity());
+                ground->transform().SetLocalScale(Vec3::One());
+                curLevelScene = Ref<GameObject>(ground);
+            }
+        } else {
+            Log::Error("no ground template for sub-level index " + std::to_string(index));
+        }
+    } else {
+        gameState = GameState::run;
+    }
+    PlayBackSound(Random::Range(1, 5), true);
+}
+
+void UIManager::ShowGamePause() {
+    if (!Open(pause, pauseTemplate, PopUI)) return;
+    gameState = GameState::Pause;
+    world().time().timeScale = 0;
+}
+
+void UIManager::ShowGameOver() {
+    if (!Open(gameOver, gameOverTemplate, PopUI)) return;
+    PlayBackSound(5, false);
+    gameState = GameState::GameOver;
+}
+
+void UIManager::ShowGameWin() {
+    if (!Open(gameOver, gameOverTemplate, PopUI)) return;
+    PlayBackSound(6, false);
+    gameState = GameState::GameWin;
+}
+
+void UIManager::ShowGoldShop() {
+    const bool wasOpen = IsOpen(GoldShop);
+    if (!Open(GoldShop, GoldShopTemplate, PopUI)) return;
+    if (wasOpen) GoldShop->SendMessage("Refresh");
+}
+
+void UIManager::ShowMoneyShop() {
+    const bool wasOpen = IsOpen(MoneyShop);
+    if (!Open(MoneyShop, MoneyShopTemplate, PopUI)) return;
+    if (wasOpen) MoneyShop->SendMessage("Refresh");
+}
+
+void UIManager::ShowGameHelp() {
+    if (Open(gameHelp, GameHelpTemplate, PopUI)) gameState = GameState::Help;
+}
+
+void UIManager::ShowGameInfo() {
+    if (Open(gameInfo, GameInfoTemplate, PopUI)) gameState = GameState::Info;
+}
+
+void UIManager::CloseGameScene() {
+    if (IsOpen(gameScene)) world().Destroy(*gameScene);
+}
+
+void UIManager::CloseInfo() {
+    if (IsOpen(info)) world().Destroy(*info);
+}
+
+void UIManager::ShowBackGround() { PlayBackSound(0, true); }
+
+void UIManager::ShowGame() {
+    PlayBackSound(0, true);
+    ShowGameMenu();
+}
+
+void UIManager::PlayBackSound(int index, bool isLoop) {
+    if (index != -1) {
+        if (index < 0 || index >= static_cast<int>(backClip.size())) {
+            Log::Error("no background clip " + std::to_string(index));
+            return;
+        }
+        music_->SetClip(backClip[static_cast<std::size_t>(index)]);
+    }
+    const float m = UserData::Instance().user_setting.music_volume;
+    if (m > 0) {
+        if (!music_->isPlaying()) music_->Play();
+        music_->SetLoop(isLoop);
+        music_->SetVolume(m);
+    } else {
+        music_->Stop();
+    }
+}
+
+void UIManager::MusicChange(float val) {
+    UserData::Instance().setMusicVolume(val);
+    PlayBackSound(-1, true);
+}
+
+void UIManager::SoundChange(float val) { UserData::Instance().setSoundVolume(val); }
+
+void UIManager::InitSound() {
+    SoundChange(Preferences::GetFloat(std::string(Keys::SoundOn), Keys::kSwitchDefault));
+    MusicChange(Preferences::GetFloat(std::string(Keys::MusicOn), Keys::kSwitchDefault));
+}
+
+void UIManager::GetData() {
+    for (int s = 0; s < Keys::kTankSlots; ++s) Keys::LoadTankLevels(s, PlayerManager::playerAttribute[static_cast<std::size_t>(s)]);
+    for (int j = 0; j < Keys::kDayLogInMarks; ++j)
+        firstDayLogIn[static_cast<std::size_t>(j)] = ReadInt(Keys::firstDayLogIn, j, 0);
+    showQuality = Preferences::GetInt(std::string(Keys::showQuality), 0);
+    currentLang = Preferences::GetString(std::string(Keys::currentLang), Keys::DeviceLanguage());
+    preDay = Preferences::GetInt(std::string(Keys::preDay), Keys::kPreDayDefault);
+    dayLogIndex = Preferences::GetInt(std::string(Keys::dayLogIndex), Keys::kDayLogIndexDefault);
+    for (int j = 0; j < Keys::kStarSlots; ++j) levelStarNum[static_cast<std::size_t>(j)] = ReadInt(Keys::levelStarNum, j, 0);
+    for (int j = 0; j < Keys::kStarSlots; ++j)
+        levelStarNum02[static_cast<std::size_t>(j)] = ReadInt(Keys::levelStarNum02, j, 0);
+}
+
+void UIManager::SaveData() {
+    for (int s = 0; s < Keys::kTankSlots; ++s) Keys::SaveTankLevels(s, PlayerManager::playerAttribute[static_cast<std::size_t>(s)]);
+    const UserData& user = UserData::Instance();
+    Preferences::SetInt(std::string(Keys::playerGoldNum), user.player_gold_num);
+    Preferences::SetInt(std::string(Keys::playerScoreNum), PlayerManager::playerScoreNum);
+    Preferences::SetFloat(std::string(Keys::SoundVulome), user.user_setting.sound_volume);
+    Preferences::SetFloat(std::string(Keys::MusicVulome), user.user_setting.music_volume);
+    for (int j = 0; j < Keys::kDayLogInMarks; ++j) WriteInt(Keys::firstDayLogIn, j, firstDayLogIn[static_cast<std::size_t>(j)]);
+    Preferences::SetInt(std::string(Keys::showQuality), showQuality);
+    Preferences::SetString(std::string(Keys::currentLang), currentLang);
+    Preferences::SetInt(std::string(Keys::preDay), preDay);
+    Preferences::SetInt(std::string(Keys::dayLogIndex), dayLogIndex);
+    for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum, j, levelStarNum[static_cast<std::size_t>(j)]);
+    for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum02, j, levelStarNum02[static_cast<std::size_t>(j)]);
+}
+
+bool UIManager::WriteUserData() {
+    if (!saveFileReady) {
+        Log::Warning("the save file was not read this run, so it is left as it is");
+        return false;
+    }
+    return GameData::Instance().WriteUserData();
+}
+
+void UIManager::SaveAll() {
+    SaveData();
+    Preferences::Flush();
+    WriteUserData();
+}
+
+void UIManager::PlayMusic(const AudioClipPtr&) {}
+
+const GameObject* UIManager::TopScreen() const {
+    for (const Ref<GameObject>* parent : {&PopUI, &GameUI, &UIParent}) {
+        if (!*parent) continue;
+        for (int i = (*parent)->childCount() - 1; i >= 0; --i) {
+            const GameObject* child = (*parent)->GetChild(i);
+            if (child->activeSelf() && !child->IsDestroyed()) return child;
+        }
+    }
+    return nullptr;
+}
+
+bool UIManager::TakeBackKey(const GameObject& screen) {
+    UIManager* manager = UIManagerScript;
+    if (!manager || !Input::backKeyReleased()) return false;
+    const std::int64_t frame = manager->world().time().frameCount;
+    if (manager->backKeyTakenInFrame_ == frame || manager->TopScreen() != &screen) return false;
+    manager->backKeyTakenInFrame_ = frame;
+    return true;
+}
+
+int UIManager::PlayingBackClip() const {
+    if (!music_ || !music_->isPlaying()) return -1;
+    for (std::size_t i = 0; i < backClip.size(); ++i)
+        if (backClip[i] == music_->clip()) return static_cast<int>(i);
+    return -1;
+}
+
+std::string UIManager::OpenScreens() const {
+    const std::pair<const char*, const Ref<GameObject>*> slots[] = {
+        {"gameMenu", &gameMenu}, {"gameSetting", &gameSetting}, {"info", &info},         {"gameLevel", &gameLevel},
+        {"loading", &loading},   {"gameScene", &gameScene},     {"pause", &pause},       {"gameOver", &gameOver},
+        {"GoldShop", &GoldShop}, {"MoneyShop", &MoneyShop},     {"gameHelp", &gameHelp}, {"gameInfo", &gameInfo}};
+    std::string open;
+    for (const auto& [name, slot] : slots) {
+        if (!IsOpen(*slot)) continue;
+        if (!open.empty()) open += ',';
+        open += name;
+    }
+    return open;
+}
+
+}  // namespace tw

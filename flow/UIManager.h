@@ -1,0 +1,132 @@
+#pragma once
+// The screen manager: the game's entry point and its one long-lived
+// controller. It holds the game state and the shared blackboard, opens and
+// closes every screen (one instance slot each, so a screen is never open
+// twice), plays the background music and runs the start-up sequence.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "flow/GameState.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+
+namespace tw {
+
+class AudioSource;
+class Camera;
+
+class UIManager : public Component {
+public:
+    using GameState = tw::GameState;
+
+    // The blackboard.
+    static inline UIManager* UIManagerScript = nullptr;
+    static inline GameState gameState = GameState::Init;
+    static inline float firePowerProp = 0, magnetProp = 0, shieldProp = 0, speedProp = 0;
+    static inline bool useSkill = false;
+    static inline bool currentLevelInvincible = false;
+    static inline bool bossInvincible = false;
+    static inline bool isShowWaveTip = false;
+    static inline Ref<GameObject> selectPlayerTarget;
+    static inline std::array<std::int32_t, 50> levelStarNum{};
+    static inline std::array<std::int32_t, 50> levelStarNum02{};
+    static inline std::int32_t ResurrectionNum = 0;
+    static inline std::string currentLang;
+    static inline std::int32_t showQuality = 0;
+    static inline std::int32_t preDay = -1;
+    static inline std::int32_t dayLogIndex = 2;
+    static inline std::array<std::int32_t, 3> firstDayLogIn{};
+    // Whether this run read (or created) the save file, so it may write it.
+    static inline bool saveFileReady = false;
+
+    // Parents of screens.
+    Ref<GameObject> UIParent, GameUI, PopUI;
+
+    // Screens: a template slot set by the content and an instance slot.
+    Template gameMenuTemplate, gameSettingTemplate, infoTemplate, GameLevelTemplate, loadingTemplate,
+        GameSceneTemplate, pauseTemplate, gameOverTemplate, GoldShopTemplate, MoneyShopTemplate, GameHelpTemplate,
+        GameInfoTemplate;
+    Ref<GameObject> gameMenu, gameSetting, info, gameLevel, loading, gameScene, pause, gameOver, GoldShop, MoneyShop,
+        gameHelp, gameInfo;
+
+    // The battle world.
+    std::vector<Template> levelground;
+    Ref<GameObject> curLevelScene;
+    std::vector<AudioClipPtr> backClip;  // 0 menu, 1–4 battle, 5 defeat, 6 victory
+
+    // Shared templates and objects.
+    Ref<GameObject> SpecialEffectParent;
+    Ref<Camera> uiCamera;
+    Template deadlySpecialEffect, bloodBarTemplate, npcDireTemplate, AddCoinTemplate, AddPropTemplate, NotEnoughCoin,
+        Exit;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Screen operations.
+    void ShowGameMenu();
+    void ShowGameSetting();
+    void ShowInfo();
+    void ShowGameLevelQuarn();
+    void ShowLoading();
+    void ShowGameScene();
+    void ShowGamePause();
+    void ShowGameOver();
+    void ShowGameWin();
+    void ShowGoldShop();
+    void ShowMoneyShop();
+    void ShowGameHelp();
+    void ShowGameInfo();
+    void CloseGameScene();
+    void CloseInfo();
+    void ShowBackGround();
+    void CloseBackGround() {}
+    void ShowGame();
+
+    // A copy of `recipe` hung at the origin of `parent`, filling it.
+    static GameObject* AddChild(GameObject* parent, const Template& recipe);
+
+    void PlayBackSound(int index, bool isLoop);
+    void MusicChange(float val);
+    void SoundChange(float val);
+    void InitSound();
+    static void GetData();
+    static void SaveData();
+    // The save file, written only when this run has read or made it.
+    static bool WriteUserData();
+    // Every way out of the application: preferences and save file.
+    static void SaveAll();
+    void MoreGame() {}
+    void Grade() {}
+    static void PlayMusic(const AudioClipPtr& clip);
+
+    // The device back key, for the screen on top only, once a frame: true when
+    // it was released this frame, `screen` is the newest open screen of the
+    // topmost parent that holds one, and no other screen took it.
+    static bool TakeBackKey(const GameObject& screen);
+
+    // The index of the background clip that is playing, −1 when none.
+    int PlayingBackClip() const;
+    // Instance slots holding an open screen, in the screen table's order.
+    std::string OpenScreens() const;
+    AudioSource& musicSource() const { return *music_; }
+
+private:
+    static bool IsOpen(const Ref<GameObject>& slot) { return slot && !slot->IsDestroyed(); }
+    // Opens a screen into its slot unless it is open; false when the copy failed.
+    bool Open(Ref<GameObject>& slot, const Template& recipe, const Ref<GameObject>& parent);
+    void LoadTablesAndSaveFile();
+
+    const GameObject* TopScreen() const;
+
+    AudioSource* music_ = nullptr;
+    std::int64_t backKeyTakenInFrame_ = -1;
+};
+
+}  // namespace tw

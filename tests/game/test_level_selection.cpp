@@ -1,0 +1,175 @@
+#include "flow/GameLevelQuarn.h"
+#include "flow/LevelCell.h"
+#include "flow/Loading.h"
+#include "platform/ui/Label.h"
+#include "tests/game/FlowFixture.h"
+
+namespace tw {
+namespace {
+
+class LevelSelectionTest : public test::FlowFixture {
+protected:
+    void StartWithLevelScreen() {
+        StartManager([](UIManager& m) {
+            m.GameLevelTemplate = Template("levels", [](GameObject& root) {
+                World& w = root.world();
+                GameLevelQuarn& screen = root.AddComponent<GameLevelQuarn>();
+                screen.LevelContent = Ref<GameObject>(w.CreateObject("LevelContent", &root));
+                screen.LeftBtn = Ref<GameObject>(w.CreateObject("LeftBtn", &root));
+                screen.RightBtn = Ref<GameObject>(w.CreateObject("RightBtn", &root));
+                screen.levelTemplate = Template("cell", [](GameObject& cellRoot) {
+                    LevelCell& cell = cellRoot.AddComponent<LevelCell>();
+                    cell.locked = Ref<GameObject>(cellRoot.world().CreateObject("locked", &cellRoot));
+                    cell.Level = Ref<Label>(cellRoot.world().CreateObject("Level", &cellRoot).AddComponent<Label>());
+                });
+            });
+            m.loadingTemplate = test::ScreenTemplate<Loading>("loading");
+        });
+    }
+    void PassUpTo(int level, int subLevel) {
+        UserData::Instance().max_passed_level_id = level;
+        UserData::Instance().max_passed_sub_level_id = subLevel;
+    }
+    GameLevelQuarn& OpenScreen() {
+        manager->ShowGameLevelQuarn();
+        Frame();
+        return *manager->gameLevel->GetComponent<GameLevelQuarn>();
+    }
+    std::vector<LevelCell*> Cells() {
+        std::vector<LevelCell*> cells;
+        manager->gameLevel->GetComponentsInChildren(cells);
+        return cells;
+    }
+    int OpenCells() {
+        int open = 0;
+        for (LevelCell* c : Cells()) open += c->locked->activeSelf() ? 0 : 1;
+        return open;
+    }
+    float ContentX() { return manager->gameLevel->FindChild("LevelContent")->transform().localPosition().x; }
+};
+
+TEST_F(LevelSelectionTest, ProgressOpensTheCellsUpToTheFirstSubLevelNotPassed) {
+    struct Case {
+        int passedLevel, passedSub, openCells, currentLevel, currentSub;
+    };
+    const Case cases[] = {{0, 0, 1, 1, 1}, {1, 3, 4, 2, 1}, {2, 2, 6, 2, 3}, {8, 3, 24, 9, 1}};
+    StartWithLevelScreen();
+    for (const Case& c : cases) {
+        PassUpTo(c.passedLevel, c.passedSub);
+        if (manager->gameLevel) world.DestroyImmediate(*manager->gameLevel);
+        OpenScreen();
+        EXPECT_EQ(OpenCells(), c.openCells) << c.passedLevel << "-" << c.passedSub;
+        EXPECT_EQ(GameLevelQuarn::current_level_id, c.currentLevel);
+        EXPECT_EQ(GameLevelQuarn::current_sub_level_id, c.currentSub);
+    }
+}
+
+TEST_F(LevelSelectionTest, CellsAreNumberedAndPlacedOnTwoPages) {
+    StartWithLevelScreen();
+    OpenScreen();
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 24u);
+    EXPECT_EQ(cells[7]->Level->text, "8");
+    EXPECT_EQ(GameLevelQuarn::LevelOfCell(8), 3);
+    EXPECT_EQ(GameLevelQuarn::SubLevelOfCell(8), 2);
+    EXPECT_FLOAT_EQ(cells[12]->transform().localPosition().x, 1300);
+    EXPECT_FLOAT_EQ(cells[23]->transform().localPosition().y, -235);
+    EXPECT_FLOAT_EQ(ContentX(), -500);
+}
+
+TEST_F(LevelSelectionTest, ALockedCellDoesNothingAndAnOpenOneLeadsToLoading) {
+    StartWithLevelScreen();
+    OpenScreen();
+    Cells()[5]->InGame();
+    Frame();
+    EXPECT_TRUE(manager->gameLevel);
+    EXPECT_FALSE(manager->loading);
+    Cells()[0]->InGame();
+    Frame();
+    EXPECT_FALSE(manager->gameLevel);
+    EXPECT_TRUE(manager->loading);
+    EXPECT_EQ(GameLevelQuarn::curlevel, 0);
+    ASSERT_NE(GameLevelQuarn::current_sub_level_info, nullptr);
+    EXPECT_EQ(GameLevelQuarn::current_sub_level_info->sub_level_id, 1);
+    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+}
+
+TEST_F(LevelSelectionTest, LoadingShowsTheBattleViewThreeSecondsAfterTheScene) {
+    StartWithLevelScreen();
+    OpenScreen();
+    Cells()[0]->InGame();
+    Frame();
+    const Loading* loading = manager->loading->GetComponent<Loading>();
+    int changes = 0, previous = loading->index();
+    for (int f = 0; f < 62; ++f) {
+        Frame();
+        if (loading->index() != previous) ++changes, previous = loading->index();
+    }
+    EXPECT_EQ(changes, 2);  // every 31st frame
+    EXPECT_NE(world.Find("GameScene"), nullptr);
+    Seconds(1.8f);
+    EXPECT_FALSE(manager->gameScene);
+    Seconds(1.4f);
+    EXPECT_TRUE(manager->gameScene);
+    EXPECT_FALSE(manager->loading);
+}
+
+TEST_F(LevelSelectionTest, NamedSubLevelButtonsEnterTheirSubLevel) {
+    StartWithLevelScreen();
+    PassUpTo(3, 1);
+    GameLevelQuarn& screen = OpenScreen();
+    GameObject& level = world.CreateObject("Level_3", manager->gameLevel.get());
+    GameObject& button = world.CreateObject("SubLevel_2", &level);
+    screen.ButtonMessage(button);
+    EXPECT_EQ(GameLevelQuarn::current_level_id, 3);
+    EXPECT_EQ(GameLevelQuarn::current_sub_level_id, 2);
+    EXPECT_EQ(GameLevelQuarn::curlevel, 7);
+}
+
+TEST_F(LevelSelectionTest, PagesSlideOncePerRequestAndEndOnTheirPlace) {
+    StartWithLevelScreen();
+    GameLevelQuarn& screen = OpenScreen();
+    screen.MoveLeft();  // already on the first page
+    Frame();
+    EXPECT_FLOAT_EQ(ContentX(), -500);
+    screen.MoveRight();
+    EXPECT_FALSE(screen.IsLeft());
+    EXPECT_TRUE(screen.LeftBtn->activeSelf());
+    EXPECT_FALSE(screen.RightBtn->activeSelf());
+    int frames = 0;
+    while (ContentX() != -1690 && frames < 100) Frame(), ++frames;
+    EXPECT_GE(frames, 25);
+    EXPECT_LE(frames, 27);
+    screen.MoveRight();  // already there
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(ContentX(), -1690);
+    screen.MoveLeft();
+    Seconds(1);
+    EXPECT_FLOAT_EQ(ContentX(), -500);
+}
+
+TEST_F(LevelSelectionTest, ShowingTheScreenAgainMakesNoSecondSetOfCells) {
+    StartWithLevelScreen();
+    GameLevelQuarn& screen = OpenScreen();
+    screen.MoveRight();
+    Seconds(1);
+    manager->ShowGameLevelQuarn();
+    screen.FreshLevelContent();
+    EXPECT_EQ(Cells().size(), 24u);
+    EXPECT_FLOAT_EQ(ContentX(), -500);
+}
+
+TEST_F(LevelSelectionTest, BackKeyReturnsToTheMainMenu) {
+    StartWithLevelScreen();
+    OpenScreen();
+    world.Destroy(*manager->gameMenu);
+    Frame();
+    Input::FeedBackKey();
+    Frame();
+    Frame();
+    EXPECT_FALSE(manager->gameLevel);
+    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,166 @@
+#include <filesystem>
+
+#include "data/PreferenceKeys.h"
+#include "flow/GameLevelQuarn.h"
+#include "platform/app/Application.h"
+#include "platform/storage/TextAssets.h"
+#include "tests/game/FlowFixture.h"
+
+namespace tw {
+namespace {
+
+using test::MessageCounter;
+
+class UIManagerTest : public test::FlowFixture {};
+
+TEST_F(UIManagerTest, StartUpOpensTheMenuPlaysMenuMusicAndCreatesTheSaveFile) {
+    StartManager();
+    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+    EXPECT_EQ(manager->OpenScreens(), "gameMenu");
+    EXPECT_EQ(manager->PlayingBackClip(), 0);
+    EXPECT_TRUE(manager->musicSource().loop());
+    EXPECT_TRUE(std::filesystem::exists(GameData::SaveFilePath()));
+    EXPECT_TRUE(UIManager::saveFileReady);
+    EXPECT_FALSE(UserData::Instance().user_props_list.empty());  // the starting props
+}
+
+TEST_F(UIManagerTest, AnOpenScreenIsNotCopiedAgainButTheStateIsSetAndShopsRefresh) {
+    StartManager();
+    manager->ShowGameSetting();
+    manager->ShowGameMenu();
+    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+    manager->ShowGameSetting();
+    EXPECT_EQ(UIManager::gameState, GameState::GameSetting);
+    EXPECT_EQ(ChildCount(manager->PopUI), 1);
+    EXPECT_EQ(ChildCount(manager->UIParent), 1);
+
+    manager->ShowGoldShop();
+    manager->ShowGoldShop();
+    EXPECT_EQ(ChildCount(manager->PopUI), 2);
+    EXPECT_EQ(manager->GoldShop->GetComponent<MessageCounter>()->refreshes, 1);
+}
+
+TEST_F(UIManagerTest, ADestroyedScreenFreesItsSlot) {
+    StartManager();
+    world.Destroy(*manager->gameMenu);
+    manager->ShowGameMenu();  // the old copy goes at the end of this frame, so a new one is made
+    Frame();
+    EXPECT_EQ(ChildCount(manager->UIParent), 1);
+    EXPECT_TRUE(manager->gameMenu);
+}
+
+TEST_F(UIManagerTest, BattleViewIsMadeOnceThenOnlyResumesWithABattleTrack) {
+    StartManager();
+    GameLevelQuarn::curlevel = 4;
+    manager->ShowGameScene();
+    EXPECT_TRUE(manager->gameScene);
+    ASSERT_TRUE(manager->curLevelScene);
+    EXPECT_EQ(manager->curLevelScene->name(), "ground4");
+    const GameObject* ground = manager->curLevelScene.get();
+    EXPECT_NE(UIManager::gameState, GameState::run);
+    for (int i = 0; i < 20; ++i) {
+        manager->ShowGameScene();
+        EXPECT_EQ(manager->curLevelScene.get(), ground);
+        EXPECT_GE(manager->PlayingBackClip(), 1);
+        EXPECT_LE(manager->PlayingBackClip(), 4);
+    }
+    EXPECT_EQ(UIManager::gameState, GameState::run);
+    EXPECT_EQ(ChildCount(manager->GameUI), 1);
+}
+
+TEST_F(UIManagerTest, MusicFollowsTheVolumeAndTheResultsStings) {
+    StartManager();
+    manager->MusicChange(0);
+    EXPECT_EQ(manager->PlayingBackClip(), -1);
+    manager->PlayBackSound(3, true);
+    EXPECT_EQ(manager->PlayingBackClip(), -1);
+    manager->MusicChange(1);
+    EXPECT_EQ(manager->PlayingBackClip(), 3);
+    EXPECT_TRUE(manager->musicSource().loop());
+
+    manager->ShowGameOver();
+    EXPECT_EQ(manager->PlayingBackClip(), 5);
+    EXPECT_FALSE(manager->musicSource().loop());
+    EXPECT_EQ(UIManager::gameState, GameState::GameOver);
+    manager->PlayBackSound(0, true);  // the results screen's start step
+    EXPECT_EQ(manager->PlayingBackClip(), 0);
+    EXPECT_TRUE(manager->musicSource().loop());
+}
+
+TEST_F(UIManagerTest, PauseFreezesTime) {
+    StartManager();
+    manager->ShowGamePause();
+    EXPECT_EQ(UIManager::gameState, GameState::Pause);
+    EXPECT_EQ(world.time().timeScale, 0);
+}
+
+TEST_F(UIManagerTest, AnEmptyTemplateSlotOpensNothingAndKeepsTheState) {
+    StartManager();
+    manager->ShowGameHelp();  // the fixture leaves the help template unset
+    EXPECT_FALSE(manager->gameHelp);
+    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+}
+
+TEST_F(UIManagerTest, StoredSwitchesSetTheVolumesAtStartUp) {
+    Preferences::SetFloat("SoundOn", 0.5f);
+    Preferences::SetFloat("MusicOn", 0);
+    StartManager();
+    // The save file read at the end of start-up brings its own volumes; the
+    // switches were applied to the record before it.
+    EXPECT_EQ(manager->PlayingBackClip(), -1);
+}
+
+TEST_F(UIManagerTest, StarTablesAndCountersAreWrittenBackAsTheyWereRead) {
+    Preferences::SetInt("levelStarNum7", 3);
+    Preferences::SetInt("levelStarNum0249", 2);
+    Preferences::SetInt("weaponsLevel1", 5);
+    StartManager();
+    UIManager::SaveData();
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("levelStarNum7"), 3);
+    EXPECT_EQ(Preferences::GetInt("levelStarNum0249"), 2);
+    EXPECT_EQ(Preferences::GetInt("weaponsLevel1"), 5);
+    EXPECT_EQ(Preferences::GetInt("preDay", 99), -1);
+    EXPECT_EQ(Preferences::GetInt("dayLogIndex", 99), 2);
+    EXPECT_EQ(Preferences::GetInt("playerGoldNum", -1), UserData::Instance().player_gold_num);
+}
+
+TEST_F(UIManagerTest, EveryWayOutKeepsGoldGrantedSinceTheLastSave) {
+    StartManager();
+    UserData::Instance().AddGold(1000);
+    Application::Quit();
+    const int gold = UserData::Instance().player_gold_num;
+    UserData::ResetInstance();
+    GameData::Instance().ReadUserData();
+    EXPECT_EQ(UserData::Instance().player_gold_num, gold);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("playerGoldNum", -1), gold);
+}
+
+TEST_F(UIManagerTest, ASaveFileThatWasNeverReadIsNotOverwritten) {
+    // A broken table stops start-up before the save file is read; leaving then must not
+    // replace the player's save with the empty record in memory.
+    const std::string saved = "<?xml version=\"1.0\"?><UserData><player_gold_num>777</player_gold_num></UserData>";
+    ASSERT_TRUE(SafeFile::Write(GameData::SaveFilePath(), saved));
+    const std::string previousRoot = TextAssets::Root();
+    TextAssets::SetRoot(folder.path());  // no tables here
+    StartManager();
+    TextAssets::SetRoot(previousRoot);
+    EXPECT_FALSE(UIManager::saveFileReady);
+    Application::Quit();
+    EXPECT_EQ(SafeFile::Read(GameData::SaveFilePath()), saved);
+}
+
+TEST_F(UIManagerTest, TheBackKeyGoesToTheScreenOnTopOnce) {
+    StartManager();
+    manager->ShowGameSetting();
+    Input::FeedBackKey();
+    Input::BeginFrame();
+    EXPECT_FALSE(UIManager::TakeBackKey(*manager->gameMenu));  // under the settings
+    EXPECT_TRUE(UIManager::TakeBackKey(*manager->gameSetting));
+    EXPECT_FALSE(UIManager::TakeBackKey(*manager->gameSetting));  // once a frame
+}
+
+}  // namespace
+}  // namespace tw
