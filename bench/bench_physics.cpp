@@ -1,0 +1,170 @@
+// One fixed physics step of a busy battle: enemy tanks with their five
+// sensors, shells, pickups and walls, all moving as they do in play, and the
+// player's tank driving among them. The argument is the load in percent of
+// 30 tanks, 300 shells, 60 pickups and 200 walls on the same battlefield.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Every heap allocation of the program passes here, so the steps can be checked for none.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace tw {
+namespace {
+
+enum Layer { kWalls = 0, kSensors = 2, kPlayer = 8, kShells = 10, kPickups = 11, kEnemies = 15 };
+constexpr float kHalfWidth = 100.f, kHalfDepth = 145.f;
+
+struct Mover {
+    Transform* transform;
+    Vec3 velocity;
+};
+
+class Battle {
+public:
+    explicit Battle(int percent) {
+        World::SetCurrent(&world);
+        Random::Seed(7);
+        Physics::ResetLayerCollisions();
+        for (const int other : {kSensors, kShells, kPickups}) Physics::IgnoreLayerCollision(kSensors, other);
+        for (const int other : {kShells, kPickups}) Physics::IgnoreLayerCollision(kShells, other);
+        for (const int other : {kWalls, kPickups, kEnemies}) Physics::IgnoreLayerCollision(kPickups, other);
+
+        const auto scaled = [&](int n) { return n * percent / 100; };
+        for (int i = 0; i < scaled(200); ++i) AddWall();
+        for (int i = 0; i < scaled(30); ++i) AddTank();
+        for (int i = 0; i < scaled(300); ++i) AddShell(i);
+        for (int i = 0; i < scaled(60); ++i) AddPickup();
+        GameObject& player = world.CreateObject("player");
+        player.SetLayer(kPlayer);
+        player.transform().SetPosition({0, 0.5f, 0});
+        player.AddComponent<BoxCollider>(Vec3{2.5f, 1.f, 3.f});
+        body = &player.AddComponent<Rigidbody>();
+        physics = &world.Service<Physics>();
+    }
+
+    void Step() {
+        ++frame;
+        const float dt = 0.02f;
+        // Enemy tanks circle round, shells fly straight and come back in at the far side.
+        for (std::size_t i = 0; i < tanks.size(); ++i) {
+            Transform& t = *tanks[i];
+            t.Rotate(Vec3::Up(), 40.f * dt);
+            t.SetPosition(t.position() + t.forward() * (6.f * dt));
+        }
+        for (Mover& m : shells) {
+            Vec3 p = m.transform->position() + m.velocity * dt;
+            if (std::fabs(p.x) > kHalfWidth) p.x = -p.x;
+            if (std::fabs(p.z) > kHalfDepth) p.z = -p.z;
+            m.transform->SetPosition(p);
+        }
+        const float heading = static_cast<float>(frame) * 0.01f;
+        body->velocity = Vec3{std::cos(heading), 0.f, std::sin(heading)} * 12.f;
+        physics->FixedStep(dt);
+    }
+
+    World world;
+    Physics* physics = nullptr;
+
+private:
+    Vec3 Anywhere(float y) {
+        return {Random::Range(-kHalfWidth, kHalfWidth), y, Random::Range(-kHalfDepth, kHalfDepth)};
+    }
+
+    void AddWall() {
+        GameObject& wall = world.CreateObject("wall");
+        wall.SetTag("newwall");
+        wall.transform().SetPosition(Anywhere(1.5f));
+        wall.transform().SetEulerAngles({0, Random::Range(0.f, 90.f), 0});
+        wall.AddComponent<BoxCollider>(Vec3{Random::Range(2.f, 12.f), 3.f, Random::Range(1.f, 3.f)});
+    }
+
+    void AddTank() {
+        GameObject& tank = world.CreateObject("enemy");
+        tank.SetTag("Enemy");
+        tank.SetLayer(kEnemies);
+        tank.transform().SetPosition(Anywhere(0.5f));
+        tank.AddComponent<BoxCollider>(Vec3{2.5f, 1.5f, 3.f});
+        struct Sensor {
+            const char* name;
+            Vec3 at;
+        };
+        for (const Sensor& s : {Sensor{"front", {0, 0, 2.5f}}, Sensor{"left", {-2, 0, 0}}, Sensor{"right", {2, 0, 0}},
+                                Sensor{"leftfront", {-1.8f, 0, 2}}, Sensor{"rightfront", {1.8f, 0, 2}}}) {
+            GameObject& sensor = world.CreateObject(s.name, &tank);
+            sensor.SetLayer(kSensors);
+            sensor.transform().SetLocalPosition(s.at);
+            sensor.AddComponent<BoxCollider>(Vec3{1, 1, 1}, Vec3::Zero(), true);
+        }
+        tanks.push_back(&tank.transform());
+    }
+
+    void AddShell(int i) {
+        GameObject& shell = world.CreateObject("shell");
+        shell.SetLayer(kShells);
+        // Half of them fly about the player, where the fighting is.
+        const Vec3 at = i % 2 ? Anywhere(1.f) : Vec3{Random::Range(-25.f, 25.f), 1.f, Random::Range(-25.f, 25.f)};
+        shell.transform().SetPosition(at);
+        shell.AddComponent<SphereCollider>(0.3f, Vec3::Zero(), true);
+        const float angle = Random::Range(0.f, 6.2831853f);
+        shells.push_back({&shell.transform(), Vec3{std::cos(angle), 0, std::sin(angle)} * 30.f});
+    }
+
+    void AddPickup() {
+        GameObject& pickup = world.CreateObject("PC_Coin");
+        pickup.SetLayer(kPickups);
+        pickup.transform().SetPosition(Anywhere(0.5f));
+        pickup.AddComponent<SphereCollider>(1.f, Vec3::Zero(), true);
+    }
+
+    std::vector<Transform*> tanks;
+    std::vector<Mover> shells;
+    Rigidbody* body = nullptr;
+    long long frame = 0;
+};
+
+void BM_BattleFixedStep(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 200; ++i) battle.Step();   // warm up: every buffer at its working size
+    long long steps = 0, allocated = 0, allocatingSteps = 0;
+    for (auto _ : state) {
+        const long long at = allocations.load(std::memory_order_relaxed);
+        battle.Step();
+        const long long made = allocations.load(std::memory_order_relaxed) - at;
+        allocated += made;
+        allocatingSteps += made > 0;
+        ++steps;
+    }
+    state.counters["allocating_steps"] = static_cast<double>(allocatingSteps);
+    state.counters["colliders"] = battle.physics->colliderCount();
+    state.counters["contacts"] = battle.physics->contactCount();
+    state.counters["allocs_per_step"] = static_cast<double>(allocated) / static_cast<double>(steps);
+}
+BENCHMARK(BM_BattleFixedStep)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tw

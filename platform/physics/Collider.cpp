@@ -1,0 +1,20 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+int Collider::layer() const { return gameObject().layer(); }
+
+Aabb Collider::bounds() const { return ComputeShape().bounds; }
+
+void Collider::OnEnable() { world().Service<Physics>().Add(*this); }
+
+void Collider::OnDisable() {
+    // While the world is torn down its physics may be gone already.
+    if (Physics* physics = world().FindService<Physics>()) physics->Remove(*this);
+}
+
+}  // namespace tw

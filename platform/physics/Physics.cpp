@@ -1,0 +1,406 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace tw {
+
+namespace {
+constexpr float kGroundHeight = 0.f;
+constexpr int kMaxSubsteps = 16;
+constexpr int kPushPasses = 3;
+// Slack around a body's swept area in the grid, for pushes out of other volumes.
+constexpr float kSweepMargin = 0.5f;
+constexpr float kRadToDeg = 57.29577951308232f;
+
+bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+Aabb Expanded(const Aabb& box, const Vec3& by) { return {box.min - by, box.max + by}; }
+}  // namespace
+
+std::array<LayerMask, 32>& Physics::LayerTable() {
+    static std::array<LayerMask, 32> table = [] {
+        std::array<LayerMask, 32> all{};
+        all.fill(~LayerMask{0});
+        return all;
+    }();
+    return table;
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
+    auto& table = LayerTable();
+    const LayerMask bitA = LayerMask{1} << layerA, bitB = LayerMask{1} << layerB;
+    if (ignore) {
+        table[static_cast<std::size_t>(layerA)] &= ~bitB;
+        table[static_cast<std::size_t>(layerB)] &= ~bitA;
+    } else {
+        table[static_cast<std::size_t>(layerA)] |= bitB;
+        table[static_cast<std::size_t>(layerB)] |= bitA;
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return true;
+    return (LayerTable()[static_cast<std::size_t>(layerA)] & (LayerMask{1} << layerB)) == 0;
+}
+
+void Physics::ResetLayerCollisions() { LayerTable().fill(~LayerMask{0}); }
+
+Physics::Physics(World& world) : world_(world) { world_.AddFixedStepSystem(*this); }
+
+Physics::~Physics() { world_.RemoveFixedStepSystem(*this); }
+
+// ---- colliders and bodies coming and going
+
+void Physics::Add(Collider& collider) {
+    if (collider.slot_ >= 0) return;
+    int slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<int>(proxies_.size());
+        proxies_.emplace_back();
+        rayStamp_.push_back(0);
+        // Room for a contact or two per collider, so steps need not grow these.
+        const std::size_t room = proxies_.size() * 2;
+        if (contacts_.capacity() < room) {
+            contacts_.reserve(room);
+            found_.reserve(room);
+            reports_.reserve(room);
+        }
+    }
+    Proxy& p = proxies_[static_cast<std::size_t>(slot)];
+    p.collider = &collider;
+    p.serial = nextSerial_++;
+    p.body = FindBody(collider);
+    collider.slot_ = slot;
+    collider.body_ = p.body;
+    RefreshProxy(p);
+    lateSlots_.push_back(slot);   // queries see it before the grid is built again
+    ++liveColliders_;
+}
+
+void Physics::Remove(Collider& collider) {
+    if (collider.slot_ < 0) return;
+    Proxy& p = proxies_[static_cast<std::size_t>(collider.slot_)];
+    p.collider = nullptr;
+    p.serial = 0;
+    p.body = nullptr;
+    freeSlots_.push_back(collider.slot_);
+    collider.slot_ = -1;
+    collider.body_ = nullptr;
+    --liveColliders_;
+}
+
+void Physics::Add(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
+    bodies_.push_back(&body);
+    AttachBodies();
+}
+
+void Physics::Remove(Rigidbody& body) {
+    std::erase(bodies_, &body);
+    AttachBodies();
+}
+
+Rigidbody* Physics::FindBody(const Collider& collider) const {
+    if (bodies_.empty()) return nullptr;
+    for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
+        if (Rigidbody* body = o->GetComponent<Rigidbody>())
+            if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) return body;
+    return nullptr;
+}
+
+void Physics::AttachBodies() {
+    for (Proxy& p : proxies_) {
+        if (!p.collider) continue;
+        p.body = FindBody(*p.collider);
+        p.collider->body_ = p.body;
+    }
+}
+
+bool Physics::Alive(int slot, std::uint32_t serial) const {
+    return proxies_[static_cast<std::size_t>(slot)].serial == serial;
+}
+
+// ---- the step
+
+void Physics::RefreshProxy(Proxy& p) {
+    const Collider& c = *p.collider;
+    p.shape = c.ComputeShape();
+    p.trigger = c.isTrigger;
+    const int layer = c.layer();
+    p.layer = layer >= 0 && layer < 32 ? layer : 0;
+}
+
+void Physics::RefreshShapes() {
+    for (Proxy& p : proxies_)
+        if (p.collider) RefreshProxy(p);
+}
+
+void Physics::BuildGrid(float dt) {
+    grid_.Clear(static_cast<int>(proxies_.size()));
+    for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
+        const Proxy& p = proxies_[slot];
+        if (!p.collider) continue;
+        Aabb area = p.shape.bounds;
+        if (p.body && dt > 0) {
+            // Room for where the body may get to in this step.
+            const Rigidbody& b = *p.body;
+            const Vec3 gravity{0, b.useGravity ? kGravity : 0.f, 0};
+            const Vec3 v = b.velocity + (b.acceleration_ + gravity) * dt;
+            const Vec3 reach{std::fabs(v.x) * dt + kSweepMargin, 0.f, std::fabs(v.z) * dt + kSweepMargin};
+            area = Expanded(area, reach);
+        }
+        grid_.Insert(static_cast<int>(slot), area);
+    }
+    grid_.Build();
+    lateSlots_.clear();
+}
+
+void Physics::FixedStep(float dt) {
+    RefreshShapes();
+    BuildGrid(dt);
+    MoveBodies(dt);
+    syncedFrame_ = world_.time().frameCount;
+    FindContacts();
+    ReportContacts();
+}
+
+void Physics::SyncTransforms() {
+    RefreshShapes();
+    BuildGrid(0.f);
+    syncedFrame_ = world_.time().frameCount;
+}
+
+void Physics::EnsureSynced() {
+    if (syncedFrame_ != world_.time().frameCount) SyncTransforms();
+}
+
+// ---- rigid bodies
+
+void Physics::MoveBodies(float dt) {
+    bool outgrewGrid = false;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        MoveBody(*bodies_[i], dt);
+        for (int slot : bodySlots_) {
+            const Proxy& p = proxies_[static_cast<std::size_t>(slot)];
+            if (!grid_.rangeOf(slot).Contains(grid_.RangeOf(p.shape.bounds))) outgrewGrid = true;
+        }
+    }
+    // A body pushed further than its room in the grid: file everything again.
+    if (outgrewGrid) BuildGrid(0.f);
+}
+
+void Physics::CollectBodySlots(const Rigidbody& body) {
+    bodySlots_.clear();
+    for (std::size_t slot = 0; slot < proxies_.size(); ++slot)
+        if (proxies_[slot].collider && proxies_[slot].body == &body) bodySlots_.push_back(static_cast<int>(slot));
+}
+
+void Physics::TranslateBody(Rigidbody& body, const Vec3& offset) {
+    Transform& t = body.transform();
+    t.SetPosition(t.position() + offset);
+    for (int slot : bodySlots_) RefreshProxy(proxies_[static_cast<std::size_t>(slot)]);
+}
+
+void Physics::MoveBody(Rigidbody& body, float dt) {
+    CollectBodySlots(body);
+    const Vec3 gravity{0, body.useGravity ? kGravity : 0.f, 0};
+    body.velocity += (body.acceleration_ + gravity) * dt;
+    body.acceleration_ = Vec3::Zero();
+
+    const float spin = body.angularVelocity.Length();
+    if (spin > 0.f) {
+        Transform& t = body.transform();
+        t.SetRotation((Quat::AngleAxis(spin * dt * kRadToDeg, body.angularVelocity) * t.rotation()).Normalized());
+        for (int slot : bodySlots_) RefreshProxy(proxies_[static_cast<std::size_t>(slot)]);
+    }
+
+    // Short enough moves that no wall is jumped over: half the body's narrowest width.
+    float narrowest = INFINITY;
+    for (int slot : bodySlots_) {
+        const Proxy& p = proxies_[static_cast<std::size_t>(slot)];
+        if (!p.trigger) narrowest = std::min(narrowest, p.shape.FootprintRadius());
+    }
+    const Vec3 move = body.velocity * dt;
+    const float flat = std::sqrt(move.x * move.x + move.z * move.z);
+    int substeps = 1;
+    if (narrowest < INFINITY && narrowest > 0.f)
+        substeps = std::clamp(static_cast<int>(std::ceil(flat / (narrowest * 0.5f))), 1, kMaxSubsteps);
+    for (int s = 0; s < substeps; ++s) {
+        TranslateBody(body, move / static_cast<float>(substeps));
+        for (int pass = 0; pass < kPushPasses; ++pass)
+            if (!PushOutOfSolids(body)) break;
+    }
+    KeepAboveGround(body);
+}
+
+bool Physics::PushOutOfSolids(Rigidbody& body) {
+    bool pushed = false;
+    for (int own : bodySlots_) {
+        if (proxies_[static_cast<std::size_t>(own)].trigger) continue;
+        const std::uint32_t stamp = ++rayCounter_;
+        grid_.ForEachNear(proxies_[static_cast<std::size_t>(own)].shape.bounds, [&](int slot) {
+            std::uint32_t& seen = rayStamp_[static_cast<std::size_t>(slot)];
+            if (seen == stamp) return;
+            seen = stamp;
+            const Proxy& mine = proxies_[static_cast<std::size_t>(own)];
+            const Proxy& other = proxies_[static_cast<std::size_t>(slot)];
+            if (!other.collider || other.trigger || other.body == &body) return;
+            if (!LayersTouch(mine, other) || SameLine(mine, other)) return;
+            Vec3 push;
+            if (!mine.shape.GroundPushOut(other.shape, push)) return;
+            TranslateBody(body, push);
+            // Slide: keep only the motion along the obstacle.
+            const float length = push.Length();
+            if (length > 0.f) {
+                const Vec3 normal = push / length;
+                const float into = Dot(body.velocity, normal);
+                if (into < 0.f) body.velocity -= normal * into;
+            }
+            pushed = true;
+        });
+    }
+    return pushed;
+}
+
+void Physics::KeepAboveGround(Rigidbody& body) {
+    float lowest = INFINITY;
+    for (int slot : bodySlots_) lowest = std::min(lowest, proxies_[static_cast<std::size_t>(slot)].shape.bounds.min.y);
+    if (lowest == INFINITY) lowest = body.transform().position().y;
+    if (lowest >= kGroundHeight) return;
+    TranslateBody(body, {0.f, kGroundHeight - lowest, 0.f});
+    if (body.velocity.y < 0.f) body.velocity.y = 0.f;
+}
+
+// ---- contacts
+
+bool Physics::LayersTouch(const Proxy& a, const Proxy& b) {
+    return (LayerTable()[static_cast<std::size_t>(a.layer)] & (LayerMask{1} << b.layer)) != 0;
+}
+
+bool Physics::SameLine(const Proxy& a, const Proxy& b) {
+    const GameObject* objectA = &a.collider->gameObject();
+    const GameObject* objectB = &b.collider->gameObject();
+    return IsAncestorOrSelf(objectA, objectB) || IsAncestorOrSelf(objectB, objectA);
+}
+
+void Physics::FindContacts() {
+    found_.clear();
+    grid_.ForEachPair([&](int slotA, int slotB) {
+        const Proxy& a = proxies_[static_cast<std::size_t>(slotA)];
+        const Proxy& b = proxies_[static_cast<std::size_t>(slotB)];
+        if (!a.trigger && !b.trigger) return;
+        if (!LayersTouch(a, b) || !a.shape.Overlaps(b.shape) || SameLine(a, b)) return;
+        if (a.serial < b.serial) found_.push_back({a.serial, b.serial, slotA, slotB});
+        else found_.push_back({b.serial, a.serial, slotB, slotA});
+    });
+    std::sort(found_.begin(), found_.end());
+
+    // Leaves first, so a volume that slides from one wall onto the next ends up touching.
+    reports_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < contacts_.size()) {
+        while (j < found_.size() && found_[j] < contacts_[i]) ++j;
+        const Contact& old = contacts_[i++];
+        if (j < found_.size() && found_[j].SamePair(old)) continue;
+        // A collider switched off since ends its contacts silently.
+        if (Alive(old.slotA, old.serialA) && Alive(old.slotB, old.serialB)) reports_.push_back({old, false});
+    }
+    i = 0;
+    j = 0;
+    while (j < found_.size()) {
+        while (i < contacts_.size() && contacts_[i] < found_[j]) ++i;
+        const Contact& now = found_[j++];
+        if (i < contacts_.size() && contacts_[i].SamePair(now)) continue;
+        reports_.push_back({now, true});
+    }
+    contacts_.swap(found_);
+}
+
+void Physics::ReportContacts() {
+    for (std::size_t i = 0; i < reports_.size(); ++i) Deliver(reports_[i]);
+}
+
+bool Physics::Notify(int slot, std::uint32_t serial, int otherSlot, std::uint32_t otherSerial, bool enter) {
+    // Handlers may switch colliders off or hand objects back to a pool; look
+    // both up again before every call so no one hears of a collider that is gone.
+    for (int i = 0;; ++i) {
+        if (!Alive(slot, serial) || !Alive(otherSlot, otherSerial)) return false;
+        GameObject& object = proxies_[static_cast<std::size_t>(slot)].collider->gameObject();
+        if (i >= object.componentCount()) return true;
+        Collider& other = *proxies_[static_cast<std::size_t>(otherSlot)].collider;
+        Component& listener = object.GetComponentAt(i);
+        if (enter) listener.OnTriggerEnter(other);
+        else listener.OnTriggerExit(other);
+    }
+}
+
+void Physics::Deliver(const Report& report) {
+    const Contact& c = report.contact;
+    if (Notify(c.slotA, c.serialA, c.slotB, c.serialB, report.enter))
+        Notify(c.slotB, c.serialB, c.slotA, c.serialA, report.enter);
+}
+
+// ---- ray casts
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask) {
+    World* world = World::Current();
+    return world && world->Service<Physics>().Cast(ray, hit, maxDistance, layerMask);
+}
+
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      LayerMask layerMask) {
+    return Raycast(Ray(origin, direction), hit, maxDistance, layerMask);
+}
+
+bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask) {
+    if (ray.direction.SqrLength() == 0.f || !(maxDistance > 0.f)) return false;
+    EnsureSynced();
+    const std::uint32_t stamp = ++rayCounter_;
+    int bestSlot = -1;
+    float best = maxDistance;
+    Vec3 bestNormal;
+    const auto test = [&](int slot, float& bound) {
+        std::uint32_t& seen = rayStamp_[static_cast<std::size_t>(slot)];
+        if (seen == stamp) return;
+        seen = stamp;
+        const Proxy& p = proxies_[static_cast<std::size_t>(slot)];
+        if (!p.collider || !(layerMask & (LayerMask{1} << p.layer))) return;
+        float distance;
+        Vec3 normal;
+        if (!p.shape.Raycast(ray, best, distance, normal) || distance > best) return;
+        best = distance;
+        bound = distance;
+        bestSlot = slot;
+        bestNormal = normal;
+    };
+    grid_.ForEachAlongRay(ray, maxDistance, test);
+    // Fields such as a box's size are often set just after the collider is added.
+    float unused = best;
+    for (int slot : lateSlots_) {
+        Proxy& p = proxies_[static_cast<std::size_t>(slot)];
+        if (!p.collider) continue;
+        RefreshProxy(p);
+        test(slot, unused);
+    }
+    if (bestSlot < 0) return false;
+    hit.collider = proxies_[static_cast<std::size_t>(bestSlot)].collider;
+    hit.distance = best;
+    hit.point = ray.GetPoint(best);
+    hit.normal = bestNormal;
+    return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,137 @@
+#pragma once
+// The physics of one world: its colliders and rigid bodies, the contacts of
+// trigger volumes and ray casts.
+//
+// Each fixed step, after the components' own fixed steps: every collider's
+// volume is read from its transform, rigid bodies move (stopped by solid
+// colliders), then the contacts that began and ended in this step are
+// reported to the components of both objects, leaves before enters. Two
+// colliders touch when their volumes overlap, at least one is a trigger,
+// their layers may touch, and neither object is the other's ancestor (the
+// parts of one tank do not touch each other).
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/core/Ray.h"
+#include "platform/physics/BroadPhaseGrid.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+class Collider;
+class Rigidbody;
+
+using LayerMask = std::uint32_t;
+
+class Physics : public WorldService, public FixedStepSystem {
+public:
+    // Every layer but 2, the layer that rays pass through.
+    static constexpr LayerMask kDefaultRaycastLayers = ~(LayerMask{1} << 2);
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr float kGravity = -9.81f;
+
+    explicit Physics(World& world);
+    ~Physics() override;
+
+    // Which layers can touch, for every world; all pairs until the content says otherwise.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    static void ResetLayerCollisions();
+
+    // The nearest collider on a layer in `layerMask` that the ray enters within
+    // maxDistance; colliders that hold the origin are not hit. Uses the world
+    // that is running (World::Current).
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                        LayerMask layerMask = kDefaultRaycastLayers);
+    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                        float maxDistance = kInfinity, LayerMask layerMask = kDefaultRaycastLayers);
+    bool Cast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+              LayerMask layerMask = kDefaultRaycastLayers);
+
+    void FixedStep(float dt) override;
+    // Reads every collider's volume from its transform again (done by each fixed
+    // step, and by a query when colliders came or went or the frame moved on).
+    void SyncTransforms();
+
+    int colliderCount() const { return liveColliders_; }
+    int contactCount() const { return static_cast<int>(contacts_.size()); }
+
+    // Called by colliders and bodies as they are switched on and off.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+private:
+    struct Proxy {
+        Collider* collider = nullptr;   // null for a free slot
+        std::uint32_t serial = 0;       // new each time a collider is switched on
+        int layer = 0;
+        bool trigger = false;
+        Rigidbody* body = nullptr;
+        ColliderShape shape;
+    };
+    // A touching pair, by serials, lower first; slots to find them again.
+    struct Contact {
+        std::uint32_t serialA, serialB;
+        int slotA, slotB;
+        bool operator<(const Contact& o) const {
+            return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB;
+        }
+        bool SamePair(const Contact& o) const { return serialA == o.serialA && serialB == o.serialB; }
+    };
+    struct Report {
+        Contact contact;
+        bool enter;
+    };
+
+    Rigidbody* FindBody(const Collider& collider) const;
+    void AttachBodies();
+    bool Alive(int slot, std::uint32_t serial) const;
+    static bool LayersTouch(const Proxy& a, const Proxy& b);
+    static bool SameLine(const Proxy& a, const Proxy& b);
+
+    void RefreshProxy(Proxy& proxy);
+    void RefreshShapes();
+    // Files every collider in the grid; a body's with room for its move in `dt`.
+    void BuildGrid(float dt);
+    void EnsureSynced();
+
+    void MoveBodies(float dt);
+    void MoveBody(Rigidbody& body, float dt);
+    void CollectBodySlots(const Rigidbody& body);
+    void TranslateBody(Rigidbody& body, const Vec3& offset);
+    bool PushOutOfSolids(Rigidbody& body);
+    void KeepAboveGround(Rigidbody& body);
+
+    void FindContacts();
+    void ReportContacts();
+    void Deliver(const Report& report);
+    // Tells the components of one side; false once either collider is gone.
+    bool Notify(int slot, std::uint32_t serial, int otherSlot, std::uint32_t otherSerial, bool enter);
+
+    static std::array<LayerMask, 32>& LayerTable();
+
+    World& world_;
+    std::vector<Proxy> proxies_;
+    std::vector<int> freeSlots_;
+    std::vector<int> lateSlots_;            // switched on since the grid was built
+    std::vector<Rigidbody*> bodies_;
+    std::vector<int> bodySlots_;            // the colliders of the body being moved
+    std::vector<std::uint32_t> rayStamp_;   // by slot: the last query that tested it
+    std::uint32_t rayCounter_ = 0;
+    std::uint32_t nextSerial_ = 1;
+    int liveColliders_ = 0;
+    BroadPhaseGrid grid_;
+    std::int64_t syncedFrame_ = -1;
+    std::vector<Contact> contacts_;      // touching after the last step, sorted
+    std::vector<Contact> found_;         // touching now
+    std::vector<Report> reports_;
+};
+
+}  // namespace tw

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/physics/ColliderShape.h"
+#include "platform/scene/Transform.h"
+#include "tests/platform/PhysicsScene.h"
+
+namespace tw {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class ContactTest : public ::testing::Test, protected test::PhysicsScene {};
+
+// A tank with a trigger sensor named "front" one unit ahead of it.
+GameObject& SensorTank(test::PhysicsScene& scene, const Vec3& at) {
+    GameObject& tank = scene.Box("tank", at, {2, 1, 2});
+    scene.Box("front", at + Vec3{0, 0, 1.5f}, {0.5f, 0.5f, 0.5f}, true, &tank);
+    return tank;
+}
+
+TEST_F(ContactTest, SensorPassingThroughAWallIsReportedOnceOnEnterAndOnceOnLeaveToBothObjects) {
+    GameObject& wall = Box("wall", {0, 0, 10}, {4, 2, 1});
+    GameObject& tank = SensorTank(*this, {0, 0, 0});
+    Listen(wall);
+    Listen(*tank.FindChild("front"));
+    Step();
+    EXPECT_TRUE(Take().empty());
+    // Drive through the wall half a unit a step: the sensor overlaps it for several steps.
+    Log seen;
+    for (int i = 0; i < 40; ++i) {
+        tank.transform().Translate({0, 0, 0.5f});
+        Step();
+        for (auto& line : Take()) seen.push_back(line);
+    }
+    // Which side hears first is not fixed; enters come in one step, leaves in a later one.
+    ASSERT_EQ(seen.size(), 4u);
+    std::sort(seen.begin(), seen.begin() + 2);
+    std::sort(seen.begin() + 2, seen.end());
+    EXPECT_EQ(seen, (Log{"front enter wall", "wall enter front", "front leave wall", "wall leave front"}));
+}
+
+TEST_F(ContactTest, TheOtherColliderCarriesItsObjectsNameTagLayerAndParent) {
+    struct Inspect : Component {
+        std::string seen;
+        void OnTriggerEnter(Collider& other) override {
+            const GameObject& o = other.gameObject();
+            seen = o.name();
+            seen.append("/").append(o.tag()).append("/").append(std::to_string(other.layer())).append("/");
+            seen.append(o.parent() ? o.parent()->name() : "none");
+        }
+    };
+    GameObject& wall = Box("wall", {0, 0, 1.5f}, {4, 2, 1});
+    wall.SetTag("newwall");
+    auto& inspect = wall.AddComponent<Inspect>();
+    GameObject& tank = SensorTank(*this, {0, 0, 0});
+    tank.FindChild("front")->SetLayer(9);
+    Step();
+    EXPECT_EQ(inspect.seen, "front/Untagged/9/tank");
+}
+
+TEST_F(ContactTest, TouchNeedsATriggerAndLayersThatMayTouchAndNoSharedLine) {
+    struct Case {
+        const char* name;
+        bool aTrigger, bTrigger;
+        bool ignoreLayers;
+        bool bIsChildOfA;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"two solids", false, false, false, false, false},
+        {"trigger and solid", true, false, false, false, true},
+        {"two triggers", true, true, false, false, true},
+        {"layers told not to touch", true, false, true, false, false},
+        {"parts of one object", false, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        GameObject& a = scene.Box("a", {0, 0, 0}, {2, 2, 2}, c.aTrigger);
+        a.SetLayer(8);
+        GameObject& b = scene.Box("b", {0.5f, 0, 0}, {2, 2, 2}, c.bTrigger, c.bIsChildOfA ? &a : nullptr);
+        b.SetLayer(12);
+        if (c.ignoreLayers) Physics::IgnoreLayerCollision(12, 8);
+        scene.Listen(a);
+        scene.Step();
+        EXPECT_EQ(scene.Take().size(), c.touches ? 1u : 0u);
+    }
+}
+
+TEST_F(ContactTest, LayerTableCanBeOpenedAgainAndIsSymmetric) {
+    Physics::IgnoreLayerCollision(3, 4);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));
+    Physics::IgnoreLayerCollision(4, 3, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 4));
+}
+
+TEST_F(ContactTest, LeavesAreReportedBeforeEntersSoASensorSlidingOntoTheNextWallStaysBlocked) {
+    // Two walls side by side; the sensor jumps from the first to the second in one step.
+    GameObject& sensor = Box("front", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+    Box("wallA", {0, 0, 0}, {1, 1, 1});
+    Box("wallB", {1.2f, 0, 0}, {1, 1, 1});
+    Listen(sensor);
+    Step();
+    EXPECT_EQ(Take(), (Log{"front enter wallA"}));
+    sensor.transform().SetPosition({1.2f, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"front leave wallA", "front enter wallB"}));
+}
+
+TEST_F(ContactTest, SwitchingAColliderOffEndsItsContactsSilentlyAndOnAgainEntersAnew) {
+    GameObject& pickup = Ball("coin", {0, 0, 0}, 1.f, true);
+    GameObject& tank = Box("tank", {0.5f, 0, 0}, {2, 1, 2});
+    Listen(pickup);
+    Listen(tank);
+    Step();
+    EXPECT_EQ(Take().size(), 2u);
+    pickup.SetActive(false);
+    Step(3);
+    EXPECT_TRUE(Take().empty());
+    pickup.SetActive(true);
+    Step();
+    Log again = Take();
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, (Log{"coin enter tank", "tank enter coin"}));
+    pickup.GetComponent<SphereCollider>()->SetEnabled(false);
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ContactTest, DestroyedColliderEndsItsContactsWithoutAReport) {
+    GameObject& shell = Ball("shell", {0, 0, 0}, 0.2f, true);
+    GameObject& tank = Box("tank", {0, 0, 0}, {2, 1, 2});
+    Listen(tank);
+    Step();
+    EXPECT_EQ(Take(), (Log{"tank enter shell"}));
+    world.Destroy(shell);
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+}
+
+// A shell that goes back to its pool (or is destroyed at once) on its first hit.
+class Shell : public Component {
+public:
+    explicit Shell(bool destroy, int& hits) : destroy_(destroy), hits_(hits) {}
+    void OnTriggerEnter(Collider&) override {
+        ++hits_;
+        if (destroy_) world().DestroyImmediate(gameObject());
+        else gameObject().SetActive(false);
+    }
+
+private:
+    bool destroy_;
+    int& hits_;
+};
+
+TEST_F(ContactTest, ShellLeavingInItsOwnReportHearsNothingMoreAndNothingBreaks) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "back to the pool");
+        PhysicsScene scene;
+        int hits = 0;
+        GameObject& shell = scene.Ball("shell", {0, 0, 0}, 0.5f, true);
+        shell.AddComponent<Shell>(destroy, hits);
+        // Listeners after the shell's own component and two targets at once.
+        scene.Listen(shell);
+        GameObject& first = scene.Box("tankA", {0.3f, 0, 0}, {1, 1, 1});
+        GameObject& second = scene.Box("tankB", {-0.3f, 0, 0}, {1, 1, 1});
+        scene.Listen(first);
+        scene.Listen(second);
+        scene.Step(3);
+        EXPECT_EQ(hits, 1);
+        EXPECT_TRUE(scene.Take().empty());
+        EXPECT_EQ(scene.physics().contactCount(), 0);
+    }
+}
+
+TEST(ColliderShapeTest, OverlapFollowsTurnedAndScaledVolumes) {
+    struct Case {
+        const char* name;
+        float boxYaw;
+        Vec3 boxScale;
+        Vec3 ballAt;
+        bool overlaps;
+    };
+    // A 2 × 2 × 2 box at the origin and a ball of radius 0.3.
+    const Case cases[] = {
+        {"inside", 0, {1, 1, 1}, {0.5f, 0, 0.5f}, true},
+        {"near the corner of a square box", 0, {1, 1, 1}, {1.2f, 0, 1.2f}, true},
+        {"same place, box turned 45 degrees", 45, {1, 1, 1}, {1.2f, 0, 1.2f}, false},
+        {"beyond the side", 0, {1, 1, 1}, {1.5f, 0, 0}, false},
+        {"beyond the side of a box scaled by 2", 0, {2, 1, 1}, {1.5f, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhysicsScene scene;
+        GameObject& box = scene.Box("box", {0, 0, 0}, {2, 2, 2});
+        box.transform().SetEulerAngles({0, c.boxYaw, 0});
+        box.transform().SetLocalScale(c.boxScale);
+        GameObject& ball = scene.Ball("ball", c.ballAt, 0.3f, true);
+        const ColliderShape a = box.GetComponent<BoxCollider>()->ComputeShape();
+        const ColliderShape b = ball.GetComponent<SphereCollider>()->ComputeShape();
+        EXPECT_EQ(a.Overlaps(b), c.overlaps);
+        EXPECT_EQ(b.Overlaps(a), c.overlaps);
+    }
+}
+
+TEST(ColliderShapeTest, TurnedBoxesOverlapOnlyWhenNoAxisSeparatesThem) {
+    test::PhysicsScene scene;
+    GameObject& a = scene.Box("a", {0, 0, 0}, {2, 2, 2});
+    GameObject& b = scene.Box("b", {2.3f, 0, 0}, {2, 2, 2});
+    const auto overlap = [&] {
+        return a.GetComponent<BoxCollider>()->ComputeShape().Overlaps(b.GetComponent<BoxCollider>()->ComputeShape());
+    };
+    EXPECT_FALSE(overlap());
+    b.transform().SetEulerAngles({0, 45, 0});   // its corner now reaches 2.3 − 1.41 < 1
+    EXPECT_TRUE(overlap());
+    b.transform().SetEulerAngles({0, 45, 45});
+    b.transform().SetPosition({0, 0, 3.8f});
+    EXPECT_FALSE(overlap());
+}
+
+TEST_F(ContactTest, ManyCollidersFindEveryTouchingPairOnceAcrossGridCells) {
+    // Long walls across many cells, and triggers on cell borders.
+    GameObject& wall = Box("wall", {0, 0, 0}, {40, 2, 1});
+    Listen(wall);
+    for (int i = 0; i < 20; ++i) Ball(std::string("p").append(std::to_string(i)), {-19.f + 2.f * static_cast<float>(i), 0, 0.9f}, 0.5f, true);
+    Ball("far", {0, 0, 30}, 0.5f, true);
+    Step();
+    EXPECT_EQ(Take().size(), 20u);
+    EXPECT_EQ(physics().contactCount(), 20);
+}
+
+}  // namespace
+}  // namespace tw
