@@ -1,0 +1,13 @@
+#include "layout/ChangeSpriteSize.h"
+
+#include "flow/UIManager.h"
+
+namespace tw {
+
+void ChangeSpriteSize::OnEnable() {
+    const Vec3& size = UIManager::currentLang == "Chinese" ? sizeCN : sizeEN;
+    transform().SetLocalScale(size);
+    if (BoxCollider* collider = thisCollider.get()) collider->size = {size.x, size.y, 0};
+}
+
+}  // namespace tw

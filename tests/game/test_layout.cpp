@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "flow/GameLevelQuarn.h"
+#include "flow/UIManager.h"
+#include "layout/ChangeSpriteSize.h"
+#include "layout/MyUIAnchor.h"
+#include "layout/QuarnGround.h"
+#include "layout/ShowFPS.h"
+#include "layout/UIHeightScaler.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
+
+namespace tw {
+namespace {
+
+using Side = MyUIAnchor::Side;
+
+void ExpectNear(const Vec3& actual, const Vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+}
+
+// An interface root with its widget camera, and the statics the helpers read
+// put back after each test.
+class LayoutTest : public ::testing::Test {
+protected:
+    World world;
+    GameObject* uiRoot = nullptr;
+
+    void SetUp() override { World::SetCurrent(&world); }
+    void TearDown() override {
+        Screen::SetSize(1280, 720);
+        UIManager::currentLang.clear();
+        GameLevelQuarn::current_level_id = 0;
+        World::SetCurrent(nullptr);
+    }
+
+    GameObject& MakeUiRoot() {
+        uiRoot = &world.CreateObject("UI Root");
+        const UIRoot& root = uiRoot->AddComponent<UIRoot>();
+        Camera& camera = world.CreateObject("Camera", uiRoot).AddComponent<Camera>();
+        camera.role = CameraRole::Widget;
+        camera.orthographic = true;
+        root.SyncCamera();
+        return *uiRoot;
+    }
+    Panel& MakePanel(GameObject* parent, bool clipping, Vec2 clipCenter = {0, 0}, Vec2 clipSize = {400, 300}) {
+        Panel& panel = world.CreateObject("Panel", parent).AddComponent<Panel>();
+        panel.clipping = clipping;
+        panel.clipCenter = clipCenter;
+        panel.clipSize = clipSize;
+        return panel;
+    }
+    MyUIAnchor& MakeAnchor(GameObject* parent, Side side) {
+        GameObject& object = world.CreateObject("Anchored", parent);
+        object.transform().SetLocalPosition({7, 7, 0});
+        MyUIAnchor& anchor = object.AddComponent<MyUIAnchor>();
+        anchor.side = side;
+        return anchor;
+    }
+    void Frame(float dt = 1.f / 60.f, float real = -1.f) { world.Step(dt, real); }
+    static Vec3 Local(const Component& c) { return c.transform().localPosition(); }
+};
+
+TEST_F(LayoutTest, AnchorPinsToTheSidesOfAClippedPanel) {
+    struct Case {
+        Side side;
+        Vec2 clipCenter;
+        Vec2 relativeOffset;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {Side::TopRight, {0, 0}, {0, 0}, {200, 150, 0}},
+        {Side::BottomLeft, {0, 0}, {0.25f, 0.5f}, {-100, 0, 0}},
+        {Side::Left, {10, 20}, {0, 0}, {-190, 20, 0}},
+        {Side::Bottom, {10, 20}, {0, 0}, {10, -130, 0}},
+        // Halves go to the even neighbour.
+        {Side::Center, {0.5f, 1.5f}, {0, 0}, {0, 2, 0}},
+        {Side::Center, {-2.5f, 3.5f}, {0, 0}, {-2, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        Panel& panel = MakePanel(nullptr, true, c.clipCenter);
+        MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), c.side);
+        anchor.panelContainer = panel;
+        anchor.relativeOffset = c.relativeOffset;
+        Frame();
+        ExpectNear(Local(anchor), c.expected);
+        world.DestroyImmediate(panel.gameObject());
+    }
+}
+
+TEST_F(LayoutTest, AnchorPinsInThePanelsOwnSpaceWhereverThePanelSits) {
+    Panel& panel = MakePanel(nullptr, true);
+    panel.transform().SetLocalPosition({100, 50, 0});
+    panel.transform().SetLocalScale({0.5f, 0.5f, 1});
+    MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), Side::TopRight);
+    anchor.panelContainer = panel;
+    Frame();
+    ExpectNear(Local(anchor), {200, 150, 0});
+    ExpectNear(anchor.transform().position(), {200, 125, 0});
+}
+
+TEST_F(LayoutTest, AnchorOnAnUnclippedPanelUsesTheScreenInInterfaceUnits) {
+    Screen::SetSize(1920, 1080);
+    // Under a root the screen is 720 units high; without one it is measured in pixels.
+    GameObject& root = MakeUiRoot();
+    Panel& rooted = MakePanel(&root, false);
+    MyUIAnchor& underRoot = MakeAnchor(&rooted.gameObject(), Side::TopLeft);
+    underRoot.panelContainer = rooted;
+    Panel& loose = MakePanel(nullptr, false);
+    MyUIAnchor& withoutRoot = MakeAnchor(&loose.gameObject(), Side::TopLeft);
+    withoutRoot.panelContainer = loose;
+    Frame();
+    ExpectNear(Local(underRoot), {-640, 360, 0});
+    ExpectNear(Local(withoutRoot), {-960, 540, 0});
+}
+
+TEST_F(LayoutTest, AnchorPinsToAWidgetInItsParentsSpace) {
+    struct Case {
+        Vec2 pivot;
+        Side side;
+        Vec3 expected;  // in the common parent's space
+    };
+    // The widget sits at (100, 50), 100 × 40 units scaled by (2, 1).
+    const Case cases[] = {
+        {{0.5f, 0.5f}, Side::TopRight, {200, 70, 0}},
+        {{0.5f, 0.5f}, Side::BottomLeft, {0, 30, 0}},
+        {{0, 0}, Side::Center, {200, 70, 0}},
+        {{0, 1}, Side::TopLeft, {100, 50, 0}},
+    };
+    for (const Case& c : cases) {
+        GameObject& parent = world.CreateObject("Parent");
+        parent.transform().SetLocalPosition({10, -20, 0});
+        Widget& widget = world.CreateObject("Target", &parent).AddComponent<Widget>();
+        widget.size = {100, 40};
+        widget.pivot = c.pivot;
+        widget.transform().SetLocalPosition({100, 50, 0});
+        widget.transform().SetLocalScale({2, 1, 1});
+        MyUIAnchor& anchor = MakeAnchor(&parent, c.side);
+        anchor.widgetContainer = widget;
+        Frame();
+        ExpectNear(Local(anchor), c.expected);
+        world.DestroyImmediate(parent);
+    }
+}
+
+TEST_F(LayoutTest, APanelWinsOverAWidget) {
+    Panel& panel = MakePanel(nullptr, true);
+    Widget& widget = world.CreateObject("Target", &panel.gameObject()).AddComponent<Widget>();
+    MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), Side::TopRight);
+    anchor.panelContainer = panel;
+    anchor.widgetContainer = widget;
+    Frame();
+    ExpectNear(Local(anchor), {200, 150, 0});
+}
+
+TEST_F(LayoutTest, AnchorWithTheWidgetCameraPinsToTheScreen) {
+    struct Case {
+        int width, height;
+        Side side;
+        Vec2 relativeOffset;
+        Vec3 expected;  // interface units around the root
+    };
+    const Case cases[] = {
+        {1280, 720, Side::TopRight, {0, 0}, {640, 360, 0}},
+        {1280, 720, Side::BottomLeft, {0, 0}, {-640, -360, 0}},
+        {1280, 720, Side::TopRight, {-0.1f, -0.1f}, {512, 288, 0}},
+        {1080, 1920, Side::Right, {0, 0}, {202.5f, 0, 0}},
+        {1080, 1920, Side::Top, {0, 0}, {0, 360, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        Screen::SetSize(c.width, c.height);
+        GameObject& root = MakeUiRoot();
+        MyUIAnchor& anchor = MakeAnchor(&root, c.side);
+        anchor.relativeOffset = c.relativeOffset;
+        Frame();
+        ExpectNear(Local(anchor), c.expected);
+        world.DestroyImmediate(root);
+    }
+}
+
+TEST_F(LayoutTest, AnchorWithNothingToPinToStaysPut) {
+    MyUIAnchor& anchor = MakeAnchor(nullptr, Side::TopRight);
+    anchor.one = true;
+    Frame();
+    ExpectNear(Local(anchor), {7, 7, 0});
+    // It has not pinned yet, so it keeps trying.
+    EXPECT_TRUE(anchor.enabled());
+}
+
+TEST_F(LayoutTest, AnchorWaitsWhileItsAnimationPlays) {
+    Panel& panel = MakePanel(nullptr, true);
+    GameObject& object = world.CreateObject("Anchored", &panel.gameObject());
+    object.transform().SetLocalPosition({7, 7, 0});
+    Animation& animation = object.AddComponent<Animation>();
+    animation.AddClip(std::make_shared<AnimationClip>("in", 0.5f));
+    MyUIAnchor& anchor = object.AddComponent<MyUIAnchor>();
+    anchor.side = Side::TopRight;
+    anchor.panelContainer = panel;
+    animation.Play("in");
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_TRUE(animation.isPlaying());
+    ExpectNear(Local(anchor), {7, 7, 0});
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_FALSE(animation.isPlaying());
+    ExpectNear(Local(anchor), {200, 150, 0});
+}
+
+TEST_F(LayoutTest, AnchorSetToOnePinsExactlyOnce) {
+    for (const bool one : {true, false}) {
+        SCOPED_TRACE(one);
+        Panel& panel = MakePanel(nullptr, true);
+        MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), Side::TopRight);
+        anchor.panelContainer = panel;
+        anchor.one = one;
+        Frame();
+        ExpectNear(Local(anchor), {200, 150, 0});
+        anchor.transform().SetLocalPosition({7, 7, 0});
+        panel.clipSize = {600, 400};
+        Frame();
+        ExpectNear(Local(anchor), one ? Vec3{7, 7, 0} : Vec3{300, 200, 0});
+        EXPECT_EQ(anchor.enabled(), !one);
+        world.DestroyImmediate(panel.gameObject());
+    }
+}
+
+TEST_F(LayoutTest, HeightScalerLaysOutTallScreensAs320UnitsWide) {
+    struct Case {
+        int width, height, manualHeight;
+    };
+    const Case cases[] = {{1080, 1920, 568}, {640, 960, 480}, {320, 480, 720}, {1280, 480, 720}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        Screen::SetSize(c.width, c.height);
+        GameObject& object = world.CreateObject("Root");
+        const UIRoot& root = object.AddComponent<UIRoot>();
+        object.AddComponent<UIHeightScaler>();
+        EXPECT_EQ(root.manualHeight, c.manualHeight);
+        world.DestroyImmediate(object);
+    }
+}
+
+TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {
+    struct Case {
+        const char* lang;
+        Vec3 expected;
+    };
+    const Vec3 cn{1.5f, 0.5f, 1}, en{2, 0.75f, 1};
+    const Case cases[] = {{"Chinese", cn}, {"English", en}, {"", en}};
+    GameObject& object = world.CreateObject("Caption");
+    object.SetActive(false);
+    BoxCollider& collider = object.AddComponent<BoxCollider>();
+    ChangeSpriteSize& change = object.AddComponent<ChangeSpriteSize>();
+    change.thisCollider = collider;
+    change.sizeCN = cn;
+    change.sizeEN = en;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        UIManager::currentLang = c.lang;
+        object.SetActive(true);
+        ExpectNear(object.transform().localScale(), c.expected);
+        ExpectNear(collider.size, {c.expected.x, c.expected.y, 0});
+        object.SetActive(false);
+    }
+}
+
+TEST_F(LayoutTest, ShowFpsMeasuresRealFramesAndShowsThem) {
+    struct Case {
+        float dt, real, timeScale, fps;
+    };
+    const Case cases[] = {{1.f / 60, 1.f / 60, 1, 60}, {1.f / 60, 1.f / 30, 1, 30}, {1.f / 60, 1.f / 60, 0, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fps);
+        world.time().targetFrameRate = 30;
+        world.time().timeScale = c.timeScale;
+        GameObject& object = world.CreateObject("FPS");
+        const ShowFPS& show = object.AddComponent<ShowFPS>();
+        for (int i = 0; i < 90; ++i) Frame(c.dt, c.real);
+        EXPECT_EQ(world.time().targetFrameRate, 60);
+        EXPECT_NEAR(show.fps, c.fps, 0.01f);
+        const auto& items = world.Service<ImmediateGui>().items();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].rect, (Rect{200, 40, 200, 60}));
+        EXPECT_EQ(std::stof(items[0].text), show.fps);
+        world.DestroyImmediate(object);
+    }
+}
+
+TEST_F(LayoutTest, GroundTakesTheMaterialOfItsLevel) {
+    struct Case {
+        int level;
+        int material;
+    };
+    // Level 0: no level chosen yet, which must not read past the array.
+    const Case cases[] = {{1, 0}, {5, 0}, {6, 1}, {8, 3}, {0, 3}};
+    std::array<MaterialPtr, 4> mats;
+    for (MaterialPtr& m : mats) m = std::make_shared<Material>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameLevelQuarn::current_level_id = c.level;
+        GameObject& ground = world.CreateObject("Ground");
+        ground.SetActive(false);
+        const MeshRenderer& renderer = ground.AddComponent<MeshRenderer>();
+        ground.AddComponent<QuarnGround>().mats = mats;
+        ground.SetActive(true);
+        EXPECT_EQ(renderer.sharedMaterial(), mats[c.material]);
+        world.DestroyImmediate(ground);
+    }
+}
+
+TEST_F(LayoutTest, GroundTakesTheLevelChosenBeforeItsFirstFrame) {
+    std::array<MaterialPtr, 4> mats;
+    for (MaterialPtr& m : mats) m = std::make_shared<Material>();
+    GameLevelQuarn::current_level_id = 2;
+    GameObject& ground = world.CreateObject("Ground");
+    ground.SetActive(false);
+    const MeshRenderer& renderer = ground.AddComponent<MeshRenderer>();
+    ground.AddComponent<QuarnGround>().mats = mats;
+    ground.SetActive(true);
+    EXPECT_EQ(renderer.sharedMaterial(), mats[1]);
+    GameLevelQuarn::current_level_id = 3;
+    Frame();
+    EXPECT_EQ(renderer.sharedMaterial(), mats[2]);
+}
+
+}  // namespace
+}  // namespace tw
