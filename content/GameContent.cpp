@@ -1,31 +1,62 @@
 #include "content/GameContent.h"
 
+#include <string>
+
+#include "content/BattleScene.h"
+#include "content/MenuScreens.h"
+#include "content/StartScene.h"
+#include "data/UserData.h"
+#include "flow/GameLevelQuarn.h"
+#include "flow/UIManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
 
 namespace tw {
 
-namespace {
-
-void BuildStartScene(World& world) {
-    GameObject& manager = world.CreateObject("UIManager");
-    world.DontDestroyOnLoad(manager);
-}
-
-void BuildGameScene(World& world) { world.CreateObject("GameScene"); }
-
-}  // namespace
-
 void GameContent::Register() {
-    Recipes::AddScene(kFirstScene, BuildStartScene);
-    Recipes::AddScene("Game", BuildGameScene);
+    StartScene::Register();
+    BattleScene::Register();
+    MenuScreens::Register();
 }
 
 void GameContent::AddDumpKeys(World& world) {
     StateDump::Add("frame", [&world] { return StateDump::Number(static_cast<double>(world.time().frameCount)); });
     StateDump::Add("time", [&world] { return StateDump::Number(world.time().time); });
     StateDump::Add("timeScale", [&world] { return StateDump::Number(world.time().timeScale); });
-    StateDump::Add("state", [] { return StateDump::Quote(""); });
+    AddGameKeys();
+}
+
+void GameContent::AddGameKeys() {
+    StateDump::Add("state", [] {
+        return StateDump::Quote(UIManager::UIManagerScript ? GameStateName(UIManager::gameState) : "");
+    });
+    StateDump::Add("screens", [] {
+        return StateDump::Quote(UIManager::UIManagerScript ? UIManager::UIManagerScript->OpenScreens() : "");
+    });
+    StateDump::Add("gold", [] { return StateDump::Number(UserData::Instance().player_gold_num); });
+    StateDump::Add("props", [] {
+        std::string json = "{";
+        for (const UserProp& prop : UserData::Instance().user_props_list) {
+            if (json.size() > 1) json += ',';
+            json += StateDump::Quote(std::to_string(prop.prop_id)) + ":" + std::to_string(prop.num);
+        }
+        return json + "}";
+    });
+    StateDump::Add("passed", [] {
+        const UserData& user = UserData::Instance();
+        return StateDump::Quote(std::to_string(user.max_passed_level_id) + "-" + std::to_string(user.max_passed_sub_level_id));
+    });
+    StateDump::Add("curlevel", [] { return StateDump::Number(GameLevelQuarn::curlevel); });
+    StateDump::Add("lang", [] { return StateDump::Quote(UIManager::currentLang); });
+    StateDump::Add("music", [] {
+        return StateDump::Number(UIManager::UIManagerScript ? UIManager::UIManagerScript->PlayingBackClip() : -1);
+    });
+    StateDump::Add("musicVolume", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        return StateDump::Number(manager && manager->musicSource().isPlaying() ? manager->musicSource().volume() : 0);
+    });
+    StateDump::Add("soundVolume", [] { return StateDump::Number(UserData::Instance().user_setting.sound_volume); });
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene and template recipe of the game with the engine.
+// Registers every scene and template recipe of the game with the engine, and
+// the game's keys of the headless state dump.
 
 namespace tw {
 
@@ -8,9 +9,11 @@ class World;
 class GameContent {
 public:
     static void Register();
-    // The keys the game adds to the headless state dump.
     static void AddDumpKeys(World& world);
     static constexpr const char* kFirstScene = "Start";
+
+private:
+    static void AddGameKeys();
 };
 
 }  // namespace tw

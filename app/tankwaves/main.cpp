@@ -5,17 +5,21 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/tankwaves/LaunchOptions.h"
 #include "content/GameContent.h"
 #include "platform/app/Application.h"
 #include "platform/core/Random.h"
+#include "platform/headless/OffscreenCanvas.h"
 #include "platform/headless/ScriptReader.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
+#include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/WidgetTree.h"
 
 namespace {
 
@@ -42,8 +46,19 @@ bool ReadScript(const std::string& path, std::string& text) {
     return true;
 }
 
+HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
+    HeadlessHooks hooks;
+    hooks.shot = [&world, &options](const std::string& file, std::string& error) {
+        if (OffscreenCanvas::Shot(world, options.width, options.height, file)) return true;
+        error = "the picture could not be drawn or written";
+        return false;
+    };
+    hooks.findWidget = [&world](const std::string& name) { return world.Service<WidgetTree>().FindWidgetCentre(name); };
+    return hooks;
+}
+
 int RunHeadless(World& world, const LaunchOptions& options) {
-    ScriptRunner runner(world, options.frameTime, HeadlessHooks{}, std::cout, std::cerr);
+    ScriptRunner runner(world, options.frameTime, HooksFor(world, options), std::cout, std::cerr);
     if (options.script.empty()) {
         runner.Frames(static_cast<int>(kUnscriptedSeconds / options.frameTime));
         std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;
@@ -80,20 +95,31 @@ int main(int argc, char** argv) {
     Random::Seed(options->seed.value_or(static_cast<unsigned>(std::time(nullptr))));
     Screen::SetSize(options->width, options->height);
 
-    bool headless = options->headless;
-    if (!headless && !DisplayAvailable()) {
-        std::cout << "No display found, so the game runs headless instead." << std::endl;
-        headless = true;
+    std::unique_ptr<SdlWindowLoop> window;
+    if (!options->headless) {
+        if (DisplayAvailable()) window = std::make_unique<SdlWindowLoop>("Tank Waves", options->width, options->height);
+        if (!window || !window->ok()) {
+            std::cout << "No display found, so the game runs headless instead." << std::endl;
+            window.reset();
+        }
     }
-    Application::SetHeadless(headless);
+    Application::SetHeadless(!window);
 
     GameContent::Register();
     World world;
     World::SetCurrent(&world);
     GameContent::AddDumpKeys(world);
-    world.LoadScene(GameContent::kFirstScene);
-
-    const int status = RunHeadless(world, *options);
+    int status = 0;
+    if (window) {
+        // The window's close button and the game's own exit buttons both leave through Quit.
+        window->onQuit = [] { Application::Quit(); };
+        Application::AddQuitHandler([&window] { window->Quit(); });
+        world.LoadScene(GameContent::kFirstScene);
+        status = window->Run(world);
+    } else {
+        world.LoadScene(GameContent::kFirstScene);
+        status = RunHeadless(world, *options);
+    }
     Application::Quit();  // every way out runs the game's exit path
     return status;
 }

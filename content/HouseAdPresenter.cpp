@@ -1,0 +1,84 @@
+#include "content/HouseAdPresenter.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/ScreenDepth.h"
+#include "content/UiKit.h"
+#include "content/UiStyle.h"
+#include "flow/UIManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+
+namespace tw {
+
+namespace {
+
+GameObject* MakeAdScreen(bool isVideo, std::function<void()> finished, std::function<void()> closed) {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!manager || !manager->PopUI) return nullptr;
+    GameObject& root = manager->world().CreateObject(isVideo ? "HouseVideo" : "HouseAd", manager->PopUI.get());
+    UiKit::ScreenPanel(root, ScreenDepth::kHouseAd);
+    UiKit::Dimmer(root, 0.92f);
+    HouseAd& ad = root.AddComponent<HouseAd>();
+    ad.isVideo = isVideo;
+    ad.finished = std::move(finished);
+    ad.closed = std::move(closed);
+    UiKit::AddSprite(root, "tank", "tank", {0, 80}, {480, 280}, Color::White(), 2);
+    Label& pitch = UiKit::AddLabel(root, "pitch", isVideo ? "Upgrade your armour in the shop!" : "Stronger shells. Faster treads.",
+                                   {0, -110}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3);
+    pitch.effect = TextEffect::Outline;
+    UiKit::AddLabel(root, "brand", "TANK WAVES UPGRADES", {0, 270}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    ad.countdown = Ref<Label>(UiKit::AddLabel(root, "countdown", "", {0, -200}, UiStyle::kBodySize, UiStyle::kText, 3));
+    Button& skip = UiKit::AddButton(root, "SkipAd", "SKIP", {UiKit::ScreenWidth() / 2 - 130, 290}, {200, 76},
+                                    "button_grey", [&ad] { ad.Skip(); });
+    skip.gameObject().SetActive(false);
+    ad.skipButton = Ref<GameObject>(skip.gameObject());
+    return &root;
+}
+
+}  // namespace
+
+HouseAdPresenter& HouseAdPresenter::Instance() {
+    static HouseAdPresenter presenter;
+    return presenter;
+}
+
+void HouseAdPresenter::PresentInterstitial(std::function<void()> closed) {
+    if (!MakeAdScreen(false, nullptr, closed) && closed) closed();
+}
+
+void HouseAdPresenter::PresentVideo(std::function<void()> finished, std::function<void()> closed) {
+    if (MakeAdScreen(true, finished, closed)) return;
+    if (finished) finished();
+    if (closed) closed();
+}
+
+void HouseAd::Start() { StartSequence(Run()); }
+
+Sequence HouseAd::Run() {
+    const float length = isVideo ? HouseAdPresenter::kVideoLength : HouseAdPresenter::kSkipAfter;
+    const double end = time().realtimeSinceStartup + length;
+    while (time().realtimeSinceStartup < end) {
+        const int left = static_cast<int>(std::ceil(end - time().realtimeSinceStartup));
+        if (Label* label = countdown.get())
+            label->SetText(isVideo ? "Reward in " + std::to_string(left) + " s" : "Skip in " + std::to_string(left) + " s");
+        co_await NextFrame{};
+    }
+    if (Label* label = countdown.get()) label->SetText(isVideo ? "Reward earned!" : "");
+    if (isVideo) {
+        if (finished) finished();
+        Skip();
+    } else if (skipButton) {
+        skipButton->SetActive(true);
+    }
+}
+
+void HouseAd::Skip() {
+    const auto whenClosed = closed;
+    closed = nullptr;
+    world().Destroy(gameObject());
+    if (whenClosed) whenClosed();
+}
+
+}  // namespace tw

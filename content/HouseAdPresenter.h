@@ -1,0 +1,41 @@
+#pragma once
+// Our house advertisements on screen: an interstitial for the tank upgrades
+// that can be skipped after 3 s, and a rewarded "video" that counts down 5 s.
+
+#include <functional>
+
+#include "bridges/AdPresenter.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+namespace tw {
+
+class Label;
+
+class HouseAdPresenter : public AdPresenter {
+public:
+    static constexpr float kSkipAfter = 3.f;
+    static constexpr float kVideoLength = 5.f;
+
+    static HouseAdPresenter& Instance();
+
+    void PresentInterstitial(std::function<void()> closed) override;
+    void PresentVideo(std::function<void()> finished, std::function<void()> closed) override;
+};
+
+// The on-screen advertisement; it counts in real time so a paused game cannot stop it.
+class HouseAd : public Component {
+public:
+    bool isVideo = false;
+    std::function<void()> finished, closed;
+    Ref<Label> countdown;
+    Ref<GameObject> skipButton;
+
+    void Start() override;
+    void Skip();
+
+private:
+    Sequence Run();
+};
+
+}  // namespace tw

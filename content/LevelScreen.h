@@ -1,0 +1,20 @@
+#pragma once
+// Recipe of level selection: two pages of twelve cells in a clipped view,
+// page arrows, the shops, the video reward and the way back.
+
+#include "platform/scene/Template.h"
+
+namespace tw {
+
+class LevelScreen {
+public:
+    static Template LevelTemplate();
+    static Template CellTemplate();
+
+private:
+    static void Build(GameObject& root);
+    static void BuildCell(GameObject& root);
+    static void BuildBottomBar(GameObject& root, class GameLevelQuarn& screen, float width);
+};
+
+}  // namespace tw

@@ -1,0 +1,75 @@
+#include "content/StartScene.h"
+
+#include <memory>
+
+#include "bridges/AdBridge.h"
+#include "bridges/LocalAdService.h"
+#include "content/BattleScene.h"
+#include "content/HouseAdPresenter.h"
+#include "content/LevelScreen.h"
+#include "content/MenuScreens.h"
+#include "content/ScreenDepth.h"
+#include "flow/UIManager.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GameSounds.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UIRoot.h"
+
+namespace tw {
+
+namespace {
+
+Ref<GameObject> Container(World& world, GameObject& root, const char* name, int depth) {
+    GameObject& container = world.CreateObject(name, &root);
+    container.AddComponent<Panel>().depth = depth;
+    return Ref<GameObject>(container);
+}
+
+}  // namespace
+
+void StartScene::Register() { Recipes::AddScene(kName, Build); }
+
+void StartScene::Build(World& world) {
+    GameObject& root = world.CreateObject("UIManager");
+    root.AddComponent<UIRoot>().manualHeight = 720;
+    GameObject& cameraObject = world.CreateObject("UICamera", &root);
+    Camera& uiCamera = cameraObject.AddComponent<Camera>();
+    uiCamera.role = CameraRole::Widget;
+    uiCamera.orthographic = true;
+    uiCamera.depth = 10;
+    uiCamera.clearColor = false;
+
+    root.AddComponent<AudioSource>();
+    UIManager& manager = root.AddComponent<UIManager>();
+    manager.UIParent = Container(world, root, "UIParent", ScreenDepth::kUIParent);
+    manager.SpecialEffectParent = Container(world, root, "SpecialEffectParent", ScreenDepth::kSpecialEffects);
+    manager.GameUI = Container(world, root, "GameUI", ScreenDepth::kGameUI);
+    manager.PopUI = Container(world, root, "PopUI", ScreenDepth::kPopUI);
+    manager.uiCamera = Ref<Camera>(uiCamera);
+    FillSlots(manager);
+
+    auto service = std::make_unique<LocalAdService>();
+    if (!Application::isHeadless()) service->SetPresenter(&HouseAdPresenter::Instance());
+    world.CreateObject("AdBridge").AddComponent<AdBridge>(std::move(service));
+}
+
+void StartScene::FillSlots(UIManager& manager) {
+    manager.gameMenuTemplate = MenuScreens::GameMenuTemplate();
+    manager.gameSettingTemplate = MenuScreens::SettingsTemplate();
+    manager.infoTemplate = MenuScreens::InformationTemplate();
+    manager.GameLevelTemplate = LevelScreen::LevelTemplate();
+    manager.loadingTemplate = MenuScreens::LoadingTemplate();
+    manager.GameSceneTemplate = BattleScene::HudTemplate();
+    manager.GameHelpTemplate = MenuScreens::HelpTemplate();
+    manager.GameInfoTemplate = MenuScreens::AboutTemplate();
+    manager.Exit = MenuScreens::ExitTemplate();
+    manager.NotEnoughCoin = MenuScreens::NotEnoughCoinTemplate();
+    manager.levelground = BattleScene::GroundTemplates();
+    for (const char* clip : {"menu", "battle1", "battle2", "battle3", "battle4", "defeat", "victory"})
+        manager.backClip.push_back(GameSounds::Get(clip));
+}
+
+}  // namespace tw

@@ -1,0 +1,115 @@
+#include "content/UiKit.h"
+
+#include <algorithm>
+
+#include "content/UiAtlas.h"
+#include "content/UiStyle.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/UIEventListener.h"
+
+namespace tw {
+
+namespace {
+
+constexpr float kDesignHeight = 720;
+
+// Fills the screen (and a little more), following its size.
+void Cover(Sprite& sprite, float bottom, float top) {
+    RectLayout& layout = sprite.gameObject().AddComponent<RectLayout>();
+    layout.left = layout.right = -20;
+    layout.bottom = bottom;
+    layout.top = top;
+    layout.Apply();
+}
+
+}  // namespace
+
+float UiKit::ScreenWidth() {
+    return Screen::height() > 0 ? kDesignHeight * Screen::width() / Screen::height() : 1280;
+}
+
+GameObject& UiKit::Node(GameObject& parent, const std::string& name, Vec2 position) {
+    GameObject& node = parent.world().CreateObject(name, &parent);
+    node.transform().SetLocalPosition({position.x, position.y, 0});
+    return node;
+}
+
+Sprite& UiKit::AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                         Vec2 size, Color color, int depth) {
+    Sprite& s = Node(parent, name, position).AddComponent<Sprite>(UiAtlas::Get(), sprite);
+    s.size = size;
+    s.color = color;
+    s.depth = depth;
+    return s;
+}
+
+Sprite& UiKit::AddSliced(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                         Vec2 size, Color color, int depth) {
+    Sprite& s = AddSprite(parent, name, sprite, position, size, color, depth);
+    s.type = SpriteType::Sliced;
+    return s;
+}
+
+Label& UiKit::AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+                       float fontSize, Color color, int depth) {
+    Label& l = Node(parent, name, position).AddComponent<Label>(text, fontSize);
+    l.color = color;
+    l.depth = depth;
+    l.effect = TextEffect::Shadow;
+    return l;
+}
+
+Button& UiKit::AddButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+                         Vec2 size, const std::string& face, std::function<void()> onClick) {
+    Sprite& body = AddSliced(parent, name, face, position, size, Color::White(), 2);
+    if (!caption.empty()) {
+        Label& text = AddLabel(body.gameObject(), "caption", caption, {0, 3}, UiStyle::kButtonSize, UiStyle::kText, 3);
+        text.effect = TextEffect::Outline;
+        text.effectColor = Color(0, 0, 0, 0.45f);
+    }
+    Button& button = body.gameObject().AddComponent<Button>();
+    button.onClick = std::move(onClick);
+    return button;
+}
+
+Button& UiKit::AddReportingButton(GameObject& parent, const std::string& name, const std::string& caption,
+                                  Vec2 position, Vec2 size, const std::string& face, GameObject& screen) {
+    Button& button = AddButton(parent, name, caption, position, size, face, nullptr);
+    button.messageTarget = Ref<GameObject>(screen);
+    return button;
+}
+
+Panel& UiKit::ScreenPanel(GameObject& root, int depth) {
+    Panel& panel = root.AddComponent<Panel>();
+    panel.depth = depth;
+    return panel;
+}
+
+Sprite& UiKit::Dimmer(GameObject& root, float alpha) {
+    // Sized to the screen rather than "large enough": the software renderer
+    // drops triangles that reach thousands of pixels past the picture.
+    Sprite& shade = AddSliced(root, "dimmer", "dim", {}, {1, 1}, Color(1, 1, 1, alpha), -10);
+    Cover(shade, -20, -20);
+    shade.gameObject().AddComponent<UIEventListener>();
+    return shade;
+}
+
+void UiKit::Backdrop(GameObject& root) {
+    Cover(AddSprite(root, "sky", "backdrop", {}, {1, 1}, Color::White(), -20), -20, -20);
+    Cover(AddSprite(root, "hills", "ground", {}, {1, 1}, Color::White(), -19), -20, kDesignHeight / 2 + 120);
+    AddSprite(root, "tank", "tank", {-ScreenWidth() / 2 + 230, -230}, {384, 224}, Color(1, 1, 1, 0.95f), -18);
+}
+
+Sprite& UiKit::Window(GameObject& root, const std::string& title, Vec2 size) {
+    Sprite& frame = AddSliced(root, "window", "panel", {}, size, Color::White(), 0);
+    Sprite& banner = AddSliced(frame.gameObject(), "banner", "banner", {0, size.y / 2 - 6}, {std::min(size.x - 80, 460.f), 76},
+                               Color::White(), 1);
+    AddLabel(banner.gameObject(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    return frame;
+}
+
+}  // namespace tw

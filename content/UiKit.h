@@ -1,0 +1,47 @@
+#pragma once
+// Small builders the screen recipes share: sprites from the interface atlas,
+// labels, buttons, a screen's own panel and the dimmer behind a pop-up.
+// Positions and sizes are interface units (720 units high).
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+namespace tw {
+
+class Button;
+class Panel;
+
+class UiKit {
+public:
+    static GameObject& Node(GameObject& parent, const std::string& name, Vec2 position = {});
+    static Sprite& AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                             Vec2 size, Color color = Color::White(), int depth = 0);
+    static Sprite& AddSliced(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+                             Vec2 size, Color color = Color::White(), int depth = 0);
+    static Label& AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+                           float fontSize, Color color, int depth = 5);
+    // A button face with a caption; the click calls `onClick`.
+    static Button& AddButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+                             Vec2 size, const std::string& face, std::function<void()> onClick);
+    // A button that reports its object's name to the screen's ButtonMessage.
+    static Button& AddReportingButton(GameObject& parent, const std::string& name, const std::string& caption,
+                                      Vec2 position, Vec2 size, const std::string& face, GameObject& screen);
+    // The panel a screen draws in; later screens of one parent draw above.
+    static Panel& ScreenPanel(GameObject& root, int depth);
+    // A full-screen shade that also keeps touches from the screens below.
+    static Sprite& Dimmer(GameObject& root, float alpha);
+    // A full-screen sky-to-hills backdrop with a tank silhouette, for the menus.
+    static void Backdrop(GameObject& root);
+    // A framed window with a title banner.
+    static Sprite& Window(GameObject& root, const std::string& title, Vec2 size);
+    // The interface's width in units at the current screen size.
+    static float ScreenWidth();
+};
+
+}  // namespace tw
