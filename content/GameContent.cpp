@@ -1,16 +1,22 @@
 #include "content/GameContent.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/BattleScene.h"
 #include "content/MenuScreens.h"
 #include "content/StartScene.h"
+#include "data/PreferenceKeys.h"
 #include "data/UserData.h"
+#include "flow/ExitGame.h"
 #include "flow/GameLevelQuarn.h"
+#include "flow/LevelCell.h"
 #include "flow/UIManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
 
 namespace tw {
 
@@ -57,6 +63,35 @@ void GameContent::AddGameKeys() {
         return StateDump::Number(manager && manager->musicSource().isPlaying() ? manager->musicSource().volume() : 0);
     });
     StateDump::Add("soundVolume", [] { return StateDump::Number(UserData::Instance().user_setting.sound_volume); });
+    AddScreenKeys();
+}
+
+void GameContent::AddScreenKeys() {
+    StateDump::Add("musicOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::MusicOn), 1)); });
+    StateDump::Add("soundOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::SoundOn), 1)); });
+    StateDump::Add("exitDialogs", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        std::vector<ExitGame*> dialogs;
+        if (manager && manager->PopUI) manager->PopUI->GetComponentsInChildren(dialogs);
+        return StateDump::Number(static_cast<double>(std::count_if(dialogs.begin(), dialogs.end(), [](const ExitGame* d) {
+            return !d->gameObject().IsDestroyed();
+        })));
+    });
+    StateDump::Add("openCells", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        std::vector<LevelCell*> cells;
+        if (manager && manager->gameLevel) manager->gameLevel->GetComponentsInChildren(cells);
+        return StateDump::Number(static_cast<double>(std::count_if(cells.begin(), cells.end(), [](const LevelCell* c) {
+            return c->locked && !c->locked->activeSelf();
+        })));
+    });
+    StateDump::Add("levelPage", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        const GameLevelQuarn* screen = manager && manager->gameLevel ? manager->gameLevel->GetComponent<GameLevelQuarn>() : nullptr;
+        if (!screen || !screen->LevelContent) return StateDump::Number(0);
+        const float x = screen->LevelContent->transform().localPosition().x;
+        return StateDump::Number(x == GameLevelQuarn::kFirstPageX ? 1 : x == GameLevelQuarn::kSecondPageX ? 2 : 0);
+    });
 }
 
 }  // namespace tw

@@ -14,6 +14,7 @@ public:
 
 private:
     static void AddGameKeys();
+    static void AddScreenKeys();
 };
 
 }  // namespace tw
