@@ -27,7 +27,7 @@ Template LevelScreen::CellTemplate() { return Template("LevelCell", BuildCell); 
 void LevelScreen::Build(GameObject& root) {
     UiKit::ScreenPanel(root, ScreenDepth::kUIParent);
     GameLevelQuarn& screen = root.AddComponent<GameLevelQuarn>();
-    UiKit::Backdrop(root);
+    UiKit::Backdrop(root, false);
     const float width = UiKit::ScreenWidth();
 
     Label& title = UiKit::AddLabel(root, "title", "SELECT LEVEL", {0, 292}, UiStyle::kTitleSize, UiStyle::kText, 3);
@@ -64,18 +64,28 @@ void LevelScreen::Build(GameObject& root) {
 }
 
 void LevelScreen::BuildBottomBar(GameObject& root, GameLevelQuarn& screen, float width) {
+    // Four pieces spread across the bottom, closer together on narrow screens.
+    const float widths[4] = {230, 240, 190, 210};
+    const float used = widths[0] + widths[1] + widths[2] + widths[3];
+    const float gap = std::min(80.f, (width - 60 - used) / 3);
+    float x = -(used + 3 * gap) / 2;
+    float centres[4];
+    for (int i = 0; i < 4; ++i) {
+        centres[i] = x + widths[i] / 2;
+        x += widths[i] + gap;
+    }
     const float y = -285;
-    Sprite& purse = UiKit::AddSliced(root, "purse", "panel", {-width / 2 + 170, y}, {260, 84}, Color::White(), 1);
-    UiKit::AddSprite(purse.gameObject(), "coin", "coin", {-88, 0}, {56, 56}, Color::White(), 3);
-    UiKit::AddLabel(purse.gameObject(), "gold", "0", {24, 2}, UiStyle::kHeadingSize, UiStyle::kGold, 3)
+    Sprite& purse = UiKit::AddSliced(root, "purse", "panel", {centres[0], y}, {widths[0], 84}, Color::White(), 1);
+    UiKit::AddSprite(purse.gameObject(), "coin", "coin", {-72, 0}, {56, 56}, Color::White(), 3);
+    UiKit::AddLabel(purse.gameObject(), "gold", "0", {22, 2}, UiStyle::kHeadingSize, UiStyle::kGold, 3)
         .gameObject()
         .AddComponent<GoldReadout>();
-    UiKit::AddReportingButton(root, "GoldShop", "UPGRADES", {-40, y}, {260, 88}, "button_green", root);
-    UiKit::AddReportingButton(root, "MoneyShop", "PROPS", {220, y}, {220, 88}, "button_blue", root);
-    Button& video = UiKit::AddButton(root, "GetVideoReward", "+1000", {width / 2 - 140, y}, {220, 88}, "button_orange",
+    UiKit::AddReportingButton(root, "GoldShop", "UPGRADES", {centres[1], y}, {widths[1], 88}, "button_green", root);
+    UiKit::AddReportingButton(root, "MoneyShop", "PROPS", {centres[2], y}, {widths[2], 88}, "button_blue", root);
+    Button& video = UiKit::AddButton(root, "GetVideoReward", "+1000", {centres[3], y}, {widths[3], 88}, "button_orange",
                                      [&screen] { screen.GetVideoReward(); });
     video.gameObject().FindChild("caption")->transform().SetLocalPosition({22, 3, 0});
-    UiKit::AddSprite(video.gameObject(), "coin", "coin", {-70, 2}, {46, 46}, Color::White(), 4);
+    UiKit::AddSprite(video.gameObject(), "coin", "coin", {-66, 2}, {46, 46}, Color::White(), 4);
 }
 
 void LevelScreen::BuildCell(GameObject& root) {

@@ -98,10 +98,10 @@ Sprite& UiKit::Dimmer(GameObject& root, float alpha) {
     return shade;
 }
 
-void UiKit::Backdrop(GameObject& root) {
+void UiKit::Backdrop(GameObject& root, bool withTank) {
     Cover(AddSprite(root, "sky", "backdrop", {}, {1, 1}, Color::White(), -20), -20, -20);
     Cover(AddSprite(root, "hills", "ground", {}, {1, 1}, Color::White(), -19), -20, kDesignHeight / 2 + 120);
-    AddSprite(root, "tank", "tank", {-ScreenWidth() / 2 + 230, -230}, {384, 224}, Color(1, 1, 1, 0.95f), -18);
+    if (withTank) AddSprite(root, "tank", "tank", {-ScreenWidth() / 2 + 230, -230}, {384, 224}, Color(1, 1, 1, 0.95f), -18);
 }
 
 Sprite& UiKit::Window(GameObject& root, const std::string& title, Vec2 size) {

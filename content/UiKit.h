@@ -36,8 +36,8 @@ public:
     static Panel& ScreenPanel(GameObject& root, int depth);
     // A full-screen shade that also keeps touches from the screens below.
     static Sprite& Dimmer(GameObject& root, float alpha);
-    // A full-screen sky-to-hills backdrop with a tank silhouette, for the menus.
-    static void Backdrop(GameObject& root);
+    // A full-screen sky-to-hills backdrop, with a tank on the hills if asked, for the menus.
+    static void Backdrop(GameObject& root, bool withTank = true);
     // A framed window with a title banner.
     static Sprite& Window(GameObject& root, const std::string& title, Vec2 size);
     // The interface's width in units at the current screen size.
