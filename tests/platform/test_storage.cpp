@@ -103,7 +103,9 @@ TEST(SafeFileTest, AWriteKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
         const auto text = SafeFile::Read(path);
         ASSERT_TRUE(text);
         EXPECT_TRUE(*text == oldText || *text == newText) << "killed at step " << static_cast<int>(killAt);
-        if (killAt == SafeFile::Step::Renamed) EXPECT_EQ(*text, newText);
+        if (killAt == SafeFile::Step::Renamed) {
+            EXPECT_EQ(*text, newText);
+        }
     }
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// Where sound goes. The window installs a mixer; headless runs install none
+// and stay silent, while every source keeps the same state either way.
+
+#include <cstdint>
+
+#include "platform/audio/AudioClip.h"
+
+namespace tw {
+
+using VoiceId = std::uint64_t;  // 0 names no voice
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    // Starts the clip from its beginning; 0 when it cannot be played.
+    virtual VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) = 0;
+    virtual void SetVolume(VoiceId voice, float volume) = 0;
+    virtual void Pause(VoiceId voice) = 0;
+    virtual void Resume(VoiceId voice) = 0;
+    virtual void Stop(VoiceId voice) = 0;
+
+    // The installed backend, or null when silent.
+    static AudioBackend* Current() { return current_; }
+    static void Install(AudioBackend* backend) { current_ = backend; }
+
+private:
+    static inline AudioBackend* current_ = nullptr;
+};
+
+}  // namespace tw

@@ -1,0 +1,281 @@
+#include "platform/audio/GameSounds.h"
+
+#include <array>
+#include <map>
+
+#include "platform/audio/Synth.h"
+
+namespace tw {
+
+namespace {
+
+using Wave = Synth::Wave;
+using Tone = Synth::Tone;
+
+float Hz(float midi) { return Synth::MidiToFrequency(midi); }
+
+// A minor or major triad on a root, as midi notes.
+struct Chord {
+    int root;
+    bool minor;
+    int third() const { return root + (minor ? 3 : 4); }
+    int fifth() const { return root + 7; }
+    int Note(int index) const {  // 0, 1, 2 climb the triad, then the next octave
+        const int octave = index / 3, step = index % 3;
+        const int note = step == 0 ? root : step == 1 ? third() : fifth();
+        return note + 12 * octave;
+    }
+};
+
+void Pad(Synth& s, const Chord& c, float start, float length, float volume) {
+    for (const int note : {c.root, c.third(), c.fifth()})
+        s.Add({.wave = Wave::Saw, .frequency = Hz(note), .start = start, .duration = length, .volume = volume,
+               .envelope = {0.25f, 0.4f, 0.8f, 0.35f}, .cutoff = 1100, .detune = 0.12f});
+}
+
+void Stab(Synth& s, int root, float start, float volume) {
+    for (const int note : {root, root + 7, root + 12})
+        s.Add({.wave = Wave::Square, .frequency = Hz(note), .start = start, .duration = 0.09f, .volume = volume,
+               .envelope = {0.002f, 0.06f, 0.5f, 0.08f}, .cutoff = 2600, .endCutoff = 700, .detune = 0.1f});
+}
+
+void Bass(Synth& s, int note, float start, float length, float volume) {
+    s.Add({.wave = Wave::Saw, .frequency = Hz(note), .start = start, .duration = length, .volume = volume,
+           .envelope = {0.003f, 0.08f, 0.6f, 0.05f}, .cutoff = 1400, .endCutoff = 300});
+}
+
+void Lead(Synth& s, int note, float start, float length, float volume) {
+    s.Add({.wave = Wave::Pulse, .frequency = Hz(note), .start = start, .duration = length, .volume = volume,
+           .envelope = {0.01f, 0.1f, 0.75f, 0.08f}, .cutoff = 4200, .vibratoDepth = 0.25f, .detune = 0.07f});
+}
+
+struct BattleStyle {
+    float bpm;
+    std::array<Chord, 8> chords;
+    const char* kick;   // 16 steps a bar; 'x' hits
+    const char* snare;
+    const char* bass;   // 8 eighths: 'r' root, 'o' octave up, 'f' fifth, '.' rest
+    const char* stabs;  // 16 steps
+    std::array<int, 16> melody;  // triad indices a sixteenth pair each; -1 rests
+};
+
+const std::array<BattleStyle, 4> kBattleStyles = {{
+    {144, {{{52, true}, {48, false}, {50, false}, {52, true}, {52, true}, {48, false}, {50, false}, {47, false}}},
+     "x.....x.x.......", "....x.......x..x", "rrorrorf", "x..x..x.........",
+     {3, 4, 5, 4, 3, -1, 2, 3, 4, 4, 5, 6, 5, 4, 3, -1}},
+    {138, {{{50, true}, {46, false}, {48, false}, {50, true}, {50, true}, {46, false}, {43, true}, {45, false}}},
+     "x.......x.x.....", "....x.......x...", "rorrorro", "..x...x...x...x.",
+     {5, -1, 4, 3, 4, -1, 3, 2, 3, 4, 5, -1, 6, 5, 4, 3}},
+    {150, {{{43, true}, {51, false}, {46, false}, {53, false}, {43, true}, {51, false}, {53, false}, {50, false}}},
+     "x...x...x...x...", "....x.......x.xx", "rfrorfro", "x.....x.....x...",
+     {3, 3, 5, 3, 6, 5, 4, -1, 3, 4, 5, 4, 6, -1, 5, 4}},
+    {132, {{{48, true}, {44, false}, {51, false}, {46, false}, {48, true}, {44, false}, {46, false}, {43, false}}},
+     "x..x..x...x.....", "....x.......x...", "rr.rro.r", "x.x...x.x...x...",
+     {4, -1, 4, 5, 6, -1, 5, 4, 3, -1, 4, 3, 2, 3, 4, -1}},
+}};
+
+}  // namespace
+
+AudioClipPtr GameSounds::Get(std::string_view name) {
+    static std::map<std::string, AudioClipPtr, std::less<>> made;
+    if (const auto found = made.find(name); found != made.end()) return found->second;
+    bool known = false;
+    for (const auto& n : Names()) known = known || n == name;
+    if (!known) return nullptr;
+    auto clip = std::make_shared<const AudioClip>(Build(name));
+    made.emplace(std::string(name), clip);
+    return clip;
+}
+
+const std::vector<std::string>& GameSounds::Names() {
+    static const std::vector<std::string> names = {
+        "menu", "battle1", "battle2", "battle3", "battle4", "defeat", "victory", "gun1",
+        "gun2", "gun3", "gun4", "explosion", "missile", "hit", "coin"};
+    return names;
+}
+
+AudioClip GameSounds::Build(std::string_view name) {
+    if (name == "menu") return MenuLoop();
+    if (name.starts_with("battle")) return BattleLoop(name.back() - '1');
+    if (name == "defeat") return DefeatSting();
+    if (name == "victory") return VictorySting();
+    if (name.starts_with("gun")) return Gun(name.back() - '1');
+    if (name == "explosion") return Explosion();
+    if (name == "missile") return MissileLaunch();
+    if (name == "hit") return Hit();
+    return Coin();
+}
+
+AudioClip GameSounds::MenuLoop() {
+    const float beat = 60.f / 96.f, bar = 4 * beat, sixteenth = beat / 4;
+    const std::array<Chord, 8> chords = {{{57, true}, {53, false}, {48, false}, {55, false},
+                                           {57, true}, {53, false}, {55, false}, {52, false}}};
+    // A calm tune over the progression: (bar, sixteenth, note, sixteenths long).
+    const std::array<std::array<int, 4>, 16> tune = {{{0, 0, 76, 6},  {0, 6, 74, 2},  {0, 8, 72, 8},
+                                                      {1, 0, 72, 4},  {1, 4, 74, 4},  {1, 8, 69, 8},
+                                                      {2, 0, 67, 6},  {2, 8, 72, 8},  {3, 0, 71, 12},
+                                                      {4, 0, 76, 6},  {4, 8, 79, 8},  {5, 0, 77, 6},
+                                                      {5, 8, 76, 4},  {5, 12, 74, 4}, {6, 0, 74, 8},
+                                                      {7, 0, 71, 14}}};
+    Synth s(8 * bar, true);
+    const int arpeggio[8] = {0, 1, 2, 3, 4, 3, 2, 1};
+    for (int b = 0; b < 8; ++b) {
+        const float t0 = b * bar;
+        const Chord& c = chords[b];
+        Pad(s, {c.root - 12, c.minor}, t0, bar - 0.1f, 0.05f);
+        for (int i = 0; i < 16; ++i)
+            s.Add({.wave = Wave::Pulse, .frequency = Hz(c.Note(arpeggio[i % 8])), .start = t0 + i * sixteenth,
+                   .duration = sixteenth * 0.5f, .volume = 0.06f, .envelope = {0.002f, 0.05f, 0.4f, 0.1f},
+                   .cutoff = 2800});
+        s.Add({.wave = Wave::Triangle, .frequency = Hz(c.root - 24), .start = t0, .duration = beat * 1.5f,
+               .volume = 0.35f, .envelope = {0.005f, 0.2f, 0.7f, 0.1f}});
+        s.Add({.wave = Wave::Triangle, .frequency = Hz(c.root - 24), .start = t0 + 2 * beat, .duration = beat * 1.5f,
+               .volume = 0.3f, .envelope = {0.005f, 0.2f, 0.7f, 0.1f}});
+        s.Kick(t0, 0.5f);
+        s.Kick(t0 + 2.5f * beat, 0.35f);
+        if (b > 0) {
+            s.Snare(t0 + beat, 0.12f);
+            s.Snare(t0 + 3 * beat, 0.12f);
+        }
+        for (int i = 0; i < 8; ++i) s.HiHat(t0 + i * beat / 2, i % 2 ? 0.05f : 0.03f);
+    }
+    s.Echo(3 * sixteenth, 0.35f, 0.5f);
+    for (const auto& [b, step, note, len] : tune)
+        Lead(s, note, b * bar + step * sixteenth, len * sixteenth * 0.9f, 0.09f);
+    return s.Finish("menu");
+}
+
+AudioClip GameSounds::BattleLoop(int variant) {
+    const BattleStyle& style = kBattleStyles[static_cast<std::size_t>(variant)];
+    const float beat = 60.f / style.bpm, bar = 4 * beat, sixteenth = beat / 4;
+    Synth s(8 * bar, true);
+    for (int b = 0; b < 8; ++b) {
+        const float t0 = b * bar;
+        const Chord& c = style.chords[b];
+        for (int step = 0; step < 16; ++step) {
+            const float t = t0 + step * sixteenth;
+            if (style.kick[step] == 'x') s.Kick(t, 0.6f);
+            if (style.snare[step] == 'x') s.Snare(t, step % 4 == 0 ? 0.32f : 0.16f);
+            s.HiHat(t, step % 2 ? 0.04f : 0.07f, step == 14 && b % 2 == 1);
+            if (style.stabs[step] == 'x') Stab(s, c.root, t, 0.045f);
+        }
+        for (int e = 0; e < 8; ++e) {
+            const char kind = style.bass[e];
+            if (kind == '.') continue;
+            const int note = c.root - 12 + (kind == 'o' ? 12 : kind == 'f' ? 7 : 0);
+            Bass(s, note, t0 + e * 2 * sixteenth, sixteenth * 1.4f, 0.22f);
+        }
+        Pad(s, c, t0, bar - 0.05f, 0.025f);
+        // The riff answers itself: plain in the first half, an octave up in the second.
+        const int lift = b >= 4 ? 12 : 0;
+        for (int i = 0; i < 16; i += 2) {
+            const int index = style.melody[static_cast<std::size_t>((b % 2) * 8 + i / 2)];
+            if (index < 0) continue;
+            Lead(s, c.Note(index) + lift, t0 + i * sixteenth, sixteenth * 1.6f, b >= 4 ? 0.075f : 0.06f);
+        }
+    }
+    s.Snare(8 * bar - 2 * sixteenth, 0.2f);
+    s.Snare(8 * bar - sixteenth, 0.25f);
+    s.Echo(3 * sixteenth, 0.25f, 0.35f);
+    return s.Finish("battle" + std::to_string(variant + 1));
+}
+
+AudioClip GameSounds::DefeatSting() {
+    Synth s(3.4f, false);
+    const int fall[4] = {67, 66, 65, 63};
+    for (int i = 0; i < 4; ++i)
+        Lead(s, fall[i], i * 0.38f, 0.33f, 0.16f);
+    Pad(s, {48, true}, 1.52f, 1.2f, 0.09f);
+    s.Add({.wave = Wave::Saw, .frequency = Hz(36), .start = 1.52f, .duration = 1.2f, .volume = 0.25f,
+           .envelope = {0.01f, 0.4f, 0.6f, 0.6f}, .cutoff = 500, .endCutoff = 120});
+    s.Kick(0, 0.5f);
+    s.Kick(1.52f, 0.8f);
+    s.Snare(1.52f, 0.2f);
+    s.Echo(0.19f, 0.3f, 0.4f);
+    return s.Finish("defeat");
+}
+
+AudioClip GameSounds::VictorySting() {
+    Synth s(3.4f, false);
+    const float triplet = 0.11f;
+    const std::array<std::array<float, 3>, 6> fanfare = {
+        {{0, 67, 0.09f}, {triplet, 67, 0.09f}, {2 * triplet, 67, 0.09f}, {0.36f, 72, 0.3f}, {0.7f, 76, 0.3f},
+         {1.04f, 79, 1.3f}}};
+    for (const auto& [start, note, length] : fanfare) {
+        Lead(s, static_cast<int>(note), start, length, 0.14f);
+        Lead(s, static_cast<int>(note) - 12, start, length, 0.06f);
+    }
+    Pad(s, {60, false}, 1.04f, 1.4f, 0.08f);
+    s.Add({.wave = Wave::Triangle, .frequency = Hz(36), .start = 1.04f, .duration = 1.3f, .volume = 0.35f,
+           .envelope = {0.005f, 0.3f, 0.7f, 0.5f}});
+    for (int i = 0; i < 8; ++i) s.Snare(0.36f + i * 0.085f, 0.06f + 0.02f * i);
+    s.Kick(1.04f, 0.8f);
+    s.HiHat(1.04f, 0.15f, true);
+    s.Echo(0.17f, 0.3f, 0.35f);
+    return s.Finish("victory");
+}
+
+AudioClip GameSounds::Gun(int level) {
+    // Slow heavy shells at level 0, quick light rounds at 2, a plasma crack at 3.
+    const float length[4] = {0.42f, 0.3f, 0.16f, 0.26f};
+    Synth s(length[level] + 0.05f, false);
+    const float weight = 1.f - 0.25f * std::min(level, 2);
+    s.Add({.wave = Wave::Sine, .frequency = 150.f / weight, .endFrequency = 40.f / weight, .duration = 0.01f,
+           .volume = 0.9f * weight, .envelope = {0.001f, 0.01f, 1.f, length[level] * 0.7f}});
+    s.Add({.wave = Wave::Noise, .duration = 0.01f, .volume = 0.8f,
+           .envelope = {0.0008f, 0.01f, 1.f, length[level]}, .cutoff = 3000.f + 2000.f * level,
+           .endCutoff = 200.f + 300.f * level});
+    if (level == 3)
+        s.Add({.wave = Wave::Square, .frequency = 1500, .endFrequency = 180, .duration = 0.02f, .volume = 0.35f,
+               .envelope = {0.001f, 0.02f, 1.f, 0.2f}, .cutoff = 5000, .detune = 0.3f});
+    return s.Finish("gun" + std::to_string(level + 1), 0.9f);
+}
+
+AudioClip GameSounds::Explosion() {
+    Synth s(1.7f, false);
+    s.Add({.wave = Wave::Noise, .duration = 0.05f, .volume = 1.f, .envelope = {0.002f, 0.05f, 1.f, 1.5f},
+           .cutoff = 3500, .endCutoff = 90});
+    s.Add({.wave = Wave::Sine, .frequency = 95, .endFrequency = 28, .duration = 0.05f, .volume = 1.f,
+           .envelope = {0.002f, 0.05f, 1.f, 0.9f}});
+    // Debris crackling in the tail.
+    unsigned seed = 12345;
+    for (int i = 0; i < 14; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float t = 0.1f + (seed >> 8) % 1000 / 1000.f * 0.9f;
+        s.Add({.wave = Wave::Noise, .start = t, .duration = 0.004f, .volume = 0.35f * (1.1f - t),
+               .envelope = {0.0005f, 0.003f, 1.f, 0.03f}, .cutoff = 5000});
+    }
+    return s.Finish("explosion", 0.95f);
+}
+
+AudioClip GameSounds::MissileLaunch() {
+    Synth s(1.0f, false);
+    s.Add({.wave = Wave::Noise, .duration = 0.5f, .volume = 0.8f, .envelope = {0.08f, 0.2f, 0.8f, 0.4f},
+           .cutoff = 500, .endCutoff = 4500});
+    s.Add({.wave = Wave::Saw, .frequency = 180, .endFrequency = 700, .duration = 0.6f, .volume = 0.15f,
+           .envelope = {0.05f, 0.2f, 0.6f, 0.3f}, .cutoff = 1800});
+    s.Add({.wave = Wave::Sine, .frequency = 120, .endFrequency = 50, .duration = 0.02f, .volume = 0.6f,
+           .envelope = {0.002f, 0.02f, 1.f, 0.2f}});
+    return s.Finish("missile");
+}
+
+AudioClip GameSounds::Hit() {
+    Synth s(0.35f, false);
+    for (const auto& [freq, volume] : {std::pair{820.f, 0.4f}, std::pair{1235.f, 0.3f}, std::pair{1940.f, 0.2f}})
+        s.Add({.wave = Wave::Sine, .frequency = freq, .duration = 0.005f, .volume = volume,
+               .envelope = {0.001f, 0.005f, 1.f, 0.25f}});
+    s.Add({.wave = Wave::Noise, .duration = 0.01f, .volume = 0.6f, .envelope = {0.0005f, 0.01f, 1.f, 0.06f},
+           .cutoff = 7000});
+    return s.Finish("hit", 0.8f);
+}
+
+AudioClip GameSounds::Coin() {
+    Synth s(0.45f, false);
+    const Synth::Envelope ping = {0.002f, 0.05f, 0.6f, 0.2f};
+    s.Add({.wave = Wave::Square, .frequency = Hz(83), .duration = 0.07f, .volume = 0.4f, .envelope = ping});
+    s.Add({.wave = Wave::Square, .frequency = Hz(88), .start = 0.075f, .duration = 0.15f, .volume = 0.4f,
+           .envelope = ping});
+    return s.Finish("coin", 0.7f);
+}
+
+}  // namespace tw

@@ -1,0 +1,65 @@
+#pragma once
+// A small offline synthesiser: oscillators with envelopes, filtered noise and
+// drum voices mixed into one buffer. Loops wrap notes that run past the end
+// back to the start, so the seam cannot click.
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace tw {
+
+class Synth {
+public:
+    enum class Wave { Sine, Square, Pulse, Saw, Triangle, Noise };
+
+    struct Envelope {
+        float attack = 0.005f;
+        float decay = 0.1f;
+        float sustain = 0.7f;  // level held until the note's end
+        float release = 0.05f;
+    };
+
+    struct Tone {
+        Wave wave = Wave::Square;
+        float frequency = 440;
+        float endFrequency = 0;   // glide target over the note; 0 keeps the pitch
+        float start = 0;          // seconds
+        float duration = 0.2f;    // until the release begins
+        float volume = 0.3f;
+        Envelope envelope;
+        float cutoff = 0;         // one-pole low-pass in Hz at the start; 0 for none
+        float endCutoff = 0;      // cutoff at the end of the release; 0 keeps it
+        float vibratoDepth = 0;   // semitones
+        float vibratoRate = 5.5f; // Hz
+        float detune = 0;         // a second oscillator this many semitones off
+    };
+
+    Synth(float seconds, bool loop, int sampleRate = 44100);
+
+    static float MidiToFrequency(float note);
+
+    void Add(const Tone& tone);
+    void Kick(float start, float volume);
+    void Snare(float start, float volume);
+    void HiHat(float start, float volume, bool open = false);
+    // A feedback echo over the whole buffer (wraps for loops).
+    void Echo(float delaySeconds, float feedback, float mix);
+
+    float seconds() const { return static_cast<float>(buffer_.size()) / sampleRate_; }
+    // Scales the mix so its peak sits at `peak` (0 … 1), then soft-limits.
+    AudioClip Finish(std::string name, float peak = 0.85f) const;
+
+private:
+    void Mix(long index, float value);
+    float Oscillator(Wave wave, float phase);
+    float NextNoise();
+
+    int sampleRate_;
+    bool loop_;
+    std::vector<float> buffer_;
+    unsigned noiseState_ = 0x2545F491u;
+};
+
+}  // namespace tw

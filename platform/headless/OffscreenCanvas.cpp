@@ -1,0 +1,85 @@
+#include "platform/headless/OffscreenCanvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/headless/SdlCanvas.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/FrameRenderer.h"
+
+namespace tw {
+
+OffscreenCanvas::OffscreenCanvas(int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)),
+      surface_(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888)),
+      frame_(std::make_unique<FrameRenderer>()) {
+    if (!surface_) {
+        Log::Error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_) canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    else Log::Error(std::string("cannot make a software renderer: ") + SDL_GetError());
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenCanvas::Draw(World& world) {
+    if (!canvas_) return;
+    if (Screen::width() != width_ || Screen::height() != height_) Screen::SetSize(width_, height_);
+    frame_->Draw(world, *canvas_);
+    SDL_RenderFlush(renderer_);
+}
+
+bool OffscreenCanvas::SavePng(const std::string& path) const {
+    if (!surface_) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+    Log::Error("cannot write " + path + ": " + IMG_GetError());
+    return false;
+}
+
+std::unique_ptr<Texture> OffscreenCanvas::Read() const {
+    auto picture = std::make_unique<Texture>(width_, height_);
+    if (!surface_) return picture;
+    SDL_LockSurface(surface_);
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+        for (int x = 0; x < width_; ++x) picture->SetPixel(x, y, Texture::Unpack(row[x] | 0xff000000u));
+    }
+    SDL_UnlockSurface(surface_);
+    return picture;
+}
+
+bool OffscreenCanvas::Shot(World& world, int width, int height, const std::string& path) {
+    OffscreenCanvas canvas(width, height);
+    canvas.Draw(world);
+    return canvas.SavePng(path);
+}
+
+std::unique_ptr<Texture> OffscreenCanvas::LoadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return nullptr;
+    auto picture = std::make_unique<Texture>(argb->w, argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) picture->SetPixel(x, y, Texture::Unpack(row[x]));
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return picture;
+}
+
+}  // namespace tw

@@ -1,0 +1,51 @@
+#pragma once
+// A picture of a world drawn without a window, by SDL's software renderer:
+// exactly what the window shows at that size. Headless `shot FILE` writes it
+// as a PNG; tests read its pixels.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Vec.h"
+#include "platform/render/Texture.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace tw {
+
+class FrameRenderer;
+class SdlCanvas;
+class World;
+
+class OffscreenCanvas {
+public:
+    OffscreenCanvas(int width, int height);
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Draws one frame of the world (the screen size is set to this picture's first).
+    void Draw(World& world);
+    bool SavePng(const std::string& path) const;
+    // The picture as a texture (row 0 at the top).
+    std::unique_ptr<Texture> Read() const;
+
+    // Draws `world` at width × height and writes it to `path`; false on failure.
+    static bool Shot(World& world, int width, int height, const std::string& path);
+    // A PNG file as a texture; null when it cannot be read.
+    static std::unique_ptr<Texture> LoadPng(const std::string& path);
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<FrameRenderer> frame_;
+};
+
+}  // namespace tw

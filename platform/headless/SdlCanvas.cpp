@@ -1,0 +1,323 @@
+#include "platform/headless/SdlCanvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/render/Texture.h"
+
+namespace tw {
+
+namespace {
+
+// Text and pictures not drawn for this many frames are let go.
+constexpr std::int64_t kForgetAfterFrames = 300;
+// Sizes that change every frame (a tween, a sprite coming closer) are not worth keeping long.
+constexpr std::int64_t kForgetBakedAfterFrames = 90;
+// Larger rectangles (full-screen backdrops) are copied directly; baking them would cost more memory than it saves.
+constexpr int kMaxBakedPixels = 256 * 256;
+
+// One channel of a straight-alpha pixel, read as a float.
+float Channel(std::uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xff); }
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+void EnsureTtf() {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("TTF_Init failed: ") + TTF_GetError());
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+    EnsureTtf();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
+    for (auto& [key, upload] : baked_) SDL_DestroyTexture(upload.texture);
+    for (auto& [key, image] : texts_) SDL_DestroyTexture(image.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+int SdlCanvas::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlCanvas::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlCanvas::Clear(const Color& c) {
+    // A frame begins with its clear: a good moment to drop what went unused.
+    ++frame_;
+    if (frame_ % 60 == 0) Forget();
+    const SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::Forget() {
+    std::erase_if(uploads_, [&](auto& entry) {
+        if (frame_ - entry.second.lastUsed < kForgetAfterFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(baked_, [&](auto& entry) {
+        if (frame_ - entry.second.lastUsed < kForgetBakedAfterFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    std::erase_if(texts_, [&](auto& entry) {
+        if (frame_ - entry.second.lastUsed < kForgetAfterFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void SdlCanvas::SetClip(const Rect* pixels) {
+    if (!pixels) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::floor(pixels->x));
+    const int x1 = static_cast<int>(std::ceil(pixels->x + pixels->width));
+    const int top = static_cast<int>(std::floor(height() - (pixels->y + pixels->height)));
+    const int bottom = static_cast<int>(std::ceil(height() - pixels->y));
+    const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+SDL_Texture* SdlCanvas::Uploaded(const Texture& texture) {
+    Upload& upload = uploads_[texture.id()];
+    upload.lastUsed = frame_;
+    if (upload.texture && upload.version == texture.version()) return upload.texture;
+    if (!upload.texture) {
+        upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           texture.width(), texture.height());
+        if (!upload.texture) return nullptr;
+        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureScaleMode(upload.texture, texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_UpdateTexture(upload.texture, nullptr, texture.pixels(), texture.width() * 4);
+    upload.version = texture.version();
+    return upload.texture;
+}
+
+bool SdlCanvas::FindUpright(const SDL_Vertex* v, Upright& out) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return false;
+    constexpr float kSame = 1e-3f;
+    int corners[2] = {0, 0};
+    bool haveU[2] = {}, haveV[2] = {};
+    float u[2] = {}, t[2] = {};
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Vertex& p = v[i];
+        const int cx = std::abs(p.position.x - x0) < kSame ? 0 : std::abs(p.position.x - x1) < kSame ? 1 : -1;
+        const int cy = std::abs(p.position.y - y0) < kSame ? 0 : std::abs(p.position.y - y1) < kSame ? 1 : -1;
+        if (cx < 0 || cy < 0) return false;
+        if (std::memcmp(&p.color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+        if (haveU[cx] && std::abs(u[cx] - p.tex_coord.x) > kSame) return false;
+        if (haveV[cy] && std::abs(t[cy] - p.tex_coord.y) > kSame) return false;
+        u[cx] = p.tex_coord.x, t[cy] = p.tex_coord.y, haveU[cx] = haveV[cy] = true;
+        corners[i / 3] |= 1 << (cx + 2 * cy);
+    }
+    // Each triangle has three corners and together they have all four.
+    const auto three = [](int m) { return m == 7 || m == 11 || m == 13 || m == 14; };
+    if (!three(corners[0]) || !three(corners[1]) || (corners[0] | corners[1]) != 15) return false;
+    out = {{x0, y0, x1 - x0, y1 - y0}, u[0], t[0], u[1], t[1]};
+    return true;
+}
+
+SDL_Texture* SdlCanvas::Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint) {
+    if (width * height > kMaxBakedPixels || width <= 0 || height <= 0) return nullptr;
+    const std::uint32_t packed = (std::uint32_t{tint.a} << 24) | (tint.r << 16) | (tint.g << 8) | tint.b;
+    const BakeKey key{source.id(), source.version(), from.x, from.y, from.w, from.h, width, height, packed};
+    Upload& entry = baked_[key];
+    entry.lastUsed = frame_;
+    if (entry.texture) return entry.texture;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+    const std::uint32_t* src = source.pixels();
+    const int sw = source.width(), sh = source.height();
+    const float tr = tint.r / 255.f, tg = tint.g / 255.f, tb = tint.b / 255.f, ta = tint.a / 255.f;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Bilinear on alpha-weighted colour, so transparent texels add no dark fringe.
+            const float fx = from.x + (x + 0.5f) * from.w / width - 0.5f, fy = from.y + (y + 0.5f) * from.h / height - 0.5f;
+            const int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, sw - 1), y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, sh - 1);
+            const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
+            const float ax = source.smooth ? std::clamp(fx - std::floor(fx), 0.f, 1.f) : 0.f;
+            const float ay = source.smooth ? std::clamp(fy - std::floor(fy), 0.f, 1.f) : 0.f;
+            const std::uint32_t q[4] = {src[y0 * sw + x0], src[y0 * sw + x1], src[y1 * sw + x0], src[y1 * sw + x1]};
+            const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+            float a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float wa = w[k] * Channel(q[k], 24);
+                a += wa, r += wa * Channel(q[k], 16), g += wa * Channel(q[k], 8), b += wa * Channel(q[k], 0);
+            }
+            const float inv = a > 0 ? 1.f / a : 0.f;
+            const auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 255.f) + 0.5f); };
+            pixels[static_cast<std::size_t>(y * width + x)] = (byte(a * ta) << 24) | (byte(r * inv * tr) << 16) |
+                                                             (byte(g * inv * tg) << 8) | byte(b * inv * tb);
+        }
+    }
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), width * 4);
+    return entry.texture;
+}
+
+void SdlCanvas::DrawUpright(SDL_Texture* texture, const Texture* source, const Upright& upright, const SDL_Color& c) {
+    // Whole-pixel edges, so that neighbouring pieces (nine-slice panels) meet without a seam.
+    Upright r = upright;
+    const float x0 = std::round(r.target.x), y0 = std::round(r.target.y);
+    r.target = {x0, y0, std::round(r.target.x + r.target.w) - x0, std::round(r.target.y + r.target.h) - y0};
+    if (r.target.w <= 0 || r.target.h <= 0) return;
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r.target);
+        return;
+    }
+    const float w = static_cast<float>(source->width()), h = static_cast<float>(source->height());
+    const float su0 = std::min(r.u0, r.u1), su1 = std::max(r.u0, r.u1);
+    const float sv0 = std::min(r.v0, r.v1), sv1 = std::max(r.v0, r.v1);
+    const SDL_Rect from{static_cast<int>(std::lround(su0 * w)), static_cast<int>(std::lround(sv0 * h)),
+                        std::max(1, static_cast<int>(std::lround((su1 - su0) * w))),
+                        std::max(1, static_cast<int>(std::lround((sv1 - sv0) * h)))};
+    const int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        if (SDL_Texture* baked = Baked(*source, from, static_cast<int>(r.target.w), static_cast<int>(r.target.h), c)) {
+            SDL_RenderCopyF(renderer_, baked, nullptr, &r.target);
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    // The plain copy skips the temporary surfaces the software renderer makes for flips.
+    if (flip == 0) SDL_RenderCopyF(renderer_, texture, &from, &r.target);
+    else SDL_RenderCopyExF(renderer_, texture, &from, &r.target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertices, int vertexCount) {
+    if (vertexCount < 3) return;
+    SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
+    if (texture && !sdlTexture) return;
+    const float h = static_cast<float>(height());
+    const auto convert = [h](const CanvasVertex& v) {
+        return SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    };
+    std::vector<SDL_Vertex>& pending = geometry_;
+    pending.clear();
+    bool opaque = true;
+    const auto flush = [&] {
+        if (pending.empty()) return;
+        // Opaque plain colour skips blending, which the software renderer does pixel by pixel.
+        SDL_SetRenderDrawBlendMode(renderer_, opaque && !sdlTexture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, sdlTexture, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+        pending.clear();
+        opaque = true;
+    };
+    const int usable = vertexCount - vertexCount % 3;
+    int i = 0;
+    // Rectangles go through the renderer's blitter, far quicker than its triangle filler.
+    // Wrapping textures keep the triangle path, which lets coordinates run past the edge.
+    const bool blit = !texture || !texture->wrap;
+    while (i < usable) {
+        if (blit && i + 6 <= usable) {
+            SDL_Vertex six[6];
+            for (int k = 0; k < 6; ++k) six[k] = convert(vertices[i + k]);
+            Upright r;
+            if (FindUpright(six, r)) {
+                flush();
+                DrawUpright(sdlTexture, texture, r, six[0].color);
+                i += 6;
+                continue;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            pending.push_back(convert(vertices[i + k]));
+            opaque = opaque && pending.back().color.a == 255;
+        }
+        i += 3;
+    }
+    flush();
+}
+
+_TTF_Font* SdlCanvas::Font(int pixelSize) {
+    const auto found = fonts_.find(pixelSize);
+    if (found != fonts_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(TW_FONT_FILE, pixelSize);
+    if (!font) Log::Error(std::string("cannot open font ") + TW_FONT_FILE + ": " + TTF_GetError());
+    fonts_.emplace(pixelSize, font);
+    return font;
+}
+
+SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
+    const auto key = std::make_pair(pixelSize, std::string(text));
+    auto found = texts_.find(key);
+    if (found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second;
+    }
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.second.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!surface) return nullptr;
+    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (!image.texture) return nullptr;
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    return &texts_.emplace(key, image).first->second;
+}
+
+Vec2 SdlCanvas::MeasureText(std::string_view text, int pixelSize) {
+    if (text.empty()) return {0, static_cast<float>(pixelSize)};
+    const TextImage* image = Text(text, pixelSize);
+    return image ? Vec2{static_cast<float>(image->width), static_cast<float>(image->height)} : Vec2{};
+}
+
+void SdlCanvas::DrawText(std::string_view text, int pixelSize, const Vec2 corners[4], const Color& color) {
+    if (text.empty()) return;
+    const TextImage* image = Text(text, pixelSize);
+    if (!image) return;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const SDL_Color tint = ToSdl(color);
+    const float h = static_cast<float>(height());
+    // Unscaled, unturned text lands on whole pixels so its glyphs map one to one.
+    const bool upright = std::abs(corners[1].y - corners[0].y) < 0.01f && std::abs(corners[3].x - corners[0].x) < 0.01f;
+    if (upright && std::abs(corners[1].x - corners[0].x - image->width) < 0.5f) {
+        const SDL_FRect target{std::round(corners[0].x), std::round(h - corners[3].y),
+                               static_cast<float>(image->width), static_cast<float>(image->height)};
+        SDL_SetTextureColorMod(image->texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(image->texture, tint.a);
+        SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
+        return;
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, h - corners[i].y}, tint, {uv[i].x, uv[i].y}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image->texture, 255);
+    SDL_RenderGeometry(renderer_, image->texture, v, 4, indices, 6);
+}
+
+}  // namespace tw

@@ -1,0 +1,83 @@
+#pragma once
+// The canvas over an SDL renderer: the window's, or a software renderer on a
+// surface for offscreen pictures, so both draw the same way. Textures and
+// text images are uploaded on first use and kept while they are drawn;
+// fonts are opened per pixel size so glyphs are never scaled.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Canvas.h"
+
+#include <SDL_render.h>
+
+struct _TTF_Font;
+
+namespace tw {
+
+class SdlCanvas : public Canvas {
+public:
+    // The renderer stays owned by the caller and must outlive the canvas.
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    int width() const override;
+    int height() const override;
+    void Clear(const Color& c) override;
+    void SetClip(const Rect* pixels) override;
+    void DrawTriangles(const Texture* texture, const CanvasVertex* vertices, int vertexCount) override;
+    Vec2 MeasureText(std::string_view text, int pixelSize) override;
+    void DrawText(std::string_view text, int pixelSize, const Vec2 corners[4], const Color& color) override;
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+        std::int64_t lastUsed = 0;
+    };
+    struct TextImage {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    // Six vertices that tile an upright rectangle with upright texture
+    // coordinates: what most sprites, widgets and text are.
+    struct Upright {
+        SDL_FRect target;
+        float u0, v0, u1, v1;  // texture coordinates at the left/top and right/bottom edges
+    };
+
+    // A textured rectangle made once at the size and tint it is drawn with, so
+    // the software renderer only blends it instead of scaling and tinting it
+    // pixel by pixel in its slow general blitter.
+    struct BakeKey {
+        std::uint32_t texture, version;
+        int x, y, w, h, width, height;
+        std::uint32_t tint;
+        auto operator<=>(const BakeKey&) const = default;
+    };
+
+    SDL_Texture* Uploaded(const Texture& texture);
+    SDL_Texture* Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint);
+    static bool FindUpright(const SDL_Vertex* v, Upright& out);
+    void DrawUpright(SDL_Texture* texture, const Texture* source, const Upright& r, const SDL_Color& c);
+    TextImage* Text(std::string_view text, int pixelSize);
+    _TTF_Font* Font(int pixelSize);
+    void Forget();
+
+    SDL_Renderer* renderer_;
+    std::int64_t frame_ = 0;
+    std::unordered_map<std::uint32_t, Upload> uploads_;
+    std::map<BakeKey, Upload> baked_;
+    std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
+    std::unordered_map<int, _TTF_Font*> fonts_;
+    std::vector<SDL_Vertex> geometry_;
+};
+
+}  // namespace tw

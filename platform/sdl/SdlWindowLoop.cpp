@@ -1,0 +1,152 @@
+#include "platform/sdl/SdlWindowLoop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/headless/SdlCanvas.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/FrameRenderer.h"
+
+namespace tw {
+
+namespace {
+constexpr double kLongestFrame = 1.0 / 3.0;
+
+double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / SDL_GetPerformanceFrequency(); }
+}  // namespace
+
+SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
+        return;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
+        return;
+    }
+    canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    frame_ = std::make_unique<FrameRenderer>();
+    audio_ = std::make_unique<SdlAudio>();
+    if (audio_->ok()) AudioBackend::Install(audio_.get());
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+    UpdateScreenSize();
+}
+
+SdlWindowLoop::~SdlWindowLoop() {
+    if (AudioBackend::Current() == audio_.get()) AudioBackend::Install(nullptr);
+    audio_.reset();
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlWindowLoop::UpdateScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w > 0 && h > 0) Screen::SetSize(w, h);
+}
+
+void SdlWindowLoop::ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenSize();
+}
+
+void SdlWindowLoop::PollEvents() {
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    const float sx = windowW > 0 ? static_cast<float>(Screen::width()) / windowW : 1.f;
+    const float sy = windowH > 0 ? static_cast<float>(Screen::height()) / windowH : 1.f;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                if (running_ && onQuit) onQuit();
+                running_ = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+                break;
+            // Mouse positions come in window points; the game counts drawable pixels (high-DPI screens).
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                event.button.x = static_cast<Sint32>(event.button.x * sx);
+                event.button.y = static_cast<Sint32>(event.button.y * sy);
+                break;
+            case SDL_MOUSEMOTION:
+                event.motion.x = static_cast<Sint32>(event.motion.x * sx);
+                event.motion.y = static_cast<Sint32>(event.motion.y * sy);
+                break;
+            default: break;
+        }
+        input_.Handle(event, Screen::width(), Screen::height());
+    }
+}
+
+void SdlWindowLoop::WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const {
+    if (targetFrameRate <= 0) return;
+    const double period = 1.0 / targetFrameRate;
+    for (;;) {
+        const double left = period - Seconds(SDL_GetPerformanceCounter() - frameStart);
+        if (left <= 0) return;
+        // Sleep most of the wait, then spin the last stretch for an even pace.
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    }
+}
+
+int SdlWindowLoop::Run(World& world) {
+    if (!ok()) return 1;
+    World::SetCurrent(&world);
+    running_ = true;
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    while (running_) {
+        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+        PollEvents();
+        if (!running_) break;
+        const double elapsed = Seconds(frameStart - last);
+        last = frameStart;
+        Input::BeginFrame();
+        world.Step(static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
+        frame_->Draw(world, *canvas_);
+        if (!screenshotPath_.empty()) {
+            if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);
+            screenshotPath_.clear();
+        }
+        SDL_RenderPresent(renderer_);
+        WaitForFrame(frameStart, world.time().targetFrameRate);
+    }
+    return 0;
+}
+
+bool SdlWindowLoop::SaveScreenshot(const std::string& path) const {
+    if (!renderer_) return false;
+    const int w = Screen::width(), h = Screen::height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                           surface->pitch) == 0;
+    const bool saved = read && IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace tw

@@ -1,0 +1,62 @@
+#pragma once
+// The desktop window and its frame loop. Each frame: SDL events (touches,
+// mouse and keys through SdlInput; resizes; F11 for full screen), the
+// frame's input, one world step of the clock's frame time (at most a third
+// of a second), drawing, presenting, then a wait that holds the frame rate
+// at the world's target. Closing the window ends the loop after `onQuit`.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace tw {
+
+class FrameRenderer;
+class SdlCanvas;
+class World;
+
+class SdlWindowLoop {
+public:
+    explicit SdlWindowLoop(const std::string& title = "Tank Waves", int width = 1280, int height = 720);
+    ~SdlWindowLoop();
+    SdlWindowLoop(const SdlWindowLoop&) = delete;
+    SdlWindowLoop& operator=(const SdlWindowLoop&) = delete;
+
+    // False when the window could not be made.
+    bool ok() const { return renderer_ != nullptr; }
+
+    // Called once when the player closes the window (the game saves there).
+    std::function<void()> onQuit;
+
+    // Runs frames until the window closes or Quit is called; returns the exit status.
+    int Run(World& world);
+    // Ends the loop after the current frame (the game's own exit buttons), without onQuit.
+    void Quit() { running_ = false; }
+    void ToggleFullscreen();
+
+    // Writes the next frame, as drawn, to a PNG.
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+
+private:
+    void PollEvents();
+    void UpdateScreenSize();
+    void WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const;
+    bool SaveScreenshot(const std::string& path) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<FrameRenderer> frame_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlInput input_;
+    bool running_ = false;
+    std::string screenshotPath_;
+};
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/ButtonMessageHandler.h"
+
+namespace tw {
+
+void Button::OnPress(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    if (pressed) {
+        restScale_ = transform().localScale();
+        transform().SetLocalScale(restScale_ * pressedScale);
+    } else {
+        transform().SetLocalScale(restScale_);
+    }
+}
+
+void Button::OnClick(const PointerEvent&) {
+    if (onClick) onClick();
+    GameObject* target = messageTarget.get();
+    if (!target) return;
+    for (int i = 0; i < target->componentCount(); ++i)
+        if (auto* handler = dynamic_cast<ButtonMessageHandler*>(&target->GetComponentAt(i)))
+            handler->ButtonMessage(gameObject());
+}
+
+void Button::OnDisable() { OnPress(false); }
+
+}  // namespace tw

@@ -1,0 +1,80 @@
+#include "platform/ui/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/time/Time.h"
+
+namespace tw {
+
+namespace {
+
+float Eased(Ease ease, float t) {
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::EaseIn: return t * t;
+        case Ease::EaseOut: return 1 - (1 - t) * (1 - t);
+        case Ease::EaseInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::BackOut: {
+            const float s = 1.70158f, u = t - 1;
+            return 1 + u * u * ((s + 1) * u + s);
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+void Tween::Play(bool forward) {
+    direction_ = forward ? 1.f : -1.f;
+    delayLeft_ = delay;
+    started_ = true;
+    SetEnabled(true);
+}
+
+void Tween::ResetToBeginning() {
+    factor_ = direction_ > 0 ? 0.f : 1.f;
+    delayLeft_ = delay;
+    Sample(factor_);
+}
+
+void Tween::Sample(float factor) {
+    factor_ = std::clamp(factor, 0.f, 1.f);
+    Apply(Eased(ease, factor_));
+}
+
+void Tween::Update() {
+    const float dt = ignoreTimeScale ? time().unscaledDeltaTime : time().deltaTime;
+    if (!started_) {
+        // Enabled by its template without a Play call: plays forward from where it stands.
+        started_ = true;
+        delayLeft_ = delay;
+    }
+    if (delayLeft_ > 0) {
+        delayLeft_ -= dt;
+        if (delayLeft_ > 0) return;
+    }
+    const float step = duration > 0 ? dt / duration : 1.f;
+    float next = factor_ + direction_ * step;
+    bool finished = false;
+    switch (style) {
+        case TweenStyle::Once:
+            finished = next >= 1.f || next <= 0.f;
+            next = std::clamp(next, 0.f, 1.f);
+            break;
+        case TweenStyle::Loop: next -= std::floor(next); break;
+        case TweenStyle::PingPong:
+            if (next > 1.f || next < 0.f) {
+                direction_ = -direction_;
+                next = next > 1.f ? 2.f - next : -next;
+            }
+            break;
+    }
+    Sample(next);
+    if (!finished) return;
+    started_ = false;
+    SetEnabled(false);
+    if (onFinished) onFinished();
+}
+
+}  // namespace tw

@@ -1,0 +1,143 @@
+// Sound sources and the game's synthesised clips.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GameSounds.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+namespace {
+
+// A mixer stand-in that writes down what it is told.
+class RecordingBackend : public AudioBackend {
+public:
+    std::vector<std::string> calls;
+    VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) override {
+        calls.push_back("play " + clip->name() + " " + std::to_string(volume).substr(0, 4) + (loop ? " loop" : ""));
+        return ++last;
+    }
+    void SetVolume(VoiceId, float volume) override { calls.push_back("volume " + std::to_string(volume).substr(0, 4)); }
+    void Pause(VoiceId) override { calls.push_back("pause"); }
+    void Resume(VoiceId) override { calls.push_back("resume"); }
+    void Stop(VoiceId) override { calls.push_back("stop"); }
+    VoiceId last = 0;
+};
+
+AudioClipPtr Clip(const char* name, float seconds) {
+    return std::make_shared<AudioClip>(name, 1000, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000)));
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) world.Step(0.05f);
+    }
+    World world;
+    GameObject& object = world.CreateObject("UIManager");
+    AudioSource& source = object.AddComponent<AudioSource>();
+};
+
+TEST_F(AudioTest, OneShotEndsAfterItsLengthAndLoopsGoOn) {
+    source.SetClip(Clip("hit", 0.3f));
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    Run(0.4f);
+    EXPECT_FALSE(source.isPlaying());
+    source.SetLoop(true);
+    source.Play();
+    Run(1.f);
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(AudioTest, SilentRunKeepsTheSameStateAsTheMixer) {
+    RecordingBackend mixer;
+    AudioBackend::Install(&mixer);
+    source.SetClip(Clip("menu", 2));
+    source.SetLoop(true);
+    source.SetVolume(0.5f);
+    source.Play();
+    source.Pause();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(source.isPaused());
+    source.UnPause();
+    source.SetClip(Clip("battle1", 2));  // a different clip stops the source
+    EXPECT_FALSE(source.isPlaying());
+    source.SetVolume(3);
+    AudioBackend::Install(nullptr);
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"play menu 0.50 loop", "pause", "resume", "stop"}));
+    EXPECT_EQ(source.volume(), 1.f);
+}
+
+TEST_F(AudioTest, SameClipAgainChangesNothingAndDeactivationStops) {
+    const AudioClipPtr music = Clip("menu", 2);
+    source.SetClip(music);
+    source.SetLoop(true);
+    source.Play();
+    source.SetClip(music);
+    EXPECT_TRUE(source.isPlaying());
+    object.SetActive(false);
+    EXPECT_FALSE(source.isPlaying());
+    source.Play();  // an inactive object plays nothing
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPaused) {
+    world.time().timeScale = 0;
+    source.SetClip(Clip("defeat", 0.5f));
+    source.Play();
+    Run(0.6f);
+    EXPECT_FALSE(source.isPlaying());  // real time ran out the clip
+}
+
+TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {
+    std::set<std::size_t> sizes;
+    for (const std::string& name : GameSounds::Names()) {
+        const AudioClipPtr clip = GameSounds::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name(), name);
+        EXPECT_GT(clip->length(), 0.1f) << name;
+        double energy = 0;
+        int peak = 0;
+        for (const std::int16_t s : clip->samples()) {
+            energy += static_cast<double>(s) * s;
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        }
+        EXPECT_GT(std::sqrt(energy / clip->sampleCount()), 1000) << name << " is too quiet";
+        EXPECT_LT(peak, 32767) << name << " clips";
+        sizes.insert(clip->samples().size() * 31 + static_cast<std::size_t>(clip->samples()[clip->sampleCount() / 3]));
+    }
+    EXPECT_EQ(sizes.size(), GameSounds::Names().size());
+    EXPECT_EQ(GameSounds::Get("no such sound"), nullptr);
+    EXPECT_EQ(GameSounds::Get("coin"), GameSounds::Get("coin"));  // made once, then shared
+}
+
+TEST(GameSounds, MusicLoopsHaveNoSeam) {
+    for (const char* name : {"menu", "battle1", "battle2", "battle3", "battle4"}) {
+        const auto& s = GameSounds::Get(name)->samples();
+        // The step from the last sample to the first is no bigger than ordinary steps inside.
+        int largestStep = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), largestStep) << name;
+        EXPECT_GT(GameSounds::Get(name)->length(), 8.f) << name;
+    }
+}
+
+TEST(GameSounds, WavHeaderDescribesTheSamples) {
+    const std::vector<std::uint8_t> wav = GameSounds::Get("coin")->ToWav();
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
+    const std::uint32_t dataBytes = wav[40] | wav[41] << 8 | wav[42] << 16 | static_cast<std::uint32_t>(wav[43]) << 24;
+    EXPECT_EQ(dataBytes, GameSounds::Get("coin")->samples().size() * 2);
+}
+
+}  // namespace
+}  // namespace tw

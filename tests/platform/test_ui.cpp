@@ -1,0 +1,193 @@
+// Widgets: where touches go, clicks by name or by call, press events, layout and lookups.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ButtonMessageHandler.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/UIEventListener.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTree.h"
+
+namespace tw {
+namespace {
+
+class PauseScreen : public Component, public ButtonMessageHandler {
+public:
+    std::vector<std::string> clicks;
+    void ButtonMessage(GameObject& clicked) override { clicks.push_back(clicked.name()); }
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        Input::Reset();
+        root = &world.CreateObject("UIRoot");
+        root->AddComponent<UIRoot>();
+        world.CreateObject("UICamera", root).AddComponent<Camera>().role = CameraRole::Widget;
+    }
+    void TearDown() override { Input::Reset(); }
+
+    // A widget centred at (x, y) interface units, which at 1280 × 720 are pixels from the centre.
+    GameObject& Area(const char* name, float x, float y, GameObject* parent = nullptr, Vec2 size = {100, 100}) {
+        GameObject& o = world.CreateObject(name, parent ? parent : root);
+        o.transform().SetLocalPosition({x, y, 0});
+        o.AddComponent<Widget>().size = size;
+        return o;
+    }
+    UIEventListener& Listen(GameObject& o, const std::string& tag) {
+        auto& l = o.AddComponent<UIEventListener>();
+        l.onPointerDown = [this, tag](const PointerEvent& e) { log.push_back(tag + " down " + std::to_string(e.pointerId)); };
+        l.onDrag = [this, tag](const PointerEvent& e) { log.push_back(tag + " drag " + std::to_string(e.pointerId)); };
+        l.onPointerUp = [this, tag](const PointerEvent& e) { log.push_back(tag + " up " + std::to_string(e.pointerId)); };
+        l.onPress = [this, tag](bool on) { log.push_back(tag + (on ? " press" : " release")); };
+        l.onClick = [this, tag](const PointerEvent&) { log.push_back(tag + " click"); };
+        return l;
+    }
+    // Pixels from interface units at the reference size.
+    static Vec2 Px(float x, float y) { return {640 + x, 360 + y}; }
+    void Frame() {
+        Input::BeginFrame();
+        world.Step(1.f / 60);
+    }
+    void Tap(Vec2 at, int finger = 0) {
+        Input::FeedTouchDown(finger, at);
+        Frame();
+        Input::FeedTouchUp(finger, at);
+        Frame();
+    }
+
+    World world;
+    GameObject* root = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(UiTest, ButtonReportsItsObjectByNameToTheScreen) {
+    GameObject& screenObject = world.CreateObject("GamePause", root);
+    auto& screen = screenObject.AddComponent<PauseScreen>();
+    GameObject& quit = Area("Quit", -200, 0, &screenObject);
+    quit.AddComponent<Button>().messageTarget = &screenObject;
+    GameObject& cont = Area("Continue", 200, 0, &screenObject);
+    int direct = 0;
+    cont.AddComponent<Button>().onClick = [&] { ++direct; };
+
+    Tap(Px(-200, 10));
+    Tap(Px(210, -20));
+    EXPECT_EQ(screen.clicks, std::vector<std::string>{"Quit"});
+    EXPECT_EQ(direct, 1);
+}
+
+TEST_F(UiTest, PointerStaysWithTheWidgetItWentDownOn) {
+    Listen(Area("stick", -300, 0), "stick");
+    Listen(Area("other", 300, 0), "other");
+    Input::FeedTouchDown(3, Px(-300, 0));
+    Frame();
+    Input::FeedTouchMove(3, Px(300, 0));  // over the other widget now
+    Frame();
+    Input::FeedTouchUp(3, Px(300, 0));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"stick press", "stick down 3", "stick drag 3", "stick up 3",
+                                             "stick release"}));  // no click: lifted elsewhere
+}
+
+TEST_F(UiTest, TwoFingersOnTwoWidgetsAreKeptApart) {
+    Listen(Area("move", -300, 0), "move");
+    Listen(Area("fire", 300, 0), "fire");
+    Input::FeedTouchDown(0, Px(-300, 0));
+    Input::FeedTouchDown(1, Px(300, 0));
+    Frame();
+    Input::FeedTouchMove(1, Px(310, 5));
+    Frame();
+    Input::FeedTouchUp(0, Px(-300, 0));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"move press", "move down 0", "fire press", "fire down 1", "fire drag 1",
+                                             "move up 0", "move release", "move click"}));
+}
+
+TEST_F(UiTest, TopmostPanelTakesTheTouchAndClippedRangesHideWidgets) {
+    GameObject& low = world.CreateObject("low", root);
+    low.AddComponent<Panel>().depth = 1;
+    GameObject& high = world.CreateObject("high", root);
+    Panel& top = high.AddComponent<Panel>();
+    top.depth = 2;
+    Listen(Area("under", 0, 0, &low), "under");
+    Listen(Area("over", 0, 0, &high), "over");
+    Tap(Px(0, 0));
+    EXPECT_EQ(log.back(), "over click");
+
+    // Clipped to a range beside the widget, the upper panel no longer catches it.
+    top.clipping = true;
+    top.clipCenter = {400, 0};
+    top.clipSize = {100, 100};
+    log.clear();
+    Tap(Px(0, 0));
+    EXPECT_EQ(log.back(), "under click");
+}
+
+TEST_F(UiTest, InactiveWidgetsTakeNoTouches) {
+    GameObject& button = Area("Close", 0, 0);
+    Listen(button, "close");
+    button.SetActive(false);
+    Tap(Px(0, 0));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(UiTest, CentreOfAShownWidgetByName) {
+    GameObject& parent = world.CreateObject("panel", root);
+    parent.transform().SetLocalPosition({100, 50, 0});
+    GameObject& start = Area("StartGame", 20, -10, &parent);
+    WidgetTree& tree = world.Service<WidgetTree>();
+    const auto centre = tree.FindWidgetCentre("StartGame");
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_NEAR(centre->x, 640 + 120, 0.01f);
+    EXPECT_NEAR(centre->y, 360 + 40, 0.01f);
+    EXPECT_FALSE(tree.FindWidgetCentre("Missing").has_value());
+    parent.SetActive(false);
+    EXPECT_FALSE(tree.FindWidgetCentre("StartGame").has_value());
+    parent.SetActive(true);
+    start.GetComponent<Widget>()->SetAlpha(0);
+    EXPECT_FALSE(tree.FindWidgetCentre("StartGame").has_value());
+}
+
+TEST_F(UiTest, InterfaceKeepsItsHeightOnOtherScreens) {
+    // A 1920 × 1080 screen shows the same 720 units: a widget 100 units right sits 150 pixels right.
+    Screen::SetSize(1920, 1080);
+    Area("right", 100, 0);
+    const auto centre = world.Service<WidgetTree>().FindWidgetCentre("right");
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_NEAR(centre->x, 960 + 150, 0.01f);
+}
+
+TEST_F(UiTest, RectLayoutFillsItsParentInsideTheOffsets) {
+    GameObject& frame = Area("frame", 0, 0, nullptr, {400, 300});
+    GameObject& inner = world.CreateObject("inner", &frame);
+    Widget& w = inner.AddComponent<Widget>();
+    RectLayout& layout = inner.AddComponent<RectLayout>();
+    layout.left = 10, layout.right = 30, layout.bottom = 20, layout.top = 0;
+    layout.Apply();
+    EXPECT_EQ(w.size, Vec2(360, 280));
+    EXPECT_EQ(inner.transform().localPosition(), Vec3(-200 + 10 + 180, -150 + 20 + 140, 0));
+}
+
+TEST_F(UiTest, ImmediateLabelsLastOneFrame) {
+    ImmediateGui& gui = world.Service<ImmediateGui>();
+    gui.Label({200, 40, 200, 60}, "60");
+    EXPECT_EQ(gui.items().size(), 1u);
+    Frame();
+    EXPECT_TRUE(gui.items().empty());
+}
+
+}  // namespace
+}  // namespace tw
