@@ -93,7 +93,10 @@ private:
     Handle handle_;
 };
 
+// The waits have constructors on purpose: GCC 12 destroys the members of an
+// aggregate awaiter built inside a co_await twice.
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -101,6 +104,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForRealSeconds {
+    explicit WaitForRealSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -114,6 +118,7 @@ struct NextFrame {
 };
 
 struct WaitUntilDone {
+    explicit WaitUntilDone(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
     std::shared_ptr<AsyncOperation> operation;
     bool await_ready() const noexcept { return !operation || operation->isDone; }
     void await_suspend(Sequence::Handle h) const;

@@ -183,3 +183,36 @@ TEST_F(TimeTest, AnErrorEndsItsSequenceAndIsLogged) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+struct Loader : Component {
+    std::weak_ptr<AsyncOperation> seen;
+    std::shared_ptr<AsyncOperation> MakeOperation() {
+        auto op = std::make_shared<AsyncOperation>();
+        seen = op;
+        return op;
+    }
+    Sequence Load() {
+        co_await WaitUntilDone{MakeOperation()};
+        co_await NextFrame{};
+    }
+};
+
+TEST(SequenceLifetimeTest, AWaitBuiltInsideTheAwaitHoldsItsOperationExactlyOnce) {
+    World world;
+    Loader& loader = world.CreateObject("loader").AddComponent<Loader>();
+    loader.StartSequence(loader.Load());
+    world.Step(0.1f);
+    ASSERT_EQ(loader.seen.use_count(), 2);  // the wait in the frame and the sequence's state
+    loader.seen.lock()->isDone = true;
+    world.Step(0.1f);
+    EXPECT_EQ(loader.seen.use_count(), 1);  // still held by the sequence's wait, never released twice
+    world.Step(0.1f);
+    EXPECT_EQ(world.sequencer().RunningCount(), 0u);
+    EXPECT_TRUE(loader.seen.expired());
+}
+
+}  // namespace
+}  // namespace tw
