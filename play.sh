@@ -3,5 +3,11 @@
 # headless otherwise. Options are passed on (see README: --headless, --script ...).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-"$root/tools/setup.sh" tankwaves >/dev/null
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! "$root/tools/setup.sh" tankwaves >"$log" 2>&1; then
+  cat "$log"
+  echo "play.sh: the build failed (output above)" >&2
+  exit 1
+fi
 exec "${TW_BUILD_DIR:-$root/build}/tankwaves" "$@"
