@@ -4,10 +4,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
 if ! "$root/tools/setup.sh" tankwaves >"$log" 2>&1; then
   cat "$log"
+  rm -f "$log"
   echo "play.sh: the build failed (output above)" >&2
   exit 1
 fi
+rm -f "$log"
 exec "${TW_BUILD_DIR:-$root/build}/tankwaves" "$@"
