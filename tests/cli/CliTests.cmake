@@ -16,3 +16,12 @@ if(TARGET tankwaves-check-data)
   add_test(NAME check_data.missing_folder COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables}/no-such-folder)
   set_tests_properties(check_data.missing_folder PROPERTIES WILL_FAIL TRUE)
 endif()
+
+# The game's own command line: a wrong option is refused with status 2 and says why.
+foreach(bad "--size;10x10" "--dt;0" "--seed;soon" "--fly" "--script")
+  string(REPLACE ";" "_" name "${bad}")
+  add_test(NAME tankwaves.refuses${name} COMMAND $<TARGET_FILE:tankwaves> --headless ${bad})
+  set_tests_properties(tankwaves.refuses${name} PROPERTIES PASS_REGULAR_EXPRESSION "tankwaves: [^\n]+\nusage: tankwaves")
+endforeach()
+add_test(NAME tankwaves.missing_script COMMAND $<TARGET_FILE:tankwaves> --headless --script no-such-script.tw)
+set_tests_properties(tankwaves.missing_script PROPERTIES WILL_FAIL TRUE)
