@@ -16,7 +16,6 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TweenScale.h"
-#include "platform/ui/UIEventListener.h"
 
 namespace tw {
 
@@ -30,15 +29,6 @@ void CloseCorner(GameObject& window, Vec2 windowSize, std::function<void()> clos
     Button& button = UiKit::AddButton(window, "Close", "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18}, {76, 76},
                                       "round_button", std::move(close));
     UiKit::AddSprite(button.gameObject(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
-}
-
-// Pops a window open with a short spring.
-void PopIn(GameObject& window) {
-    TweenScale& pop = window.AddComponent<TweenScale>();
-    pop.from = {0.85f, 0.85f, 1};
-    pop.to = {1, 1, 1};
-    pop.duration = 0.18f;
-    pop.ease = Ease::BackOut;
 }
 
 void Lines(GameObject& parent, std::initializer_list<const char*> lines, float top, float spacing, float size) {
@@ -107,12 +97,9 @@ void MenuScreens::BuildMainMenu(GameObject& root) {
 }
 
 void MenuScreens::BuildSettings(GameObject& root) {
-    UiKit::ScreenPanel(root, ScreenDepth::kPopUI);
-    UiKit::Dimmer(root, 0.6f);
     GameSetting& settings = root.AddComponent<GameSetting>();
     const Vec2 size{660, 420};
-    GameObject& window = UiKit::Window(root, "SETTINGS", size).gameObject();
-    PopIn(window);
+    GameObject& window = UiKit::PopUp(root, "SETTINGS", size, ScreenDepth::kPopUI, 0.6f);
     struct Row {
         const char* label;
         const char* icon;
@@ -136,12 +123,8 @@ void MenuScreens::BuildSettings(GameObject& root) {
 }
 
 void MenuScreens::BuildHelp(GameObject& root) {
-    UiKit::ScreenPanel(root, ScreenDepth::kPopUI);
-    UiKit::Dimmer(root, 0.6f);
     GameHelp& help = root.AddComponent<GameHelp>();
-    const Vec2 size{860, 520};
-    GameObject& window = UiKit::Window(root, "HOW TO PLAY", size).gameObject();
-    PopIn(window);
+    GameObject& window = UiKit::PopUp(root, "HOW TO PLAY", {860, 520}, ScreenDepth::kPopUI, 0.6f);
     Lines(window,
           {"Drag the stick at the bottom left to drive.", "Your turret aims and fires on its own.",
            "Touch an enemy to make it the target.", "Pick up gold, repair boxes and power-ups.",
@@ -151,12 +134,8 @@ void MenuScreens::BuildHelp(GameObject& root) {
 }
 
 void MenuScreens::BuildAbout(GameObject& root) {
-    UiKit::ScreenPanel(root, ScreenDepth::kPopUI);
-    UiKit::Dimmer(root, 0.6f);
     root.AddComponent<GameInfo>();
-    const Vec2 size{760, 440};
-    GameObject& window = UiKit::Window(root, "ABOUT", size).gameObject();
-    PopIn(window);
+    GameObject& window = UiKit::PopUp(root, "ABOUT", {760, 440}, ScreenDepth::kPopUI, 0.6f);
     Lines(window, {"Tank Waves", "Eight levels, twenty-four battles.", "Made with care by the Tank Waves team."}, 100,
           64, UiStyle::kBodySize);
     UiKit::AddReportingButton(window, "Close", "BACK", {0, -150}, {240, 88}, "button_orange", root);
@@ -192,22 +171,16 @@ void MenuScreens::BuildLoading(GameObject& root) {
 }
 
 void MenuScreens::BuildExit(GameObject& root) {
-    UiKit::ScreenPanel(root, ScreenDepth::kPopUI);
-    UiKit::Dimmer(root, 0.65f);
     ExitGame& exit = root.AddComponent<ExitGame>();
-    GameObject& window = UiKit::Window(root, "LEAVE?", {640, 360}).gameObject();
-    PopIn(window);
+    GameObject& window = UiKit::PopUp(root, "LEAVE?", {640, 360}, ScreenDepth::kPopUI, 0.65f);
     UiKit::AddLabel(window, "question", "Your progress is saved.", {0, 50}, UiStyle::kBodySize, UiStyle::kText, 3);
     UiKit::AddButton(window, "OnExit", "LEAVE", {-140, -80}, {230, 88}, "button_red", [&exit] { exit.OnExit(); });
     UiKit::AddButton(window, "Close", "STAY", {140, -80}, {230, 88}, "button_green", [&exit] { exit.Close(); });
 }
 
 void MenuScreens::BuildNotEnoughCoin(GameObject& root) {
-    UiKit::ScreenPanel(root, ScreenDepth::kPopUI);
-    UiKit::Dimmer(root, 0.65f);
     NotEnoughtCoin& dialog = root.AddComponent<NotEnoughtCoin>();
-    GameObject& window = UiKit::Window(root, "NOT ENOUGH GOLD", {700, 380}).gameObject();
-    PopIn(window);
+    GameObject& window = UiKit::PopUp(root, "NOT ENOUGH GOLD", {700, 380}, ScreenDepth::kPopUI, 0.65f);
     UiKit::AddSprite(window, "coin", "coin", {-220, 40}, {72, 72}, Color::White(), 3);
     UiKit::AddLabel(window, "offer", "Watch a short video for 1000 gold?", {40, 40}, UiStyle::kBodySize, UiStyle::kText, 3);
     UiKit::AddButton(window, "RewardCoin", "WATCH", {-140, -90}, {230, 88}, "button_green", [&dialog] { dialog.RewardCoin(); });
@@ -215,11 +188,8 @@ void MenuScreens::BuildNotEnoughCoin(GameObject& root) {
 }
 
 void MenuScreens::BuildGetReward(GameObject& root) {
-    UiKit::ScreenPanel(root, ScreenDepth::kPopUI);
-    UiKit::Dimmer(root, 0.65f);
     GetReward& dialog = root.AddComponent<GetReward>();
-    GameObject& window = UiKit::Window(root, "REWARD", {600, 360}).gameObject();
-    PopIn(window);
+    GameObject& window = UiKit::PopUp(root, "REWARD", {600, 360}, ScreenDepth::kPopUI, 0.65f);
     UiKit::AddSprite(window, "coin", "coin", {-120, 40}, {80, 80}, Color::White(), 3);
     UiKit::AddLabel(window, "amount", "+1000", {40, 40}, UiStyle::kTitleSize, UiStyle::kGold, 3);
     UiKit::AddButton(window, "Close", "GREAT", {0, -90}, {240, 88}, "button_orange", [&dialog] { dialog.Close(); });

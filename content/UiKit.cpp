@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/TweenScale.h"
 #include "platform/ui/UIEventListener.h"
 
 namespace tw {
@@ -110,6 +111,18 @@ Sprite& UiKit::Window(GameObject& root, const std::string& title, Vec2 size) {
                                Color::White(), 1);
     AddLabel(banner.gameObject(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
     return frame;
+}
+
+GameObject& UiKit::PopUp(GameObject& root, const std::string& title, Vec2 size, int depth, float dim) {
+    ScreenPanel(root, depth);
+    Dimmer(root, dim);
+    GameObject& window = Window(root, title, size).gameObject();
+    TweenScale& pop = window.AddComponent<TweenScale>();
+    pop.from = {0.85f, 0.85f, 1};
+    pop.to = {1, 1, 1};
+    pop.duration = 0.18f;
+    pop.ease = Ease::BackOut;
+    return window;
 }
 
 }  // namespace tw

@@ -40,6 +40,8 @@ public:
     static void Backdrop(GameObject& root, bool withTank = true);
     // A framed window with a title banner.
     static Sprite& Window(GameObject& root, const std::string& title, Vec2 size);
+    // A pop-up screen: its panel, the dimmer and a window that springs open; returns the window.
+    static GameObject& PopUp(GameObject& root, const std::string& title, Vec2 size, int depth, float dim);
     // The interface's width in units at the current screen size.
     static float ScreenWidth();
 };

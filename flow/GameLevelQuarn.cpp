@@ -102,34 +102,28 @@ Sequence GameLevelQuarn::SlideToSecondPage() {
     if (LeftBtn) LeftBtn->SetActive(true);
     if (RightBtn) RightBtn->SetActive(false);
     isLeft_ = false;
-    float v = kFirstPageX - kSlideStep;
-    PlaceContent(v);
-    for (;;) {
-        co_await NextFrame{};
-        if (v >= kSecondPageX) {
-            v -= kSlideStep;
-            PlaceContent(v);
-        } else {
-            PlaceContent(kSecondPageX);
-            co_await NextFrame{};
-            co_return;
-        }
-    }
+    return Slide(kFirstPageX, kSecondPageX);
 }
 
 Sequence GameLevelQuarn::SlideToFirstPage() {
     if (LeftBtn) LeftBtn->SetActive(false);
     if (RightBtn) RightBtn->SetActive(true);
     isLeft_ = true;
-    float v = kSecondPageX + kSlideStep;
+    return Slide(kSecondPageX, kFirstPageX);
+}
+
+Sequence GameLevelQuarn::Slide(float from, float to) {
+    // One step a frame, so the last moving frame may pass the page by up to a step before it settles.
+    const float step = to < from ? -kSlideStep : kSlideStep;
+    float v = from + step;
     PlaceContent(v);
     for (;;) {
         co_await NextFrame{};
-        if (v <= kFirstPageX) {
-            v += kSlideStep;
+        if (step < 0 ? v >= to : v <= to) {
+            v += step;
             PlaceContent(v);
         } else {
-            PlaceContent(kFirstPageX);
+            PlaceContent(to);
             co_await NextFrame{};
             co_return;
         }

@@ -55,6 +55,7 @@ private:
     void EnterNamedSubLevel(const GameObject& obj);
     Sequence SlideToSecondPage();
     Sequence SlideToFirstPage();
+    Sequence Slide(float from, float to);
 
     bool isInit_ = false;
     bool isLeft_ = true;
