@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "platform/headless/OffscreenCanvas.h"
@@ -18,6 +21,19 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Every heap allocation of the program passes here, so a steady battle frame can be checked for none.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tw {
 namespace {
@@ -89,7 +105,14 @@ void BM_BattleFrame(benchmark::State& state) {
     world.Step(1.f / 60);
     OffscreenCanvas canvas(1280, 720);
     canvas.Draw(world);  // uploads textures and text once, as the first frame of a battle does
-    for (auto _ : state) canvas.Draw(world);
+    long long frames = 0, allocated = 0;
+    for (auto _ : state) {
+        const long long at = allocations.load(std::memory_order_relaxed);
+        canvas.Draw(world);
+        allocated += allocations.load(std::memory_order_relaxed) - at;
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 

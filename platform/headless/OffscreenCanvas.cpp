@@ -21,7 +21,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height)
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (renderer_) canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    if (renderer_) canvas_ = std::make_unique<SdlCanvas>(renderer_, surface_);
     else Log::Error(std::string("cannot make a software renderer: ") + SDL_GetError());
 }
 

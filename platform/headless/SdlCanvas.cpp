@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
@@ -28,15 +29,101 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f 
 
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+// A corner of a triangle in half pixels, as the software renderer places it:
+// cut to a whole pixel, doubled so that pixel centres fall on odd values.
+struct HalfPixel {
+    std::int64_t x, y;
+};
+
+// Beyond anything a camera projects; keeps the 64-bit sums below clear of overflow.
+constexpr float kFarOffScreen = 1 << 26;
+
+HalfPixel ToHalfPixel(const SDL_FPoint& p) {
+    const auto cut = [](float v) {
+        return static_cast<std::int64_t>(std::clamp(v, -kFarOffScreen, kFarOffScreen)) * 2;
+    };
+    return {cut(p.x), cut(p.y)};
+}
+
+// Which side of a → b the point c lies on, times twice the triangle's area.
+std::int64_t Cross(const HalfPixel& a, const HalfPixel& b, const HalfPixel& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// A pixel on an edge belongs to the triangle only on its top and left edges,
+// so that triangles sharing an edge draw its pixels once.
+bool TopLeft(const HalfPixel& a, const HalfPixel& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return a % b != 0 && a < 0 ? q - 1 : q;
+}
+
+// One edge of a triangle walked down its rows. The centre of pixel (x, y) is
+// inside the edge while stepX x + origin + stepY y >= 0; on each row that
+// puts a first pixel (an edge on the left) or a last one (on the right).
+// The bound floor((origin + stepY y) / |stepX|) is carried from row to row
+// as quotient and remainder, so no row needs a division.
+class EdgeWalk {
+public:
+    EdgeWalk(const HalfPixel& a, const HalfPixel& b, bool clockwise, std::int64_t firstRow) {
+        const std::int64_t sign = clockwise ? 1 : -1, dx = b.x - a.x, dy = b.y - a.y;
+        const std::int64_t stepX = -2 * dy * sign, stepY = 2 * dx * sign;
+        const std::int64_t origin = (dx * (1 - a.y) - dy * (1 - a.x)) * sign - (TopLeft(a, b, clockwise) ? 0 : 1);
+        side_ = stepX > 0 ? 1 : stepX < 0 ? -1 : 0;
+        divisor_ = side_ ? std::abs(stepX) : 1;
+        const std::int64_t atRow = origin + stepY * firstRow;
+        quotient_ = FloorDiv(atRow, divisor_);
+        remainder_ = atRow - quotient_ * divisor_;
+        quotientStep_ = FloorDiv(stepY, divisor_);
+        remainderStep_ = stepY - quotientStep_ * divisor_;
+    }
+
+    // Narrows [from, to) to this edge's inside on the current row.
+    void Limit(std::int64_t& from, std::int64_t& to) const {
+        if (side_ > 0) from = std::max(from, -quotient_);
+        else if (side_ < 0) to = std::min(to, quotient_ + 1);
+        else if (quotient_ < 0) to = from;  // a level edge: the whole row is in or out
+    }
+
+    void NextRow() {
+        quotient_ += quotientStep_;
+        remainder_ += remainderStep_;
+        if (remainder_ >= divisor_) remainder_ -= divisor_, ++quotient_;
+    }
+
+private:
+    int side_;
+    std::int64_t divisor_, quotient_, remainder_, quotientStep_, remainderStep_;
+};
+
+void FillRow(Uint32* row, std::int64_t from, std::int64_t to, Uint32 pixel) {
+    // The C library's fill of 32-bit values is the quickest on long rows; short ones are not worth its call.
+    constexpr std::int64_t kLongRow = 32;
+    if constexpr (sizeof(wchar_t) == sizeof(Uint32)) {
+        if (to - from >= kLongRow) {
+            const auto count = static_cast<std::size_t>(to - from);
+            wmemset(reinterpret_cast<wchar_t*>(row + from), static_cast<wchar_t>(pixel), count);
+            return;
+        }
+    }
+    std::fill(row + from, row + to, pixel);
+}
+
 void EnsureTtf() {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("TTF_Init failed: ") + TTF_GetError());
 }
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target && target->format->BytesPerPixel == 4 ? target : nullptr) {
     EnsureTtf();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SetClip(nullptr);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -63,9 +150,19 @@ void SdlCanvas::Clear(const Color& c) {
     ++frame_;
     if (frame_ % 60 == 0) Forget();
     const SDL_Color s = ToSdl(c);
-    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
-    SDL_RenderClear(renderer_);
+    if (!target_) {
+        SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // The renderer's clear writes past the cache, so the ground drawn over it next would wait on memory.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return;
+    const Uint32 pixel = SDL_MapRGBA(target_->format, s.r, s.g, s.b, 255);
+    for (int y = 0; y < target_->h; ++y) FillRow(Row(y), 0, target_->w, pixel);
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
 }
+
 
 void SdlCanvas::Forget() {
     std::erase_if(uploads_, [&](auto& entry) {
@@ -86,8 +183,10 @@ void SdlCanvas::Forget() {
 }
 
 void SdlCanvas::SetClip(const Rect* pixels) {
+    const SDL_Rect whole{0, 0, target_ ? target_->w : 0, target_ ? target_->h : 0};
     if (!pixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        targetClip_ = whole;
         return;
     }
     const int x0 = static_cast<int>(std::floor(pixels->x));
@@ -96,6 +195,7 @@ void SdlCanvas::SetClip(const Rect* pixels) {
     const int bottom = static_cast<int>(std::ceil(height() - pixels->y));
     const SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (!SDL_IntersectRect(&r, &whole, &targetClip_)) targetClip_ = {0, 0, 0, 0};
 }
 
 SDL_Texture* SdlCanvas::Uploaded(const Texture& texture) {
@@ -216,6 +316,45 @@ void SdlCanvas::DrawUpright(SDL_Texture* texture, const Texture* source, const U
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
+bool SdlCanvas::FillsItself(const SDL_Vertex* triangle) const {
+    const SDL_Color& c = triangle[0].color;
+    const auto same = [&](const SDL_Vertex& v) { return std::memcmp(&v.color, &c, sizeof(SDL_Color)) == 0; };
+    return target_ && c.a == 255 && same(triangle[1]) && same(triangle[2]);
+}
+
+void SdlCanvas::FillTriangle(const SDL_Vertex* triangle) {
+    const HalfPixel p[3] = {ToHalfPixel(triangle[0].position), ToHalfPixel(triangle[1].position),
+                            ToHalfPixel(triangle[2].position)};
+    const std::int64_t area = Cross(p[0], p[1], p[2]);
+    if (area == 0) return;
+    const bool clockwise = area > 0;
+    // The corners' bounding box, right and bottom edges excluded, within the clip.
+    const SDL_Rect& clip = targetClip_;
+    const std::int64_t x0 = std::max<std::int64_t>(std::min({p[0].x, p[1].x, p[2].x}) / 2, clip.x);
+    const std::int64_t x1 = std::min<std::int64_t>(std::max({p[0].x, p[1].x, p[2].x}) / 2, clip.x + clip.w);
+    const std::int64_t y0 = std::max<std::int64_t>(std::min({p[0].y, p[1].y, p[2].y}) / 2, clip.y);
+    const std::int64_t y1 = std::min<std::int64_t>(std::max({p[0].y, p[1].y, p[2].y}) / 2, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    EdgeWalk edges[3] = {{p[1], p[2], clockwise, y0}, {p[2], p[0], clockwise, y0}, {p[0], p[1], clockwise, y0}};
+
+    // What the renderer has queued lands first.
+    SDL_RenderFlush(renderer_);
+    const bool lock = SDL_MUSTLOCK(target_);
+    if (lock && SDL_LockSurface(target_) != 0) return;
+    const SDL_Color& c = triangle[0].color;
+    const Uint32 pixel = SDL_MapRGBA(target_->format, c.r, c.g, c.b, c.a);
+    // Row by row, the span inside all three edges, instead of a test per pixel.
+    for (std::int64_t y = y0; y < y1; ++y) {
+        std::int64_t from = x0, to = x1;
+        for (EdgeWalk& e : edges) {
+            e.Limit(from, to);
+            e.NextRow();
+        }
+        if (from < to) FillRow(Row(y), from, to, pixel);
+    }
+    if (lock) SDL_UnlockSurface(target_);
+}
+
 void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertices, int vertexCount) {
     if (vertexCount < 3) return;
     SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
@@ -252,11 +391,17 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertic
                 continue;
             }
         }
-        for (int k = 0; k < 3; ++k) {
-            pending.push_back(convert(vertices[i + k]));
-            opaque = opaque && pending.back().color.a == 255;
-        }
+        const SDL_Vertex triangle[3] = {convert(vertices[i]), convert(vertices[i + 1]), convert(vertices[i + 2])};
         i += 3;
+        if (!sdlTexture && FillsItself(triangle)) {
+            flush();
+            FillTriangle(triangle);
+            continue;
+        }
+        for (const SDL_Vertex& v : triangle) {
+            pending.push_back(v);
+            opaque = opaque && v.color.a == 255;
+        }
     }
     flush();
 }

@@ -3,6 +3,12 @@
 // surface for offscreen pictures, so both draw the same way. Textures and
 // text images are uploaded on first use and kept while they are drawn;
 // fonts are opened per pixel size so glyphs are never scaled.
+//
+// Given the surface a software renderer draws into, the canvas fills plain
+// opaque triangles into it itself, by the renderer's own pixel rule: that
+// renderer tests every pixel of a triangle's bounding box, which makes a
+// ground plane cost several full screens, and its sums overflow on triangles
+// that reach far off screen (a ground cut at the near plane), leaving holes.
 
 #include <cstdint>
 #include <map>
@@ -20,8 +26,9 @@ namespace tw {
 
 class SdlCanvas : public Canvas {
 public:
-    // The renderer stays owned by the caller and must outlive the canvas.
-    explicit SdlCanvas(SDL_Renderer* renderer);
+    // The renderer (and `target`, the surface a software renderer draws into,
+    // or null) stay owned by the caller and must outlive the canvas.
+    explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -67,11 +74,18 @@ private:
     SDL_Texture* Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint);
     static bool FindUpright(const SDL_Vertex* v, Upright& out);
     void DrawUpright(SDL_Texture* texture, const Texture* source, const Upright& r, const SDL_Color& c);
+    bool FillsItself(const SDL_Vertex* triangle) const;
+    void FillTriangle(const SDL_Vertex* triangle);
+    Uint32* Row(std::int64_t y) const {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+    }
     TextImage* Text(std::string_view text, int pixelSize);
     _TTF_Font* Font(int pixelSize);
     void Forget();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    SDL_Rect targetClip_{};  // where FillTriangle may write: the clip within the target
     std::int64_t frame_ = 0;
     std::unordered_map<std::uint32_t, Upload> uploads_;
     std::map<BakeKey, Upload> baked_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -32,8 +31,7 @@ void SceneBatch::Begin(const Camera& camera, const RenderSettings& light) {
     sun_ = light.sunColor;
     sunDirection_ = light.sunDirection.Normalized();
     triangles_.clear();
-    depths_.clear();
-    queues_.clear();
+    order_.clear();
     queue_ = 0;
 }
 
@@ -118,22 +116,23 @@ CanvasVertex SceneBatch::Project(const ViewVertex& v) const {
 }
 
 void SceneBatch::Emit(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, const Texture* texture) {
+    // The deepest corner weighs in so that long faces stay behind what stands on them.
+    const float depth = std::max({a.view.z, b.view.z, c.view.z}) + a.view.z + b.view.z + c.view.z;
+    order_.push_back({queue_, depth, static_cast<int>(triangles_.size())});
     triangles_.push_back({{Project(a), Project(b), Project(c)}, texture});
-    depths_.push_back(std::max({a.view.z, b.view.z, c.view.z}) + a.view.z + b.view.z + c.view.z);
-    queues_.push_back(queue_);
 }
 
 void SceneBatch::Flush(Canvas& canvas) {
-    order_.resize(triangles_.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    // Farthest first; the deepest corner weighs in so that long faces stay behind what stands on them.
-    std::stable_sort(order_.begin(), order_.end(), [&](int x, int y) {
-        return queues_[x] != queues_[y] ? queues_[x] < queues_[y] : depths_[x] > depths_[y];
+    // The index settles ties, so a plain sort (which needs no buffer, unlike a stable one) gives a fixed order.
+    std::sort(order_.begin(), order_.end(), [](const SortKey& x, const SortKey& y) {
+        if (x.queue != y.queue) return x.queue < y.queue;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return x.index < y.index;
     });
     const Texture* current = nullptr;
     run_.clear();
-    for (const int index : order_) {
-        const Triangle& t = triangles_[index];
+    for (const SortKey& key : order_) {
+        const Triangle& t = triangles_[key.index];
         if (t.texture != current && !run_.empty()) {
             canvas.DrawTriangles(current, run_.data(), static_cast<int>(run_.size()));
             run_.clear();
@@ -143,8 +142,7 @@ void SceneBatch::Flush(Canvas& canvas) {
     }
     if (!run_.empty()) canvas.DrawTriangles(current, run_.data(), static_cast<int>(run_.size()));
     triangles_.clear();
-    depths_.clear();
-    queues_.clear();
+    order_.clear();
 }
 
 }  // namespace tw

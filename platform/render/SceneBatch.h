@@ -39,6 +39,13 @@ private:
         CanvasVertex v[3];
         const Texture* texture;
     };
+    // Where a triangle goes in the drawing order: by queue, then farthest
+    // first; the index keeps the order of adding among equals.
+    struct SortKey {
+        int queue;
+        float depth;
+        int index;
+    };
 
     Color Shade(const Vec3& normal, const Material& m) const;
     void Emit(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, const Texture* texture);
@@ -59,10 +66,8 @@ private:
     Vec3 sunDirection_;
 
     std::vector<Triangle> triangles_;
-    std::vector<float> depths_;
-    std::vector<int> queues_;
+    std::vector<SortKey> order_;
     int queue_ = 0;
-    std::vector<int> order_;
     std::vector<CanvasVertex> run_;
 };
 

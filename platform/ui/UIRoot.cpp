@@ -1,7 +1,5 @@
 #include "platform/ui/UIRoot.h"
 
-#include <vector>
-
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -17,13 +15,22 @@ float UIRoot::activeWidth() const {
 
 float UIRoot::pixelsPerUnit() const { return Screen::height() / activeHeight(); }
 
-Camera* UIRoot::camera() const {
-    std::vector<Camera*> cameras;
-    gameObject().GetComponentsInChildren(cameras);
-    for (Camera* c : cameras)
-        if (c->role == CameraRole::Widget && c->isActiveAndEnabled()) return c;
+namespace {
+
+// The first active widget camera in the tree, searched without a list so a frame allocates nothing.
+Camera* FindWidgetCamera(const GameObject& object) {
+    for (int i = 0; i < object.componentCount(); ++i) {
+        auto* c = dynamic_cast<Camera*>(&object.GetComponentAt(i));
+        if (c && c->role == CameraRole::Widget && c->isActiveAndEnabled()) return c;
+    }
+    for (int i = 0; i < object.childCount(); ++i)
+        if (Camera* found = FindWidgetCamera(*object.GetChild(i))) return found;
     return nullptr;
 }
+
+}  // namespace
+
+Camera* UIRoot::camera() const { return FindWidgetCamera(gameObject()); }
 
 void UIRoot::SyncCamera() const {
     Camera* c = camera();

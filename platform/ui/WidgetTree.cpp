@@ -62,7 +62,8 @@ const std::vector<WidgetItem>& WidgetTree::Collect() {
                                                   : Mat4::Identity());
         Visit(root->gameObject(), parentToPixels, PanelContext{1, false, {}, 0, panelCounter_++});
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const WidgetItem& a, const WidgetItem& b) {
+    // Tree order breaks every tie, so a plain sort gives the stable order without a buffer.
+    std::sort(items_.begin(), items_.end(), [](const WidgetItem& a, const WidgetItem& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         if (a.panelRank != b.panelRank) return a.panelRank < b.panelRank;
         if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
