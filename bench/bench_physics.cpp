@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -20,18 +21,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Every heap allocation of the program passes here, so the steps can be checked for none.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tw {
 namespace {
@@ -152,9 +141,9 @@ void BM_BattleFixedStep(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) battle.Step();   // warm up: every buffer at its working size
     long long steps = 0, allocated = 0, allocatingSteps = 0;
     for (auto _ : state) {
-        const long long at = allocations.load(std::memory_order_relaxed);
+        const long long at = bench::allocations.load(std::memory_order_relaxed);
         battle.Step();
-        const long long made = allocations.load(std::memory_order_relaxed) - at;
+        const long long made = bench::allocations.load(std::memory_order_relaxed) - at;
         allocated += made;
         allocatingSteps += made > 0;
         ++steps;

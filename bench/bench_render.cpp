@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Meshes.h"
@@ -22,18 +23,6 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Every heap allocation of the program passes here, so a steady battle frame can be checked for none.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tw {
 namespace {
@@ -107,9 +96,9 @@ void BM_BattleFrame(benchmark::State& state) {
     canvas.Draw(world);  // uploads textures and text once, as the first frame of a battle does
     long long frames = 0, allocated = 0;
     for (auto _ : state) {
-        const long long at = allocations.load(std::memory_order_relaxed);
+        const long long at = bench::allocations.load(std::memory_order_relaxed);
         canvas.Draw(world);
-        allocated += allocations.load(std::memory_order_relaxed) - at;
+        allocated += bench::allocations.load(std::memory_order_relaxed) - at;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);

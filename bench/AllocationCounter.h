@@ -1,0 +1,22 @@
+#pragma once
+// Counts every heap allocation of the benchmark program that includes it, so a
+// steady step or frame can be checked for none. Include it in one file only:
+// it replaces the global operator new.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace tw::bench {
+
+inline std::atomic<long long> allocations{0};
+
+}  // namespace tw::bench
+
+void* operator new(std::size_t size) {
+    tw::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
