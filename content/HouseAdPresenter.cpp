@@ -30,8 +30,8 @@ GameObject* MakeAdScreen(bool isVideo, std::function<void()> finished, std::func
     pitch.effect = TextEffect::Outline;
     UiKit::AddLabel(root, "brand", "TANK WAVES UPGRADES", {0, 270}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
     ad.countdown = Ref<Label>(UiKit::AddLabel(root, "countdown", "", {0, -200}, UiStyle::kBodySize, UiStyle::kText, 3));
-    Button& skip = UiKit::AddButton(root, "SkipAd", "SKIP", {UiKit::ScreenWidth() / 2 - 130, 290}, {200, 76},
-                                    "button_grey", [&ad] { ad.Skip(); });
+    Button& skip = UiKit::AddButton(UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight), "SkipAd", "SKIP",
+                                    {-130, -70}, {200, 76}, "button_grey", [&ad] { ad.Skip(); });
     skip.gameObject().SetActive(false);
     ad.skipButton = Ref<GameObject>(skip.gameObject());
     return &root;

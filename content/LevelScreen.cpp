@@ -32,7 +32,8 @@ void LevelScreen::Build(GameObject& root) {
 
     Label& title = UiKit::AddLabel(root, "title", "SELECT LEVEL", {0, 292}, UiStyle::kTitleSize, UiStyle::kText, 3);
     title.effect = TextEffect::Outline;
-    UiKit::AddReportingButton(root, "Close", "BACK", {-width / 2 + 110, 292}, {180, 80}, "button_grey", root);
+    UiKit::AddReportingButton(UiKit::Corner(root, "topLeft", MyUIAnchor::Side::TopLeft), "Close", "BACK", {110, -68},
+                              {180, 80}, "button_grey", root);
 
     // The view the pages slide through; only the page in view shows.
     const float scale = std::min(1.f, (width - 160) / kPagesWidth);
@@ -60,32 +61,26 @@ void LevelScreen::Build(GameObject& root) {
     screen.LeftBtn = Ref<GameObject>(left.gameObject());
     screen.RightBtn = Ref<GameObject>(right.gameObject());
 
-    BuildBottomBar(root, screen, width);
+    BuildBottomBar(root, screen);
 }
 
-void LevelScreen::BuildBottomBar(GameObject& root, GameLevelQuarn& screen, float width) {
-    // Four pieces spread across the bottom, closer together on narrow screens.
-    const float widths[4] = {230, 240, 190, 210};
-    const float used = widths[0] + widths[1] + widths[2] + widths[3];
-    const float gap = std::min(80.f, (width - 60 - used) / 3);
-    float x = -(used + 3 * gap) / 2;
-    float centres[4];
-    for (int i = 0; i < 4; ++i) {
-        centres[i] = x + widths[i] / 2;
-        x += widths[i] + gap;
-    }
-    const float y = -285;
-    Sprite& purse = UiKit::AddSliced(root, "purse", "panel", {centres[0], y}, {widths[0], 84}, Color::White(), 1);
-    UiKit::AddSprite(purse.gameObject(), "coin", "coin", {-72, 0}, {56, 56}, Color::White(), 3);
+void LevelScreen::BuildBottomBar(GameObject& root, GameLevelQuarn& screen) {
+    // The purse and the video reward sit in the bottom corners, the shops in the middle.
+    constexpr float y = 75;
+    GameObject& left = UiKit::Corner(root, "bottomLeft", MyUIAnchor::Side::BottomLeft);
+    GameObject& middle = UiKit::Corner(root, "bottom", MyUIAnchor::Side::Bottom);
+    GameObject& right = UiKit::Corner(root, "bottomRight", MyUIAnchor::Side::BottomRight);
+    Sprite& purse = UiKit::AddSliced(left, "purse", "panel", {135, y}, {210, 84}, Color::White(), 1);
+    UiKit::AddSprite(purse.gameObject(), "coin", "coin", {-64, 0}, {56, 56}, Color::White(), 3);
     UiKit::AddLabel(purse.gameObject(), "gold", "0", {22, 2}, UiStyle::kHeadingSize, UiStyle::kGold, 3)
         .gameObject()
         .AddComponent<GoldReadout>();
-    UiKit::AddReportingButton(root, "GoldShop", "UPGRADES", {centres[1], y}, {widths[1], 88}, "button_green", root);
-    UiKit::AddReportingButton(root, "MoneyShop", "PROPS", {centres[2], y}, {widths[2], 88}, "button_blue", root);
-    Button& video = UiKit::AddButton(root, "GetVideoReward", "+1000", {centres[3], y}, {widths[3], 88}, "button_orange",
+    UiKit::AddReportingButton(middle, "GoldShop", "UPGRADES", {-105, y}, {240, 88}, "button_green", root);
+    UiKit::AddReportingButton(middle, "MoneyShop", "PROPS", {130, y}, {190, 88}, "button_blue", root);
+    Button& video = UiKit::AddButton(right, "GetVideoReward", "+1000", {-130, y}, {200, 88}, "button_orange",
                                      [&screen] { screen.GetVideoReward(); });
     video.gameObject().FindChild("caption")->transform().SetLocalPosition({22, 3, 0});
-    UiKit::AddSprite(video.gameObject(), "coin", "coin", {-66, 2}, {46, 46}, Color::White(), 4);
+    UiKit::AddSprite(video.gameObject(), "coin", "coin", {-62, 2}, {46, 46}, Color::White(), 4);
 }
 
 void LevelScreen::BuildCell(GameObject& root) {

@@ -6,6 +6,8 @@
 
 namespace tw {
 
+class GameLevelQuarn;
+
 class LevelScreen {
 public:
     static Template LevelTemplate();
@@ -14,7 +16,7 @@ public:
 private:
     static void Build(GameObject& root);
     static void BuildCell(GameObject& root);
-    static void BuildBottomBar(GameObject& root, class GameLevelQuarn& screen, float width);
+    static void BuildBottomBar(GameObject& root, GameLevelQuarn& screen);
 };
 
 }  // namespace tw

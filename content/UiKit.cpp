@@ -102,7 +102,9 @@ Sprite& UiKit::Dimmer(GameObject& root, float alpha) {
 void UiKit::Backdrop(GameObject& root, bool withTank) {
     Cover(AddSprite(root, "sky", "backdrop", {}, {1, 1}, Color::White(), -20), -20, -20);
     Cover(AddSprite(root, "hills", "ground", {}, {1, 1}, Color::White(), -19), -20, kDesignHeight / 2 + 120);
-    if (withTank) AddSprite(root, "tank", "tank", {-ScreenWidth() / 2 + 230, -230}, {384, 224}, Color(1, 1, 1, 0.95f), -18);
+    if (withTank)
+        AddSprite(Corner(root, "bottomLeft", MyUIAnchor::Side::BottomLeft), "tank", "tank", {175, 100}, {300, 175},
+                  Color(1, 1, 1, 0.95f), -18);
 }
 
 Sprite& UiKit::Window(GameObject& root, const std::string& title, Vec2 size) {
@@ -123,6 +125,12 @@ GameObject& UiKit::PopUp(GameObject& root, const std::string& title, Vec2 size, 
     pop.duration = 0.18f;
     pop.ease = Ease::BackOut;
     return window;
+}
+
+GameObject& UiKit::Corner(GameObject& root, const std::string& name, MyUIAnchor::Side side) {
+    GameObject& corner = Node(root, name);
+    corner.AddComponent<MyUIAnchor>().side = side;
+    return corner;
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "platform/core/Vec.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
+#include "layout/MyUIAnchor.h"
 #include "platform/ui/Sprite.h"
 
 namespace tw {
@@ -42,6 +43,9 @@ public:
     static Sprite& Window(GameObject& root, const std::string& title, Vec2 size);
     // A pop-up screen: its panel, the dimmer and a window that springs open; returns the window.
     static GameObject& PopUp(GameObject& root, const std::string& title, Vec2 size, int depth, float dim);
+    // A node pinned to a side or corner of the screen, following resizes;
+    // widgets placed under it keep their offset from that point.
+    static GameObject& Corner(GameObject& root, const std::string& name, MyUIAnchor::Side side);
     // The interface's width in units at the current screen size.
     static float ScreenWidth();
 };
