@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "data/ConfigTables.h"
 #include "data/GameData.h"
 #include "data/GoldPropConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
-#include "data/NpcPropConfig.h"
 #include "data/UserData.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TextAssets.h"
@@ -54,10 +54,7 @@ void PrepareSave() {
 void BM_LoadTables(benchmark::State& state) {
     PrepareSave();
     for (auto _ : state) {
-        LevelConfig::Instance().Load();
-        NpcPropConfig::Instance().Load();
-        GoldPropConfig::Instance().Load();
-        MoneyPropConfig::Instance().Load();
+        ConfigTables::LoadAll();
         benchmark::DoNotOptimize(LevelConfig::Instance().levels.size());
     }
 }
@@ -76,10 +73,7 @@ BENCHMARK(BM_ReadUserData)->Unit(benchmark::kMicrosecond);
 void BM_AllStartUpLoads(benchmark::State& state) {
     PrepareSave();
     for (auto _ : state) {
-        LevelConfig::Instance().Load();
-        NpcPropConfig::Instance().Load();
-        GoldPropConfig::Instance().Load();
-        MoneyPropConfig::Instance().Load();
+        ConfigTables::LoadAll();
         GameData::Instance().ReadUserData();
     }
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/BattleScene.h"
-#include "content/MenuScreens.h"
 #include "content/StartScene.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
@@ -23,7 +22,6 @@ namespace tw {
 void GameContent::Register() {
     StartScene::Register();
     BattleScene::Register();
-    MenuScreens::Register();
 }
 
 void GameContent::AddDumpKeys(World& world) {

@@ -42,13 +42,6 @@ void Lines(GameObject& parent, std::initializer_list<const char*> lines, float t
 
 }  // namespace
 
-void MenuScreens::Register() {
-    for (const Template& t : {GameMenuTemplate(), MainMenuTemplate(), SettingsTemplate(), HelpTemplate(),
-                              AboutTemplate(), InformationTemplate(), LoadingTemplate(), ExitTemplate(),
-                              NotEnoughCoinTemplate(), GetRewardTemplate()})
-        Recipes::AddTemplate(t.name(), [t](GameObject& root) { t.Build(root); });
-}
-
 Template MenuScreens::GameMenuTemplate() { return Template("GameMenu", BuildGameMenu); }
 Template MenuScreens::MainMenuTemplate() { return Template("MainMenu", BuildMainMenu); }
 Template MenuScreens::SettingsTemplate() { return Template("GameSetting", BuildSettings); }

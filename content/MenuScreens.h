@@ -9,8 +9,6 @@ namespace tw {
 
 class MenuScreens {
 public:
-    static void Register();
-
     static Template GameMenuTemplate();
     static Template MainMenuTemplate();
     static Template SettingsTemplate();

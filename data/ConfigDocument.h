@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -39,6 +40,17 @@ public:
     std::int32_t Int(pugi::xml_node element, const char* attribute) const;
     float Float(pugi::xml_node element, const char* attribute) const;
     std::string String(pugi::xml_node element, const char* attribute) const;
+
+    // Adds `record` to `table` under `key`; a key the table already holds is a
+    // fault at `node`: "duplicate KEYNAME KEY", followed by `where` if given.
+    template <class Table>
+    void AddUnique(Table& table, std::int32_t key, typename Table::mapped_type record, pugi::xml_node node,
+                   const char* keyName, const char* where = nullptr) const {
+        if (table.emplace(key, std::move(record)).second) return;
+        std::string message = std::string("duplicate ") + keyName + " " + std::to_string(key);
+        if (where) message += std::string(" ") + where;
+        Fail(node, message);
+    }
 
     int LineOf(pugi::xml_node node) const;
     [[noreturn]] void Fail(pugi::xml_node node, const std::string& message) const;

@@ -25,10 +25,8 @@ GoldProp ReadGoldProp(const ConfigDocument& doc, pugi::xml_node node) {
     prop.name = doc.String(node, "Name");
     prop.unit = doc.String(node, "Unit");
     doc.ForEachEntry(node, [&](pugi::xml_node child) {
-        PropLevel row = ReadLevel(doc, child);
-        const std::int32_t level = row.level;
-        if (!prop.prop_levels.emplace(level, row).second)
-            doc.Fail(child, "duplicate Level " + std::to_string(level) + " in this upgrade");
+        const PropLevel row = ReadLevel(doc, child);
+        doc.AddUnique(prop.prop_levels, row.level, row, child, "Level", "in this upgrade");
     });
     return prop;
 }
@@ -41,7 +39,7 @@ bool GoldPropConfig::Load() {
     doc.ForEachEntry(doc.Root(), [&](pugi::xml_node node) {
         GoldProp prop = ReadGoldProp(doc, node);
         const std::int32_t id = prop.prop_id;
-        if (!gold_prop_list.emplace(id, std::move(prop)).second) doc.Fail(node, "duplicate PropId " + std::to_string(id));
+        doc.AddUnique(gold_prop_list, id, std::move(prop), node, "PropId");
     });
     return true;
 }

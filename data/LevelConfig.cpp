@@ -26,10 +26,8 @@ SubLevelInfo ReadSubLevel(const ConfigDocument& doc, pugi::xml_node node) {
     sub.wave_num = doc.Int(node, "WaveNum");
     sub.wave_interval = doc.Float(node, "WaveInterval");
     doc.ForEachEntry(node, [&](pugi::xml_node child) {
-        NpcInfo npc = ReadNpc(doc, child);
-        const std::int32_t id = npc.npc_id;
-        if (!sub.npcs.emplace(id, std::move(npc)).second)
-            doc.Fail(child, "duplicate NpcId " + std::to_string(id) + " in this sub-level");
+        const NpcInfo npc = ReadNpc(doc, child);
+        doc.AddUnique(sub.npcs, npc.npc_id, npc, child, "NpcId", "in this sub-level");
     });
     return sub;
 }
@@ -44,8 +42,7 @@ LevelInfo ReadLevel(const ConfigDocument& doc, pugi::xml_node node) {
     doc.ForEachEntry(node, [&](pugi::xml_node child) {
         SubLevelInfo sub = ReadSubLevel(doc, child);
         const std::int32_t id = sub.sub_level_id;
-        if (!level.sub_levels.emplace(id, std::move(sub)).second)
-            doc.Fail(child, "duplicate SubLevelId " + std::to_string(id) + " in this level");
+        doc.AddUnique(level.sub_levels, id, std::move(sub), child, "SubLevelId", "in this level");
     });
     return level;
 }
@@ -59,7 +56,7 @@ bool LevelConfig::Load() {
     doc.ForEachEntry(doc.Root(), [&](pugi::xml_node child) {
         LevelInfo level = ReadLevel(doc, child);
         const std::int32_t id = level.level_id;
-        if (!levels.emplace(id, std::move(level)).second) doc.Fail(child, "duplicate LevelId " + std::to_string(id));
+        doc.AddUnique(levels, id, std::move(level), child, "LevelId");
     });
     return true;
 }

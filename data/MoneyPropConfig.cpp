@@ -29,7 +29,7 @@ bool MoneyPropConfig::Load() {
     doc.ForEachEntry(doc.Root(), [&](pugi::xml_node node) {
         MoneyProp prop = ReadMoneyProp(doc, node);
         const std::int32_t id = prop.item_id;
-        if (!money_prop_list.emplace(id, std::move(prop)).second) doc.Fail(node, "duplicate ItemId " + std::to_string(id));
+        doc.AddUnique(money_prop_list, id, std::move(prop), node, "ItemId");
     });
     return true;
 }

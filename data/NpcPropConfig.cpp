@@ -29,7 +29,7 @@ bool NpcPropConfig::Load() {
         entry.npc_id = doc.Int(node, "NpcId");
         doc.ForEachEntry(node, [&](pugi::xml_node child) { entry.prop_list.push_back(ReadProp(doc, child)); });
         const std::int32_t id = entry.npc_id;
-        if (!npc_prop_list.emplace(id, std::move(entry)).second) doc.Fail(node, "duplicate NpcId " + std::to_string(id));
+        doc.AddUnique(npc_prop_list, id, std::move(entry), node, "NpcId");
     });
     return true;
 }

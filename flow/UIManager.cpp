@@ -3,11 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "data/ConfigTables.h"
 #include "data/GameData.h"
-#include "data/GoldPropConfig.h"
-#include "data/LevelConfig.h"
-#include "data/MoneyPropConfig.h"
-#include "data/NpcPropConfig.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
 #include "flow/GameLevelQuarn.h"
@@ -63,10 +60,7 @@ void UIManager::Start() {
 void UIManager::LoadTablesAndSaveFile() {
     // A failing loader ends the start-up here; the main menu stays open.
     try {
-        LevelConfig::Instance().Load();
-        NpcPropConfig::Instance().Load();
-        GoldPropConfig::Instance().Load();
-        MoneyPropConfig::Instance().Load();
+        ConfigTables::LoadAll();
         if (!std::filesystem::exists(GameData::SaveFilePath())) GameData::Instance().CreateUserData();
         GameData::Instance().ReadUserData();
         saveFileReady = true;

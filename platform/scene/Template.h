@@ -1,7 +1,8 @@
 #pragma once
 // Templates and scenes are named recipes. A copy of a template is one run of
 // its recipe on a fresh root object; a scene recipe builds the scene's root
-// objects. Content registers its recipes once at start-up.
+// objects. Content registers its scenes once at start-up; templates are held
+// by the fields that use them.
 
 #include <functional>
 #include <string>
@@ -32,10 +33,7 @@ private:
 
 class Recipes {
 public:
-    static void AddTemplate(const std::string& name, TemplateRecipe recipe);
     static void AddScene(const std::string& name, SceneRecipe recipe);
-    // The registered template, or an unset one.
-    static const Template& FindTemplate(std::string_view name);
     static const SceneRecipe* FindScene(std::string_view name);
 };
 

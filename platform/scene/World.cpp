@@ -47,15 +47,6 @@ GameObject* World::Instantiate(const Template& recipe, GameObject* parent) {
     return root.IsDestroyed() ? nullptr : &root;
 }
 
-GameObject* World::Instantiate(std::string_view templateName, GameObject* parent) {
-    const Template& recipe = Recipes::FindTemplate(templateName);
-    if (!recipe.IsSet()) {
-        Log::Error("no template named \"" + std::string(templateName) + "\"");
-        return nullptr;
-    }
-    return Instantiate(recipe, parent);
-}
-
 void World::EndConstruction() {
     if (--constructionDepth_ > 0) return;
     // Creation steps run in the order the components were added.

@@ -64,7 +64,6 @@ public:
     // A fresh copy of a template: its recipe runs on a new root named after the
     // template; creation steps run once the whole copy is made.
     GameObject* Instantiate(const Template& recipe, GameObject* parent = nullptr);
-    GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
     void Destroy(GameObject& object, float delay = 0.f);
     void DestroyImmediate(GameObject& object);
     void DontDestroyOnLoad(GameObject& object);

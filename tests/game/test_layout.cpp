@@ -21,17 +21,14 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
+#include "tests/platform/ExpectNear.h"
 
 namespace tw {
 namespace {
 
-using Side = MyUIAnchor::Side;
+using test::ExpectNear;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+using Side = MyUIAnchor::Side;
 
 // An interface root with its widget camera, and the statics the helpers read
 // put back after each test.

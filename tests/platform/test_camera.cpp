@@ -7,15 +7,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "tests/platform/ExpectNear.h"
 
 namespace tw {
 namespace {
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectNear;
 
 // A battlefield camera 10 up and 10 back, looking down at the origin, on a 1280 × 720 screen.
 class CameraTest : public ::testing::Test {

@@ -5,24 +5,22 @@
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
 #include "platform/scene/World.h"
+#include "tests/platform/ExpectNear.h"
 
 namespace tw {
 namespace {
 
-void ExpectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using test::ExpectNear;
+constexpr float kTight = 1e-4f;
 
 TEST(QuatTest, LookRotationPointsForwardAlongTheDirection) {
     const Vec3 directions[] = {{1, 0, 0}, {0, 0, -1}, {3, 4, 5}, {0, 1, 0.001f}, {-2, -1, 0}};
-    for (const Vec3& d : directions) ExpectNear(Quat::LookRotation(d) * Vec3::Forward(), d.Normalized());
+    for (const Vec3& d : directions) ExpectNear(Quat::LookRotation(d) * Vec3::Forward(), d.Normalized(), kTight);
 }
 
 TEST(QuatTest, YawOnlyRotationIgnoresHeight) {
     const Quat q = Quat::YawLookRotation({1, 5, 1});
-    ExpectNear(q * Vec3::Forward(), Vec3{1, 0, 1}.Normalized());
+    ExpectNear(q * Vec3::Forward(), Vec3{1, 0, 1}.Normalized(), kTight);
     EXPECT_NEAR(q.EulerAngles().y, 45, 1e-3);
 }
 
@@ -33,7 +31,7 @@ TEST(QuatTest, EulerAnglesRoundTrip) {
         const Quat back = Quat::Euler(q.EulerAngles());
         EXPECT_LT(AngleBetween(q, back), 0.05f) << e.x << "," << e.y << "," << e.z;
     }
-    ExpectNear(Quat::Euler(-90, 0, 0) * Vec3::Forward(), Vec3::Up());  // laid flat, facing up
+    ExpectNear(Quat::Euler(-90, 0, 0) * Vec3::Forward(), Vec3::Up(), kTight);  // laid flat, facing up
 }
 
 TEST(QuatTest, SlerpAndRotateTowardsStopAtTheTarget) {
@@ -52,13 +50,13 @@ TEST(TransformTest, PointsToAndFromLocalSpace) {
     turret.transform().SetLocalScale({2, 2, 2});
     GameObject& muzzle = world.CreateObject("muzzle", &turret);
     muzzle.transform().SetLocalPosition({0, 0, 1});
-    ExpectNear(muzzle.transform().position(), {7, 0, 5});
-    ExpectNear(turret.transform().InverseTransformPoint({7, 0, 5}), {0, 0, 1});
-    ExpectNear(muzzle.transform().forward(), {1, 0, 0});
+    ExpectNear(muzzle.transform().position(), {7, 0, 5}, kTight);
+    ExpectNear(turret.transform().InverseTransformPoint({7, 0, 5}), {0, 0, 1}, kTight);
+    ExpectNear(muzzle.transform().forward(), {1, 0, 0}, kTight);
     muzzle.transform().SetPosition({5, 0, 9});
-    ExpectNear(muzzle.transform().localPosition(), {-2, 0, 0});
+    ExpectNear(muzzle.transform().localPosition(), {-2, 0, 0}, kTight);
     turret.transform().Rotate(Vec3::Up(), 90);
-    ExpectNear(turret.transform().forward(), {0, 0, -1});
+    ExpectNear(turret.transform().forward(), {0, 0, -1}, kTight);
 }
 
 TEST(RandomTest, RangesStayInsideTheirBoundsAndSeedsRepeat) {
