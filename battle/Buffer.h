@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 
 namespace tw {
@@ -14,17 +14,17 @@ struct Buffer {
 
     Template objectTemplate;  // what the pool holds
     int bufferSize = 1;       // members made in advance
-    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<SceneObject>> objects;
     int index = 0;            // where the next search starts
-    Ref<GameObject> obj;      // the object handed out last
+    Ref<SceneObject> obj;      // the object handed out last
 
     void Init(World& world);
     // A free member, searching cyclically from `index`, or a throw-away copy
     // when every member is in use. The result is still inactive.
-    GameObject* GetObject(World& world);
+    SceneObject* GetObject(World& world);
 
 private:
-    GameObject* MakeInactiveCopy(World& world) const;
+    SceneObject* MakeInactiveCopy(World& world) const;
 };
 
 }  // namespace tw

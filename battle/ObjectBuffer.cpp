@@ -6,27 +6,27 @@ namespace tw {
 
 ObjectBuffer* ObjectBuffer::objectBuffer = nullptr;
 
-void ObjectBuffer::Awake() {
+void ObjectBuffer::OnCreate() {
     objectBuffer = this;
     for (Buffer& pool : buffer) pool.Init(world());
 }
 
-void ObjectBuffer::OnDestroy() {
+void ObjectBuffer::OnRemove() {
     if (objectBuffer == this) objectBuffer = nullptr;
 }
 
-GameObject* ObjectBuffer::InstantiateObject(int objectIndex, const Vec3& pos, const Quat& mRotation) {
+SceneObject* ObjectBuffer::InstantiateObject(int objectIndex, const Vec3& pos, const Quat& mRotation) {
     ObjectBuffer* manager = objectBuffer;
     if (!manager || objectIndex < 0 || objectIndex >= static_cast<int>(manager->buffer.size())) return nullptr;
-    GameObject* object = manager->buffer[static_cast<std::size_t>(objectIndex)].GetObject(manager->world());
+    SceneObject* object = manager->buffer[static_cast<std::size_t>(objectIndex)].GetObject(manager->world());
     if (!object) return nullptr;
-    object->transform().SetPosition(pos);
-    object->transform().SetRotation(mRotation);
+    object->transform().SetWorldPosition(pos);
+    object->transform().SetWorldRotation(mRotation);
     object->SetActive(true);
     return object;
 }
 
-void ObjectBuffer::DestroyBufferObject(GameObject& obj) {
+void ObjectBuffer::DestroyBufferObject(SceneObject& obj) {
     obj.SetActive(false);
     if (obj.name() == Buffer::kThrowAwayName) obj.world().Destroy(obj);
 }

@@ -28,14 +28,14 @@ public:
     // The live pool manager; the one created last is in use.
     static ObjectBuffer* objectBuffer;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnRemove() override;
 
     // An active object from pool `objectIndex` at that place and turn; null
     // for an id without a pool.
-    static GameObject* InstantiateObject(int objectIndex, const Vec3& pos, const Quat& mRotation);
+    static SceneObject* InstantiateObject(int objectIndex, const Vec3& pos, const Quat& mRotation);
     // Hands an object back: a throw-away copy is destroyed, a member deactivated.
-    static void DestroyBufferObject(GameObject& obj);
+    static void DestroyBufferObject(SceneObject& obj);
 
     // Pool of an enemy kind (1–5, 101–107) or of a drop id (1–6); −1 without one.
     static int PoolOfEnemyKind(int npcId);

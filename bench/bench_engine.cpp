@@ -9,7 +9,7 @@ namespace {
 
 struct Idle : Component {
     int ticks = 0;
-    void Update() override { ++ticks; }
+    void OnFrame() override { ++ticks; }
 };
 
 struct Passive : Component {};  // overrides no step, so it costs the frame nothing
@@ -18,9 +18,9 @@ void BM_FrameOfIdleComponents(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        GameObject& o = world.CreateObject("o");
-        o.AddComponent<Idle>();
-        o.AddComponent<Passive>();
+        SceneObject& o = world.CreateObject("o");
+        o.Attach<Idle>();
+        o.Attach<Passive>();
     }
     world.Step(0.f);
     for (auto _ : state) world.Step(0.f);  // no game time: no fixed steps, only the frame's own dispatch
@@ -32,13 +32,13 @@ struct Looper : Component {
     Sequence Loop() {
         for (;;) co_await NextFrame{};
     }
-    void Start() override { StartSequence(Loop()); }
+    void OnFirstFrame() override { StartSequence(Loop()); }
 };
 
 void BM_SequenceResumed(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) world.CreateObject("s").AddComponent<Looper>();
+    for (int i = 0; i < count; ++i) world.CreateObject("s").Attach<Looper>();
     world.Step(0.f);
     for (auto _ : state) world.Step(0.f);
     state.SetItemsProcessed(state.iterations() * count);
@@ -54,7 +54,7 @@ void BM_TimedCallFired(benchmark::State& state) {
     World world;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i)
-        world.CreateObject("t").AddComponent<Repeater>().InvokeRepeating("DistanceAndPlayer", 0.f, 0.01f);
+        world.CreateObject("t").Attach<Repeater>().CallEvery("DistanceAndPlayer", 0.f, 0.01f);
     world.Step(0.f);
     for (auto _ : state) world.Step(0.02f);  // every call is due each frame
     state.SetItemsProcessed(state.iterations() * count);

@@ -10,11 +10,11 @@
 
 #include "bench/AllocationCounter.h"
 #include "platform/core/Random.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxVolume.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/SphereVolume.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
@@ -35,21 +35,21 @@ public:
     explicit Battle(int percent) {
         World::SetCurrent(&world);
         Random::Seed(7);
-        Physics::ResetLayerCollisions();
-        for (const int other : {kSensors, kShells, kPickups}) Physics::IgnoreLayerCollision(kSensors, other);
-        for (const int other : {kShells, kPickups}) Physics::IgnoreLayerCollision(kShells, other);
-        for (const int other : {kWalls, kPickups, kEnemies}) Physics::IgnoreLayerCollision(kPickups, other);
+        Physics::ResetIgnoredLayers();
+        for (const int other : {kSensors, kShells, kPickups}) Physics::SetLayersIgnored(kSensors, other);
+        for (const int other : {kShells, kPickups}) Physics::SetLayersIgnored(kShells, other);
+        for (const int other : {kWalls, kPickups, kEnemies}) Physics::SetLayersIgnored(kPickups, other);
 
         const auto scaled = [&](int n) { return n * percent / 100; };
         for (int i = 0; i < scaled(200); ++i) AddWall();
         for (int i = 0; i < scaled(30); ++i) AddTank();
         for (int i = 0; i < scaled(300); ++i) AddShell(i);
         for (int i = 0; i < scaled(60); ++i) AddPickup();
-        GameObject& player = world.CreateObject("player");
+        SceneObject& player = world.CreateObject("player");
         player.SetLayer(kPlayer);
-        player.transform().SetPosition({0, 0.5f, 0});
-        player.AddComponent<BoxCollider>(Vec3{2.5f, 1.f, 3.f});
-        body = &player.AddComponent<Rigidbody>();
+        player.transform().SetWorldPosition({0, 0.5f, 0});
+        player.Attach<BoxVolume>(Vec3{2.5f, 1.f, 3.f});
+        body = &player.Attach<Body>();
         physics = &world.Service<Physics>();
     }
 
@@ -60,13 +60,13 @@ public:
         for (std::size_t i = 0; i < tanks.size(); ++i) {
             Transform& t = *tanks[i];
             t.Rotate(Vec3::Up(), 40.f * dt);
-            t.SetPosition(t.position() + t.forward() * (6.f * dt));
+            t.SetWorldPosition(t.worldPosition() + t.forward() * (6.f * dt));
         }
         for (Mover& m : shells) {
-            Vec3 p = m.transform->position() + m.velocity * dt;
+            Vec3 p = m.transform->worldPosition() + m.velocity * dt;
             if (std::fabs(p.x) > kHalfWidth) p.x = -p.x;
             if (std::fabs(p.z) > kHalfDepth) p.z = -p.z;
-            m.transform->SetPosition(p);
+            m.transform->SetWorldPosition(p);
         }
         const float heading = static_cast<float>(frame) * 0.01f;
         body->velocity = Vec3{std::cos(heading), 0.f, std::sin(heading)} * 12.f;
@@ -78,58 +78,58 @@ public:
 
 private:
     Vec3 Anywhere(float y) {
-        return {Random::Range(-kHalfWidth, kHalfWidth), y, Random::Range(-kHalfDepth, kHalfDepth)};
+        return {Random::Float(-kHalfWidth, kHalfWidth), y, Random::Float(-kHalfDepth, kHalfDepth)};
     }
 
     void AddWall() {
-        GameObject& wall = world.CreateObject("wall");
+        SceneObject& wall = world.CreateObject("wall");
         wall.SetTag("newwall");
-        wall.transform().SetPosition(Anywhere(1.5f));
-        wall.transform().SetEulerAngles({0, Random::Range(0.f, 90.f), 0});
-        wall.AddComponent<BoxCollider>(Vec3{Random::Range(2.f, 12.f), 3.f, Random::Range(1.f, 3.f)});
+        wall.transform().SetWorldPosition(Anywhere(1.5f));
+        wall.transform().SetWorldEuler({0, Random::Float(0.f, 90.f), 0});
+        wall.Attach<BoxVolume>(Vec3{Random::Float(2.f, 12.f), 3.f, Random::Float(1.f, 3.f)});
     }
 
     void AddTank() {
-        GameObject& tank = world.CreateObject("enemy");
+        SceneObject& tank = world.CreateObject("enemy");
         tank.SetTag("Enemy");
         tank.SetLayer(kEnemies);
-        tank.transform().SetPosition(Anywhere(0.5f));
-        tank.AddComponent<BoxCollider>(Vec3{2.5f, 1.5f, 3.f});
+        tank.transform().SetWorldPosition(Anywhere(0.5f));
+        tank.Attach<BoxVolume>(Vec3{2.5f, 1.5f, 3.f});
         struct Sensor {
             const char* name;
             Vec3 at;
         };
         for (const Sensor& s : {Sensor{"front", {0, 0, 2.5f}}, Sensor{"left", {-2, 0, 0}}, Sensor{"right", {2, 0, 0}},
                                 Sensor{"leftfront", {-1.8f, 0, 2}}, Sensor{"rightfront", {1.8f, 0, 2}}}) {
-            GameObject& sensor = world.CreateObject(s.name, &tank);
+            SceneObject& sensor = world.CreateObject(s.name, &tank);
             sensor.SetLayer(kSensors);
             sensor.transform().SetLocalPosition(s.at);
-            sensor.AddComponent<BoxCollider>(Vec3{1, 1, 1}, Vec3::Zero(), true);
+            sensor.Attach<BoxVolume>(Vec3{1, 1, 1}, Vec3::Zero(), true);
         }
         tanks.push_back(&tank.transform());
     }
 
     void AddShell(int i) {
-        GameObject& shell = world.CreateObject("shell");
+        SceneObject& shell = world.CreateObject("shell");
         shell.SetLayer(kShells);
         // Half of them fly about the player, where the fighting is.
-        const Vec3 at = i % 2 ? Anywhere(1.f) : Vec3{Random::Range(-25.f, 25.f), 1.f, Random::Range(-25.f, 25.f)};
-        shell.transform().SetPosition(at);
-        shell.AddComponent<SphereCollider>(0.3f, Vec3::Zero(), true);
-        const float angle = Random::Range(0.f, 6.2831853f);
+        const Vec3 at = i % 2 ? Anywhere(1.f) : Vec3{Random::Float(-25.f, 25.f), 1.f, Random::Float(-25.f, 25.f)};
+        shell.transform().SetWorldPosition(at);
+        shell.Attach<SphereVolume>(0.3f, Vec3::Zero(), true);
+        const float angle = Random::Float(0.f, 6.2831853f);
         shells.push_back({&shell.transform(), Vec3{std::cos(angle), 0, std::sin(angle)} * 30.f});
     }
 
     void AddPickup() {
-        GameObject& pickup = world.CreateObject("PC_Coin");
+        SceneObject& pickup = world.CreateObject("PC_Coin");
         pickup.SetLayer(kPickups);
-        pickup.transform().SetPosition(Anywhere(0.5f));
-        pickup.AddComponent<SphereCollider>(1.f, Vec3::Zero(), true);
+        pickup.transform().SetWorldPosition(Anywhere(0.5f));
+        pickup.Attach<SphereVolume>(1.f, Vec3::Zero(), true);
     }
 
     std::vector<Transform*> tanks;
     std::vector<Mover> shells;
-    Rigidbody* body = nullptr;
+    Body* body = nullptr;
     long long frame = 0;
 };
 

@@ -11,41 +11,41 @@
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Meshes.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/render/MeshDrawable.h"
+#include "platform/render/SpriteDrawable.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/ui/InterfaceRoot.h"
 
 
 namespace tw {
 namespace {
 
 void BuildBattle(World& world) {
-    GameObject& eye = world.CreateObject("Main Camera");
-    eye.transform().SetPosition({0, 40, -30});
+    SceneObject& eye = world.CreateObject("Main Camera");
+    eye.transform().SetWorldPosition({0, 40, -30});
     eye.transform().LookAt({0, 0, 0});
-    eye.AddComponent<Camera>().fieldOfView = 55;
+    eye.Attach<Camera>().fieldOfView = 55;
 
-    GameObject& ground = world.CreateObject("ground");
-    ground.AddComponent<MeshRenderer>(Meshes::Plane(200, 200), std::make_shared<Material>(Shading::Flat, Color::Rgb(0x7a8a4a)))
-        .renderQueue = -1;
+    SceneObject& ground = world.CreateObject("ground");
+    ground.Attach<MeshDrawable>(Meshes::Plane(200, 200), std::make_shared<Material>(Shading::Flat, Color::Rgb(0x7a8a4a)))
+        .drawTurn = -1;
 
     const MaterialPtr paint = std::make_shared<Material>(Shading::Flat, Color::Rgb(0xd6453d));
     const MaterialPtr dark = std::make_shared<Material>(Shading::Flat, Color::Rgb(0x2a2d31));
     const MeshPtr hull = Meshes::Box({2.2f, 0.8f, 3.2f}), track = Meshes::Box({0.7f, 0.9f, 3.6f});
     const MeshPtr head = Meshes::Box({1.5f, 0.6f, 1.6f}), gun = Meshes::Box({0.3f, 0.3f, 2.2f});
     for (int i = 0; i < 40; ++i) {
-        GameObject& tank = world.CreateObject("Enemy");
-        tank.transform().SetPosition({-36.f + 9 * (i % 8), 0, -18.f + 9 * (i / 8)});
-        tank.transform().SetEulerAngles({0, 37.f * i, 0});
+        SceneObject& tank = world.CreateObject("Enemy");
+        tank.transform().SetWorldPosition({-36.f + 9 * (i % 8), 0, -18.f + 9 * (i / 8)});
+        tank.transform().SetWorldEuler({0, 37.f * i, 0});
         const auto part = [&](const MeshPtr& mesh, const MaterialPtr& m, Vec3 at) {
-            GameObject& o = world.CreateObject("part", &tank);
+            SceneObject& o = world.CreateObject("part", &tank);
             o.transform().SetLocalPosition(at);
-            o.AddComponent<MeshRenderer>(mesh, m);
+            o.Attach<MeshDrawable>(mesh, m);
         };
         part(hull, paint, {0, 0.7f, 0});
         part(track, dark, {-1.3f, 0.45f, 0});
@@ -58,27 +58,27 @@ void BuildBattle(World& world) {
     auto puff = std::make_shared<Material>(Shading::Unlit, Color(1, 0.8f, 0.4f, 0.7f));
     puff->SetMainTexture(std::make_shared<Texture>(64, 64, Color(1, 1, 1, 0.8f)));
     for (int i = 0; i < 300; ++i) {
-        GameObject& s = world.CreateObject("puff");
-        s.transform().SetPosition({std::sin(i * 1.7f) * 35, 1.f + i % 5, std::cos(i * 0.9f) * 22});
-        s.AddComponent<SpriteRenderer>(puff, Vec2{1.2f, 1.2f});
+        SceneObject& s = world.CreateObject("puff");
+        s.transform().SetWorldPosition({std::sin(i * 1.7f) * 35, 1.f + i % 5, std::cos(i * 0.9f) * 22});
+        s.Attach<SpriteDrawable>(puff, Vec2{1.2f, 1.2f});
     }
 
-    GameObject& root = world.CreateObject("UIRoot");
-    root.AddComponent<UIRoot>();
-    world.CreateObject("UICamera", &root).AddComponent<Camera>().role = CameraRole::Widget;
-    GameObject& hud = world.CreateObject("GameUI", &root);
-    hud.AddComponent<Panel>();
+    SceneObject& root = world.CreateObject("InterfaceRoot");
+    root.Attach<InterfaceRoot>();
+    world.CreateObject("WidgetCamera", &root).Attach<Camera>().role = CameraRole::Widget;
+    SceneObject& hud = world.CreateObject("GameUI", &root);
+    hud.Attach<Panel>();
     const auto bar = std::make_shared<Texture>(32, 8, Color::Rgb(0x55c8ff));
     for (int i = 0; i < 60; ++i) {
-        GameObject& w = world.CreateObject("widget", &hud);
+        SceneObject& w = world.CreateObject("widget", &hud);
         w.transform().SetLocalPosition({-560.f + 120 * (i % 10), -300.f + 110 * (i / 10), 0});
         if (i % 3 == 0) {
             std::string count = "x";
             count += std::to_string(i * 7);
-            Label& text = w.AddComponent<Label>(count, 26);
-            text.effect = TextEffect::Shadow;
+            Label& text = w.Attach<Label>(count, 26);
+            text.edge = TextEdge::Shadow;
         } else {
-            Image& image = w.AddComponent<Image>(i % 3 == 1 ? bar : nullptr);
+            Image& image = w.Attach<Image>(i % 3 == 1 ? bar : nullptr);
             image.size = {96, 40};
             image.color = Color(0.1f, 0.14f, 0.2f, 0.8f);
         }

@@ -6,7 +6,7 @@
 #include "bridges/QuarnSdkListener.h"
 #include "data/UserData.h"
 #include "platform/core/Log.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/storage/TextAssets.h"
 
@@ -37,9 +37,9 @@ AdUnits AdBridge::LoadUnits() {
     return units;
 }
 
-void AdBridge::Awake() {
+void AdBridge::OnCreate() {
     if (!Instance.Claim(this)) return;
-    world().DontDestroyOnLoad(gameObject());
+    world().KeepAcrossScenes(owner());
     service_->SetHandlers(
         nullptr, [this](const std::string& e, const std::string& m) { OnInterstitialEvent(e, m); },
         [this](const std::string& e, const std::string& m) { OnVideoEvent(e, m); });
@@ -52,7 +52,7 @@ void AdBridge::Awake() {
     }
 }
 
-void AdBridge::OnDestroy() {
+void AdBridge::OnRemove() {
     if (Instance.get() == this) service_->SetHandlers(nullptr, nullptr, nullptr);
     Instance.Release(this);
 }
@@ -87,9 +87,9 @@ void AdBridge::OnVideoEvent(const std::string& event, const std::string& message
         RequestVideo();
     } else if (event == "onAdClosed" && videoStarted_) {
         videoStarted_ = false;
-        Invoke(kRequestVideo, kRetrySeconds);
+        CallLater(kRequestVideo, kRetrySeconds);
     } else if (event == "onAdFailedToLoad" && !prLoadVIS) {
-        Invoke(kRequestVideo, kRetrySeconds);
+        CallLater(kRequestVideo, kRetrySeconds);
     } else if (event == "onRewarded") {
         UserData::Instance().AddGold(kVideoReward);
         QuarnSdk::BACK_HOME_AD_TIME = QuarnSdk::NowMilliseconds();
@@ -98,11 +98,11 @@ void AdBridge::OnVideoEvent(const std::string& event, const std::string& message
 }
 
 Sequence AdBridge::RaiseRewardFinished() {
-    co_await WaitForRealSeconds{kRewardEventDelay};
+    co_await WaitRealSeconds{kRewardEventDelay};
     QuarnSdkListener::ExeOnEvent("RewardAdShowFinished");
 }
 
-void AdBridge::OnApplicationPause(bool) {
+void AdBridge::OnAppPaused(bool) {
     if (!canshowad) return;
     showInterstitial();
     canshowad = false;
@@ -110,7 +110,7 @@ void AdBridge::OnApplicationPause(bool) {
 }
 
 Sequence AdBridge::AllowPauseAdLater() {
-    co_await WaitForSeconds{kPauseAdCooldown};
+    co_await WaitGameSeconds{kPauseAdCooldown};
     canshowad = true;
 }
 

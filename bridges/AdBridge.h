@@ -27,14 +27,14 @@ public:
     bool canshowad = false;
     bool prLoadVIS = false;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnRemove() override;
     void OnMessage(std::string_view name, float value) override;
 
     void showInterstitial();
     void showRewardVideo();
     // The application went to the background (true) or came back (false).
-    void OnApplicationPause(bool paused);
+    void OnAppPaused(bool paused);
 
     AdService& service() const { return *service_; }
     // The unit identifiers, from the settings asset "Config/AdUnits".

@@ -7,12 +7,12 @@
 #include "content/UiStyle.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/GameScene.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxVolume.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -36,11 +36,11 @@ const GroundScheme& SchemeOf(int level) {
     return schemes[(level - 1) % 4];
 }
 
-GameObject& Block(GameObject& parent, const char* name, Vec3 position, Vec3 size, const Color& color) {
-    GameObject& block = parent.world().CreateObject(name, &parent);
+SceneObject& Block(SceneObject& parent, const char* name, Vec3 position, Vec3 size, const Color& color) {
+    SceneObject& block = parent.world().CreateObject(name, &parent);
     block.transform().SetLocalPosition(position);
-    block.AddComponent<MeshRenderer>(Meshes::Box(size), std::make_shared<Material>(Shading::Flat, color));
-    block.AddComponent<BoxCollider>().size = size;
+    block.Attach<MeshDrawable>(Meshes::Box(size), std::make_shared<Material>(Shading::Flat, color));
+    block.Attach<BoxVolume>().size = size;
     block.SetTag("newwall");
     return block;
 }
@@ -50,40 +50,40 @@ GameObject& Block(GameObject& parent, const char* name, Vec3 position, Vec3 size
 void BattleScene::Register() { Recipes::AddScene(kName, Build); }
 
 void BattleScene::Build(World& world) {
-    GameObject& cameraObject = world.CreateObject("MainCamera");
-    Camera& camera = cameraObject.AddComponent<Camera>();
+    SceneObject& cameraObject = world.CreateObject("MainCamera");
+    Camera& camera = cameraObject.Attach<Camera>();
     camera.role = CameraRole::Main;
     camera.fieldOfView = 50;
     camera.backgroundColor = Color::Rgb(0x1c2630);
-    cameraObject.transform().SetPosition({0, 34, -26});
+    cameraObject.transform().SetWorldPosition({0, 34, -26});
     cameraObject.transform().LookAt({0, 0, 2});
-    RenderSettings& light = world.Service<RenderSettings>();
-    light.ambientLight = Color(0.55f, 0.55f, 0.6f);
+    SceneLight& light = world.Service<SceneLight>();
+    light.ambientColor = Color(0.55f, 0.55f, 0.6f);
     world.CreateObject("GroundRoom");
 }
 
 Template BattleScene::HudTemplate() { return Template("GameScene", BuildHud); }
 
-void BattleScene::BuildHud(GameObject& root) {
+void BattleScene::BuildHud(SceneObject& root) {
     UiKit::ScreenPanel(root, ScreenDepth::kGameUI);
-    root.AddComponent<GameScene>();
+    root.Attach<GameScene>();
     const int index = GameLevelQuarn::curlevel;
     const std::string title = "LEVEL " + std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
     Sprite& banner = UiKit::AddSliced(root, "banner", "banner", {0, 300}, {340, 76}, Color::White(), 1);
-    UiKit::AddLabel(banner.gameObject(), "level", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    UiKit::AddLabel(banner.owner(), "level", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
 }
 
 std::vector<Template> BattleScene::GroundTemplates() {
     std::vector<Template> grounds;
     for (int i = 0; i < kSubLevels; ++i)
-        grounds.emplace_back("levelground" + std::to_string(i + 1), [i](GameObject& root) { BuildGround(root, i); });
+        grounds.emplace_back("levelground" + std::to_string(i + 1), [i](SceneObject& root) { BuildGround(root, i); });
     return grounds;
 }
 
-void BattleScene::BuildGround(GameObject& root, int index) {
+void BattleScene::BuildGround(SceneObject& root, int index) {
     const GroundScheme& scheme = SchemeOf(index / 3 + 1);
-    GameObject& floor = root.world().CreateObject("floor", &root);
-    floor.AddComponent<MeshRenderer>(Meshes::Plane(kFieldSize, kFieldSize),
+    SceneObject& floor = root.world().CreateObject("floor", &root);
+    floor.Attach<MeshDrawable>(Meshes::Plane(kFieldSize, kFieldSize),
                                      std::make_shared<Material>(Shading::Flat, scheme.ground));
     const float edge = kFieldSize / 2;
     Block(root, "wallNorth", {0, 1, edge}, {kFieldSize, 2, 1.5f}, scheme.wall);

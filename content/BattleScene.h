@@ -22,8 +22,8 @@ public:
     static std::vector<Template> GroundTemplates();
 
 private:
-    static void BuildHud(GameObject& root);
-    static void BuildGround(GameObject& root, int index);
+    static void BuildHud(SceneObject& root);
+    static void BuildGround(SceneObject& root, int index);
 };
 
 }  // namespace tw

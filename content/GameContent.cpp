@@ -12,7 +12,7 @@
 #include "flow/GameLevelQuarn.h"
 #include "flow/LevelCell.h"
 #include "flow/UIManager.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
@@ -25,9 +25,9 @@ void GameContent::Register() {
 }
 
 void GameContent::AddDumpKeys(World& world) {
-    StateDump::Add("frame", [&world] { return StateDump::Number(static_cast<double>(world.time().frameCount)); });
-    StateDump::Add("time", [&world] { return StateDump::Number(world.time().time); });
-    StateDump::Add("timeScale", [&world] { return StateDump::Number(world.time().timeScale); });
+    StateDump::Add("frame", [&world] { return StateDump::Number(static_cast<double>(world.clock().frameCount)); });
+    StateDump::Add("time", [&world] { return StateDump::Number(world.clock().gameTime); });
+    StateDump::Add("timeScale", [&world] { return StateDump::Number(world.clock().timeScale); });
     AddGameKeys();
 }
 
@@ -70,22 +70,22 @@ void GameContent::AddScreenKeys() {
     StateDump::Add("exitDialogs", [] {
         const UIManager* manager = UIManager::UIManagerScript;
         std::vector<ExitGame*> dialogs;
-        if (manager && manager->PopUI) manager->PopUI->GetComponentsInChildren(dialogs);
+        if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
         return StateDump::Number(static_cast<double>(std::count_if(dialogs.begin(), dialogs.end(), [](const ExitGame* d) {
-            return !d->gameObject().IsDestroyed();
+            return !d->owner().IsDestroyed();
         })));
     });
     StateDump::Add("openCells", [] {
         const UIManager* manager = UIManager::UIManagerScript;
         std::vector<LevelCell*> cells;
-        if (manager && manager->gameLevel) manager->gameLevel->GetComponentsInChildren(cells);
+        if (manager && manager->gameLevel) manager->gameLevel->CollectComponentsBelow(cells);
         return StateDump::Number(static_cast<double>(std::count_if(cells.begin(), cells.end(), [](const LevelCell* c) {
-            return c->locked && !c->locked->activeSelf();
+            return c->locked && !c->locked->activeFlag();
         })));
     });
     StateDump::Add("levelPage", [] {
         const UIManager* manager = UIManager::UIManagerScript;
-        const GameLevelQuarn* screen = manager && manager->gameLevel ? manager->gameLevel->GetComponent<GameLevelQuarn>() : nullptr;
+        const GameLevelQuarn* screen = manager && manager->gameLevel ? manager->gameLevel->FindComponent<GameLevelQuarn>() : nullptr;
         if (!screen || !screen->LevelContent) return StateDump::Number(0);
         const float x = screen->LevelContent->transform().localPosition().x;
         return StateDump::Number(x == GameLevelQuarn::kFirstPageX ? 1 : x == GameLevelQuarn::kSecondPageX ? 2 : 0);

@@ -7,7 +7,7 @@ namespace tw {
 
 class GoldReadout : public Component {
 public:
-    void Update() override;
+    void OnFrame() override;
 
 private:
     int shown_ = -1;

@@ -14,26 +14,26 @@ namespace tw {
 
 namespace {
 
-GameObject* MakeAdScreen(bool isVideo, std::function<void()> finished, std::function<void()> closed) {
+SceneObject* MakeAdScreen(bool isVideo, std::function<void()> finished, std::function<void()> closed) {
     UIManager* manager = UIManager::UIManagerScript;
     if (!manager || !manager->PopUI) return nullptr;
-    GameObject& root = manager->world().CreateObject(isVideo ? "HouseVideo" : "HouseAd", manager->PopUI.get());
+    SceneObject& root = manager->world().CreateObject(isVideo ? "HouseVideo" : "HouseAd", manager->PopUI.get());
     UiKit::ScreenPanel(root, ScreenDepth::kHouseAd);
     UiKit::Dimmer(root, 0.92f);
-    HouseAd& ad = root.AddComponent<HouseAd>();
+    HouseAd& ad = root.Attach<HouseAd>();
     ad.isVideo = isVideo;
     ad.finished = std::move(finished);
     ad.closed = std::move(closed);
     UiKit::AddSprite(root, "tank", "tank", {0, 80}, {480, 280}, Color::White(), 2);
     Label& pitch = UiKit::AddLabel(root, "pitch", isVideo ? "Upgrade your armour in the shop!" : "Stronger shells. Faster treads.",
                                    {0, -110}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3);
-    pitch.effect = TextEffect::Outline;
+    pitch.edge = TextEdge::Outline;
     UiKit::AddLabel(root, "brand", "TANK WAVES UPGRADES", {0, 270}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
     ad.countdown = Ref<Label>(UiKit::AddLabel(root, "countdown", "", {0, -200}, UiStyle::kBodySize, UiStyle::kText, 3));
     Button& skip = UiKit::AddButton(UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight), "SkipAd", "SKIP",
                                     {-130, -70}, {200, 76}, "button_grey", [&ad] { ad.Skip(); });
-    skip.gameObject().SetActive(false);
-    ad.skipButton = Ref<GameObject>(skip.gameObject());
+    skip.owner().SetActive(false);
+    ad.skipButton = Ref<SceneObject>(skip.owner());
     return &root;
 }
 
@@ -54,13 +54,13 @@ void HouseAdPresenter::PresentVideo(std::function<void()> finished, std::functio
     if (closed) closed();
 }
 
-void HouseAd::Start() { StartSequence(Run()); }
+void HouseAd::OnFirstFrame() { StartSequence(Run()); }
 
 Sequence HouseAd::Run() {
     const float length = isVideo ? HouseAdPresenter::kVideoLength : HouseAdPresenter::kSkipAfter;
-    const double end = time().realtimeSinceStartup + length;
-    while (time().realtimeSinceStartup < end) {
-        const int left = static_cast<int>(std::ceil(end - time().realtimeSinceStartup));
+    const double end = clock().realTime + length;
+    while (clock().realTime < end) {
+        const int left = static_cast<int>(std::ceil(end - clock().realTime));
         if (Label* label = countdown.get())
             label->SetText(isVideo ? "Reward in " + std::to_string(left) + " s" : "Skip in " + std::to_string(left) + " s");
         co_await NextFrame{};
@@ -77,7 +77,7 @@ Sequence HouseAd::Run() {
 void HouseAd::Skip() {
     const auto whenClosed = closed;
     closed = nullptr;
-    world().Destroy(gameObject());
+    world().Destroy(owner());
     if (whenClosed) whenClosed();
 }
 

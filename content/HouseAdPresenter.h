@@ -6,7 +6,7 @@
 
 #include "bridges/AdPresenter.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
@@ -29,9 +29,9 @@ public:
     bool isVideo = false;
     std::function<void()> finished, closed;
     Ref<Label> countdown;
-    Ref<GameObject> skipButton;
+    Ref<SceneObject> skipButton;
 
-    void Start() override;
+    void OnFirstFrame() override;
     void Skip();
 
 private:

@@ -14,9 +14,9 @@ public:
     static Template CellTemplate();
 
 private:
-    static void Build(GameObject& root);
-    static void BuildCell(GameObject& root);
-    static void BuildBottomBar(GameObject& root, GameLevelQuarn& screen);
+    static void Build(SceneObject& root);
+    static void BuildCell(SceneObject& root);
+    static void BuildBottomBar(SceneObject& root, GameLevelQuarn& screen);
 };
 
 }  // namespace tw

@@ -21,16 +21,16 @@ public:
     static Template GetRewardTemplate();
 
 private:
-    static void BuildGameMenu(GameObject& root);
-    static void BuildMainMenu(GameObject& root);
-    static void BuildSettings(GameObject& root);
-    static void BuildHelp(GameObject& root);
-    static void BuildAbout(GameObject& root);
-    static void BuildInformation(GameObject& root);
-    static void BuildLoading(GameObject& root);
-    static void BuildExit(GameObject& root);
-    static void BuildNotEnoughCoin(GameObject& root);
-    static void BuildGetReward(GameObject& root);
+    static void BuildGameMenu(SceneObject& root);
+    static void BuildMainMenu(SceneObject& root);
+    static void BuildSettings(SceneObject& root);
+    static void BuildHelp(SceneObject& root);
+    static void BuildAbout(SceneObject& root);
+    static void BuildInformation(SceneObject& root);
+    static void BuildLoading(SceneObject& root);
+    static void BuildExit(SceneObject& root);
+    static void BuildNotEnoughCoin(SceneObject& root);
+    static void BuildGetReward(SceneObject& root);
 };
 
 }  // namespace tw

@@ -11,21 +11,21 @@
 #include "content/ScreenDepth.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/audio/GameSounds.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/ui/InterfaceRoot.h"
 
 namespace tw {
 
 namespace {
 
-Ref<GameObject> Container(World& world, GameObject& root, const char* name, int depth) {
-    GameObject& container = world.CreateObject(name, &root);
-    container.AddComponent<Panel>().depth = depth;
-    return Ref<GameObject>(container);
+Ref<SceneObject> Container(World& world, SceneObject& root, const char* name, int depth) {
+    SceneObject& container = world.CreateObject(name, &root);
+    container.Attach<Panel>().depth = depth;
+    return Ref<SceneObject>(container);
 }
 
 }  // namespace
@@ -33,17 +33,17 @@ Ref<GameObject> Container(World& world, GameObject& root, const char* name, int 
 void StartScene::Register() { Recipes::AddScene(kName, Build); }
 
 void StartScene::Build(World& world) {
-    GameObject& root = world.CreateObject("UIManager");
-    root.AddComponent<UIRoot>().manualHeight = 720;
-    GameObject& cameraObject = world.CreateObject("UICamera", &root);
-    Camera& uiCamera = cameraObject.AddComponent<Camera>();
+    SceneObject& root = world.CreateObject("UIManager");
+    root.Attach<InterfaceRoot>().designHeight = 720;
+    SceneObject& cameraObject = world.CreateObject("WidgetCamera", &root);
+    Camera& uiCamera = cameraObject.Attach<Camera>();
     uiCamera.role = CameraRole::Widget;
     uiCamera.orthographic = true;
     uiCamera.depth = 10;
-    uiCamera.clearColor = false;
+    uiCamera.clearsBackground = false;
 
-    root.AddComponent<AudioSource>();
-    UIManager& manager = root.AddComponent<UIManager>();
+    root.Attach<SoundSource>();
+    UIManager& manager = root.Attach<UIManager>();
     manager.UIParent = Container(world, root, "UIParent", ScreenDepth::kUIParent);
     manager.SpecialEffectParent = Container(world, root, "SpecialEffectParent", ScreenDepth::kSpecialEffects);
     manager.GameUI = Container(world, root, "GameUI", ScreenDepth::kGameUI);
@@ -53,7 +53,7 @@ void StartScene::Build(World& world) {
 
     auto service = std::make_unique<LocalAdService>();
     if (!Application::isHeadless()) service->SetPresenter(&HouseAdPresenter::Instance());
-    world.CreateObject("AdBridge").AddComponent<AdBridge>(std::move(service));
+    world.CreateObject("AdBridge").Attach<AdBridge>(std::move(service));
 }
 
 void StartScene::FillSlots(UIManager& manager) {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "content/UiAtlas.h"
+#include "content/InterfaceAtlas.h"
 #include "content/UiStyle.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RectLayout.h"
-#include "platform/ui/TweenScale.h"
-#include "platform/ui/UIEventListener.h"
+#include "platform/ui/ScaleTween.h"
+#include "platform/ui/PointerListener.h"
 
 namespace tw {
 
@@ -20,7 +20,7 @@ constexpr float kDesignHeight = 720;
 
 // Fills the screen (and a little more), following its size.
 void Cover(Sprite& sprite, float bottom, float top) {
-    RectLayout& layout = sprite.gameObject().AddComponent<RectLayout>();
+    RectLayout& layout = sprite.owner().Attach<RectLayout>();
     layout.left = layout.right = -20;
     layout.bottom = bottom;
     layout.top = top;
@@ -33,73 +33,73 @@ float UiKit::ScreenWidth() {
     return Screen::height() > 0 ? kDesignHeight * Screen::width() / Screen::height() : 1280;
 }
 
-GameObject& UiKit::Node(GameObject& parent, const std::string& name, Vec2 position) {
-    GameObject& node = parent.world().CreateObject(name, &parent);
+SceneObject& UiKit::Node(SceneObject& parent, const std::string& name, Vec2 position) {
+    SceneObject& node = parent.world().CreateObject(name, &parent);
     node.transform().SetLocalPosition({position.x, position.y, 0});
     return node;
 }
 
-Sprite& UiKit::AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+Sprite& UiKit::AddSprite(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
                          Vec2 size, Color color, int depth) {
-    Sprite& s = Node(parent, name, position).AddComponent<Sprite>(UiAtlas::Get(), sprite);
+    Sprite& s = Node(parent, name, position).Attach<Sprite>(InterfaceAtlas::Get(), sprite);
     s.size = size;
     s.color = color;
     s.depth = depth;
     return s;
 }
 
-Sprite& UiKit::AddSliced(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+Sprite& UiKit::AddSliced(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
                          Vec2 size, Color color, int depth) {
     Sprite& s = AddSprite(parent, name, sprite, position, size, color, depth);
-    s.type = SpriteType::Sliced;
+    s.fit = SpriteFit::Sliced;
     return s;
 }
 
-Label& UiKit::AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+Label& UiKit::AddLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 position,
                        float fontSize, Color color, int depth) {
-    Label& l = Node(parent, name, position).AddComponent<Label>(text, fontSize);
+    Label& l = Node(parent, name, position).Attach<Label>(text, fontSize);
     l.color = color;
     l.depth = depth;
-    l.effect = TextEffect::Shadow;
+    l.edge = TextEdge::Shadow;
     return l;
 }
 
-Button& UiKit::AddButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+Button& UiKit::AddButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                          Vec2 size, const std::string& face, std::function<void()> onClick) {
     Sprite& body = AddSliced(parent, name, face, position, size, Color::White(), 2);
     if (!caption.empty()) {
-        Label& text = AddLabel(body.gameObject(), "caption", caption, {0, 3}, UiStyle::kButtonSize, UiStyle::kText, 3);
-        text.effect = TextEffect::Outline;
-        text.effectColor = Color(0, 0, 0, 0.45f);
+        Label& text = AddLabel(body.owner(), "caption", caption, {0, 3}, UiStyle::kButtonSize, UiStyle::kText, 3);
+        text.edge = TextEdge::Outline;
+        text.edgeColor = Color(0, 0, 0, 0.45f);
     }
-    Button& button = body.gameObject().AddComponent<Button>();
+    Button& button = body.owner().Attach<Button>();
     button.onClick = std::move(onClick);
     return button;
 }
 
-Button& UiKit::AddReportingButton(GameObject& parent, const std::string& name, const std::string& caption,
-                                  Vec2 position, Vec2 size, const std::string& face, GameObject& screen) {
+Button& UiKit::AddReportingButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                                  Vec2 position, Vec2 size, const std::string& face, SceneObject& screen) {
     Button& button = AddButton(parent, name, caption, position, size, face, nullptr);
-    button.messageTarget = Ref<GameObject>(screen);
+    button.messageTarget = Ref<SceneObject>(screen);
     return button;
 }
 
-Panel& UiKit::ScreenPanel(GameObject& root, int depth) {
-    Panel& panel = root.AddComponent<Panel>();
+Panel& UiKit::ScreenPanel(SceneObject& root, int depth) {
+    Panel& panel = root.Attach<Panel>();
     panel.depth = depth;
     return panel;
 }
 
-Sprite& UiKit::Dimmer(GameObject& root, float alpha) {
+Sprite& UiKit::Dimmer(SceneObject& root, float alpha) {
     // Sized to the screen rather than "large enough": the software renderer
     // drops triangles that reach thousands of pixels past the picture.
     Sprite& shade = AddSliced(root, "dimmer", "dim", {}, {1, 1}, Color(1, 1, 1, alpha), -10);
     Cover(shade, -20, -20);
-    shade.gameObject().AddComponent<UIEventListener>();
+    shade.owner().Attach<PointerListener>();
     return shade;
 }
 
-void UiKit::Backdrop(GameObject& root, bool withTank) {
+void UiKit::Backdrop(SceneObject& root, bool withTank) {
     Cover(AddSprite(root, "sky", "backdrop", {}, {1, 1}, Color::White(), -20), -20, -20);
     Cover(AddSprite(root, "hills", "ground", {}, {1, 1}, Color::White(), -19), -20, kDesignHeight / 2 + 120);
     if (withTank)
@@ -107,19 +107,19 @@ void UiKit::Backdrop(GameObject& root, bool withTank) {
                   Color(1, 1, 1, 0.95f), -18);
 }
 
-Sprite& UiKit::Window(GameObject& root, const std::string& title, Vec2 size) {
+Sprite& UiKit::Window(SceneObject& root, const std::string& title, Vec2 size) {
     Sprite& frame = AddSliced(root, "window", "panel", {}, size, Color::White(), 0);
-    Sprite& banner = AddSliced(frame.gameObject(), "banner", "banner", {0, size.y / 2 - 6}, {std::min(size.x - 80, 460.f), 76},
+    Sprite& banner = AddSliced(frame.owner(), "banner", "banner", {0, size.y / 2 - 6}, {std::min(size.x - 80, 460.f), 76},
                                Color::White(), 1);
-    AddLabel(banner.gameObject(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    AddLabel(banner.owner(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
     return frame;
 }
 
-GameObject& UiKit::PopUp(GameObject& root, const std::string& title, Vec2 size, int depth, float dim) {
+SceneObject& UiKit::PopUp(SceneObject& root, const std::string& title, Vec2 size, int depth, float dim) {
     ScreenPanel(root, depth);
     Dimmer(root, dim);
-    GameObject& window = Window(root, title, size).gameObject();
-    TweenScale& pop = window.AddComponent<TweenScale>();
+    SceneObject& window = Window(root, title, size).owner();
+    ScaleTween& pop = window.Attach<ScaleTween>();
     pop.from = {0.85f, 0.85f, 1};
     pop.to = {1, 1, 1};
     pop.duration = 0.18f;
@@ -127,9 +127,9 @@ GameObject& UiKit::PopUp(GameObject& root, const std::string& title, Vec2 size, 
     return window;
 }
 
-GameObject& UiKit::Corner(GameObject& root, const std::string& name, MyUIAnchor::Side side) {
-    GameObject& corner = Node(root, name);
-    corner.AddComponent<MyUIAnchor>().side = side;
+SceneObject& UiKit::Corner(SceneObject& root, const std::string& name, MyUIAnchor::Side side) {
+    SceneObject& corner = Node(root, name);
+    corner.Attach<MyUIAnchor>().side = side;
     return corner;
 }
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "layout/MyUIAnchor.h"
 #include "platform/ui/Sprite.h"
@@ -20,32 +20,32 @@ class Panel;
 
 class UiKit {
 public:
-    static GameObject& Node(GameObject& parent, const std::string& name, Vec2 position = {});
-    static Sprite& AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+    static SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 position = {});
+    static Sprite& AddSprite(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
                              Vec2 size, Color color = Color::White(), int depth = 0);
-    static Sprite& AddSliced(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
+    static Sprite& AddSliced(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
                              Vec2 size, Color color = Color::White(), int depth = 0);
-    static Label& AddLabel(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
+    static Label& AddLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 position,
                            float fontSize, Color color, int depth = 5);
     // A button face with a caption; the click calls `onClick`.
-    static Button& AddButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+    static Button& AddButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                              Vec2 size, const std::string& face, std::function<void()> onClick);
     // A button that reports its object's name to the screen's ButtonMessage.
-    static Button& AddReportingButton(GameObject& parent, const std::string& name, const std::string& caption,
-                                      Vec2 position, Vec2 size, const std::string& face, GameObject& screen);
+    static Button& AddReportingButton(SceneObject& parent, const std::string& name, const std::string& caption,
+                                      Vec2 position, Vec2 size, const std::string& face, SceneObject& screen);
     // The panel a screen draws in; later screens of one parent draw above.
-    static Panel& ScreenPanel(GameObject& root, int depth);
+    static Panel& ScreenPanel(SceneObject& root, int depth);
     // A full-screen shade that also keeps touches from the screens below.
-    static Sprite& Dimmer(GameObject& root, float alpha);
+    static Sprite& Dimmer(SceneObject& root, float alpha);
     // A full-screen sky-to-hills backdrop, with a tank on the hills if asked, for the menus.
-    static void Backdrop(GameObject& root, bool withTank = true);
+    static void Backdrop(SceneObject& root, bool withTank = true);
     // A framed window with a title banner.
-    static Sprite& Window(GameObject& root, const std::string& title, Vec2 size);
+    static Sprite& Window(SceneObject& root, const std::string& title, Vec2 size);
     // A pop-up screen: its panel, the dimmer and a window that springs open; returns the window.
-    static GameObject& PopUp(GameObject& root, const std::string& title, Vec2 size, int depth, float dim);
+    static SceneObject& PopUp(SceneObject& root, const std::string& title, Vec2 size, int depth, float dim);
     // A node pinned to a side or corner of the screen, following resizes;
     // widgets placed under it keep their offset from that point.
-    static GameObject& Corner(GameObject& root, const std::string& name, MyUIAnchor::Side side);
+    static SceneObject& Corner(SceneObject& root, const std::string& name, MyUIAnchor::Side side);
     // The interface's width in units at the current screen size.
     static float ScreenWidth();
 };

@@ -40,7 +40,7 @@ const Prop* NpcPropConfig::RandomNpcProp(std::int32_t npc_id) const {
     const std::vector<Prop>& props = found->second.prop_list;
     std::int32_t sum = 0;
     for (const Prop& prop : props) sum += prop.ratio;
-    std::int32_t r = sum > 0 ? Random::Range(0, sum) : 0;
+    std::int32_t r = sum > 0 ? Random::Int(0, sum) : 0;
     for (const Prop& prop : props) {
         r -= prop.ratio;
         if (r < 0) return &prop;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/storage/Preferences.h"
-#include "player/PlayerAttribute.h"
+#include "data/PlayerAttribute.h"
 
 namespace tw {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/SharedInstance.h"
-#include "player/PlayerAttribute.h"
+#include "data/PlayerAttribute.h"
 
 namespace tw {
 

@@ -31,7 +31,7 @@ public:
     static void Shuffle(std::vector<T>& list) {
         int n = static_cast<int>(list.size());
         while (n > 1) {
-            const int k = Random::Range(0, n);
+            const int k = Random::Int(0, n);
             --n;
             std::swap(list[k], list[n]);
         }

@@ -4,6 +4,6 @@
 
 namespace tw {
 
-void Don::Awake() { world().DontDestroyOnLoad(gameObject()); }
+void Don::OnCreate() { world().KeepAcrossScenes(owner()); }
 
 }  // namespace tw

@@ -7,7 +7,7 @@ namespace tw {
 
 class Don : public Component {
 public:
-    void Awake() override;
+    void OnCreate() override;
 };
 
 }  // namespace tw

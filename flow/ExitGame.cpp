@@ -7,7 +7,7 @@ namespace tw {
 
 void ExitGame::Close() {
     IsOpen = false;
-    world().Destroy(gameObject());
+    world().Destroy(owner());
 }
 
 void ExitGame::OnExit() { Application::Quit(); }

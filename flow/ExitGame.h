@@ -9,8 +9,8 @@ class ExitGame : public Component {
 public:
     static inline bool IsOpen = false;
 
-    void Awake() override { IsOpen = true; }
-    void OnDestroy() override { IsOpen = false; }
+    void OnCreate() override { IsOpen = true; }
+    void OnRemove() override { IsOpen = false; }
 
     void Close();
     void OnExit();

@@ -5,8 +5,8 @@
 
 namespace tw {
 
-void GameHelp::Update() {
-    if (UIManager::TakeBackKey(gameObject())) Close();
+void GameHelp::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Close();
 }
 
 void GameHelp::Close() {
@@ -15,8 +15,8 @@ void GameHelp::Close() {
 
 Sequence GameHelp::CloseSoon() {
     isInClose_ = true;
-    co_await WaitForSeconds{kCloseDelay};
-    world().Destroy(gameObject());
+    co_await WaitGameSeconds{kCloseDelay};
+    world().Destroy(owner());
     isInClose_ = false;
 }
 

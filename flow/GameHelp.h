@@ -9,7 +9,7 @@ class GameHelp : public Component {
 public:
     static constexpr float kCloseDelay = 0.16f;
 
-    void Update() override;
+    void OnFrame() override;
     void Close();
 
 private:

@@ -5,16 +5,16 @@
 
 namespace tw {
 
-void GameInfo::Update() {
-    if (UIManager::TakeBackKey(gameObject())) Close();
+void GameInfo::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Close();
 }
 
 void GameInfo::Close() {
-    world().Destroy(gameObject());
+    world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameMenu();
 }
 
-void GameInfo::ButtonMessage(GameObject& obj) {
+void GameInfo::ButtonMessage(SceneObject& obj) {
     if (obj.name() == "Close") Close();
 }
 

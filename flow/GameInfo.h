@@ -8,9 +8,9 @@ namespace tw {
 
 class GameInfo : public Component, public ButtonMessageHandler {
 public:
-    void Update() override;
+    void OnFrame() override;
     void Close();
-    void ButtonMessage(GameObject& obj) override;
+    void ButtonMessage(SceneObject& obj) override;
 };
 
 }  // namespace tw

@@ -28,7 +28,7 @@ const SubLevelInfo& Placeholder() {
 
 }  // namespace
 
-void GameLevelQuarn::Start() {
+void GameLevelQuarn::OnFirstFrame() {
     UserData& user = UserData::Instance();
     user.player_attribute.RefreshAttributes();
     current_sub_level_info = &Placeholder();
@@ -40,8 +40,8 @@ void GameLevelQuarn::Start() {
     FreshLevelContent();
 }
 
-void GameLevelQuarn::Update() {
-    if (UIManager::TakeBackKey(gameObject())) Close();
+void GameLevelQuarn::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Close();
 }
 
 bool GameLevelQuarn::isSubLevelOpenForUser(std::int32_t level_id, std::int32_t sub_level_id) {
@@ -57,7 +57,7 @@ void GameLevelQuarn::EnterSubLevel(std::int32_t level_id, std::int32_t sub_level
     current_sub_level_id = sub_level_id;
     current_sub_level_info = LevelConfig::Instance().getSubLevel(level_id, sub_level_id);
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowLoading();
-    world().Destroy(gameObject());
+    world().Destroy(owner());
 }
 
 void GameLevelQuarn::PlaceContent(float x) {
@@ -79,12 +79,12 @@ void GameLevelQuarn::MakeCells() {
             const int n = 6 * r + c + 1;
             const float x = (r < 2 ? 75.f : 1300.f) + 160.f * c;
             const float y = r % 2 == 0 ? -75.f : -235.f;
-            GameObject* cell = world().Instantiate(levelTemplate, LevelContent.get());
+            SceneObject* cell = world().MakeCopy(levelTemplate, LevelContent.get());
             if (!cell) return;
             cell->transform().SetLocalRotation(Quat::Identity());
             cell->transform().SetLocalScale(Vec3::One());
             cell->transform().SetLocalPosition({x, y, 0});
-            if (LevelCell* levelCell = cell->GetComponent<LevelCell>()) levelCell->SetLevelId(n, this);
+            if (LevelCell* levelCell = cell->FindComponent<LevelCell>()) levelCell->SetLevelId(n, this);
         }
     }
     isInit_ = true;
@@ -131,7 +131,7 @@ Sequence GameLevelQuarn::Slide(float from, float to) {
 }
 
 void GameLevelQuarn::Close() {
-    world().Destroy(gameObject());
+    world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) {
         manager->ShowBackGround();
         manager->ShowGameMenu();
@@ -156,7 +156,7 @@ void GameLevelQuarn::GetVideoReward() {
     if (AdBridge* bridge = AdBridge::Instance.get()) bridge->showRewardVideo();
 }
 
-void GameLevelQuarn::ButtonMessage(GameObject& obj) {
+void GameLevelQuarn::ButtonMessage(SceneObject& obj) {
     const std::string& name = obj.name();
     if (name == "Close") Close();
     else if (name == "GoldShop") GoldShop();
@@ -164,9 +164,9 @@ void GameLevelQuarn::ButtonMessage(GameObject& obj) {
     else if (name.rfind("SubLevel_", 0) == 0) EnterNamedSubLevel(obj);
 }
 
-void GameLevelQuarn::EnterNamedSubLevel(const GameObject& obj) {
+void GameLevelQuarn::EnterNamedSubLevel(const SceneObject& obj) {
     int s = 0, l = 0;
-    const GameObject* parent = obj.parent();
+    const SceneObject* parent = obj.parent();
     // A badly named button is a template fault: it does nothing rather than enter a wrong sub-level.
     if (!NumberAfter(obj.name(), "SubLevel_", s) || !parent || !NumberAfter(parent->name(), "Level_", l)) return;
     EnterSubLevel(l, s);

@@ -7,7 +7,7 @@
 
 #include "data/LevelConfig.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/ButtonMessageHandler.h"
 
@@ -26,11 +26,11 @@ public:
     static inline std::int32_t next_sub_level_id = 0;
     static inline std::int32_t curlevel = 1;
 
-    Ref<GameObject> LevelContent, LeftBtn, RightBtn;
+    Ref<SceneObject> LevelContent, LeftBtn, RightBtn;
     Template levelTemplate;
 
-    void Start() override;
-    void Update() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
 
     static bool isSubLevelOpenForUser(std::int32_t level_id, std::int32_t sub_level_id);
     void EnterSubLevel(std::int32_t level_id, std::int32_t sub_level_id);
@@ -42,7 +42,7 @@ public:
     void GoldShop();
     void MoneyShop();
     void GetVideoReward();
-    void ButtonMessage(GameObject& obj) override;
+    void ButtonMessage(SceneObject& obj) override;
 
     bool IsLeft() const { return isLeft_; }
     // Level and sub-level of cell n (1 … 24).
@@ -52,7 +52,7 @@ public:
 private:
     void PlaceContent(float x);
     void MakeCells();
-    void EnterNamedSubLevel(const GameObject& obj);
+    void EnterNamedSubLevel(const SceneObject& obj);
     Sequence SlideToSecondPage();
     Sequence SlideToFirstPage();
     Sequence Slide(float from, float to);

@@ -7,12 +7,12 @@
 
 namespace tw {
 
-void GameMenu::Update() {
-    if (UIManager::TakeBackKey(gameObject()) && !ExitGame::IsOpen) ExitGamePop();
+void GameMenu::OnFrame() {
+    if (UIManager::TakeBackKey(owner()) && !ExitGame::IsOpen) ExitGamePop();
 }
 
 void GameMenu::GameStartGame() {
-    world().Destroy(gameObject());
+    world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameLevelQuarn();
     QuarnSdk::ShowAd("start");
 }

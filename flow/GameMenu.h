@@ -7,7 +7,7 @@ namespace tw {
 
 class GameMenu : public Component {
 public:
-    void Update() override;
+    void OnFrame() override;
 
     void GameStartGame();
     void Help();

@@ -4,7 +4,7 @@
 
 namespace tw {
 
-void GameScene::Start() { Invoke("StartGame", kStartDelay); }
+void GameScene::OnFirstFrame() { CallLater("StartGame", kStartDelay); }
 
 void GameScene::OnMessage(std::string_view name, float) {
     if (name == "StartGame") StartGame();

@@ -10,7 +10,7 @@ class GameScene : public Component {
 public:
     static constexpr float kStartDelay = 0.5f;
 
-    void Start() override;
+    void OnFirstFrame() override;
     void OnMessage(std::string_view name, float value) override;
     void StartGame();
 };

@@ -12,12 +12,12 @@ const std::string kSoundOn(PreferenceKeys::SoundOn);
 const std::string kMusicOn(PreferenceKeys::MusicOn);
 }  // namespace
 
-void GameSetting::Show(const Ref<GameObject>& button, bool visible) {
+void GameSetting::Show(const Ref<SceneObject>& button, bool visible) {
     if (button) button->SetActive(visible);
 }
 
-void GameSetting::Update() {
-    if (UIManager::TakeBackKey(gameObject())) Close();
+void GameSetting::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Close();
 }
 
 void GameSetting::SoundOpen(bool) {
@@ -65,7 +65,7 @@ void GameSetting::FreshUI() {
 
 void GameSetting::Close() {
     UIManager::WriteUserData();
-    world().Destroy(gameObject());
+    world().Destroy(owner());
 }
 
 }  // namespace tw

@@ -4,16 +4,16 @@
 // on and shows while it is off, "close" switches it off and shows while on.
 
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
 class GameSetting : public Component {
 public:
-    Ref<GameObject> musicopen, musicclose, soundopen, soundclose;
+    Ref<SceneObject> musicopen, musicclose, soundopen, soundclose;
 
-    void OnEnable() override { FreshUI(); }
-    void Update() override;
+    void OnActivate() override { FreshUI(); }
+    void OnFrame() override;
 
     void SoundOpen(bool fresh = true);
     void SoundClose(bool fresh = true);
@@ -25,7 +25,7 @@ public:
     void Close();
 
 private:
-    static void Show(const Ref<GameObject>& button, bool visible);
+    static void Show(const Ref<SceneObject>& button, bool visible);
 };
 
 }  // namespace tw

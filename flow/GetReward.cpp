@@ -4,6 +4,6 @@
 
 namespace tw {
 
-void GetReward::Close() { world().Destroy(gameObject()); }
+void GetReward::Close() { world().Destroy(owner()); }
 
 }  // namespace tw

@@ -5,10 +5,10 @@
 
 namespace tw {
 
-void Information::ButtonMessage(GameObject&) {
+void Information::ButtonMessage(SceneObject&) {
     if (!isClickButton_) return;
     isClickButton_ = false;
-    world().Destroy(gameObject());
+    world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) {
         manager->ShowBackGround();
         manager->ShowGameMenu();

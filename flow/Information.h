@@ -9,7 +9,7 @@ namespace tw {
 
 class Information : public Component, public ButtonMessageHandler {
 public:
-    void ButtonMessage(GameObject& obj) override;
+    void ButtonMessage(SceneObject& obj) override;
 
 private:
     bool isClickButton_ = true;

@@ -10,7 +10,7 @@ namespace tw {
 void LevelCell::SetLevelId(int val, GameLevelQuarn* game) {
     gamelevel_ = Ref<GameLevelQuarn>(game);
     levelId_ = val;
-    gameObject().SetName("Cell" + std::to_string(val));  // scripts and tests address cells by number
+    owner().SetName("Cell" + std::to_string(val));  // scripts and tests address cells by number
     FreshUI();
 }
 

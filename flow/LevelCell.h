@@ -3,7 +3,7 @@
 // player has not opened yet.
 
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
@@ -12,10 +12,10 @@ class Label;
 
 class LevelCell : public Component {
 public:
-    Ref<GameObject> locked;  // the lock overlay
+    Ref<SceneObject> locked;  // the lock overlay
     Ref<Label> Level;        // the cell number
 
-    void OnEnable() override { FreshUI(); }
+    void OnActivate() override { FreshUI(); }
 
     void SetLevelId(int val, GameLevelQuarn* game);
     void FreshUI();

@@ -5,16 +5,16 @@
 
 namespace tw {
 
-void Loading::Start() { StartSequence(LoadBattle()); }
+void Loading::OnFirstFrame() { StartSequence(LoadBattle()); }
 
 Sequence Loading::LoadBattle() {
-    co_await WaitUntilDone{world().LoadSceneAsync(kBattleScene)};
-    co_await WaitForSeconds{kExtraWait};
-    world().Destroy(gameObject());
+    co_await WaitUntilDone{world().BeginSceneLoad(kBattleScene)};
+    co_await WaitGameSeconds{kExtraWait};
+    world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameScene();
 }
 
-void Loading::Update() {
+void Loading::OnFrame() {
     // The pace is per frame on purpose: the dots keep moving while time stands still.
     t_ += 0.01f;
     if (t_ > 0.3f) {
@@ -22,7 +22,7 @@ void Loading::Update() {
         index_ = (index_ + 1) % 3;
     }
     for (std::size_t i = 0; i < loadSprite.size(); ++i) {
-        if (GameObject* dot = loadSprite[i].get())
+        if (SceneObject* dot = loadSprite[i].get())
             dot->transform().SetLocalScale(static_cast<int>(i) == index_ ? Vec3{60, 60, 1} : Vec3{46, 46, 1});
     }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
@@ -15,10 +15,10 @@ public:
     static constexpr const char* kBattleScene = "Game";
     static constexpr float kExtraWait = 3.f;
 
-    std::vector<Ref<GameObject>> loadSprite;  // the progress dots
+    std::vector<Ref<SceneObject>> loadSprite;  // the progress dots
 
-    void Start() override;
-    void Update() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
 
     int index() const { return index_; }
 

@@ -6,18 +6,18 @@
 
 namespace tw {
 
-void MainMenu::ButtonMessage(GameObject& obj) {
+void MainMenu::ButtonMessage(SceneObject& obj) {
     UIManager* manager = UIManager::UIManagerScript;
     if (!isClickButton_ || !manager) return;
     const std::string& name = obj.name();
     if (name == "StartGame") {
-        world().Destroy(gameObject());
+        world().Destroy(owner());
         manager->ShowGameLevelQuarn();
     } else if (name == "SetAnOption") {
-        world().Destroy(gameObject());
+        world().Destroy(owner());
         manager->ShowGameSetting();
     } else if (name == "HelpAbout") {
-        world().Destroy(gameObject());
+        world().Destroy(owner());
         manager->ShowInfo();
     } else if (name == "ExitGame") {
         UIManager::SaveData();

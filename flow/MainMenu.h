@@ -10,7 +10,7 @@ namespace tw {
 class MainMenu : public Component, public ButtonMessageHandler {
 public:
     void AnimateFinished() { isClickButton_ = true; }
-    void ButtonMessage(GameObject& obj) override;
+    void ButtonMessage(SceneObject& obj) override;
     bool isClickButton() const { return isClickButton_; }
 
 private:

@@ -5,11 +5,11 @@
 
 namespace tw {
 
-void NotEnoughtCoin::Close() { world().Destroy(gameObject()); }
+void NotEnoughtCoin::Close() { world().Destroy(owner()); }
 
 void NotEnoughtCoin::RewardCoin() {
     if (AdBridge* bridge = AdBridge::Instance.get()) bridge->showRewardVideo();
-    world().Destroy(gameObject());
+    world().Destroy(owner());
 }
 
 }  // namespace tw

@@ -1,14 +1,14 @@
 #include "flow/Prompt.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/time/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Clock.h"
 
 namespace tw {
 
-void Prompt::OnEnable() { hideAt_ = time().time + desTime; }
+void Prompt::OnActivate() { hideAt_ = clock().gameTime + desTime; }
 
-void Prompt::Update() {
-    if (time().time > hideAt_) gameObject().SetActive(false);
+void Prompt::OnFrame() {
+    if (clock().gameTime > hideAt_) owner().SetActive(false);
 }
 
 }  // namespace tw

@@ -9,8 +9,8 @@ class Prompt : public Component {
 public:
     float desTime = 2.f;
 
-    void OnEnable() override;
-    void Update() override;
+    void OnActivate() override;
+    void OnFrame() override;
 
 private:
     double hideAt_ = 0;

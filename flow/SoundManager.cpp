@@ -1,13 +1,13 @@
 #include "flow/SoundManager.h"
 
 #include "data/UserData.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/scene/GameObject.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
-void SoundManager::Awake() {
-    if (AudioSource* source = gameObject().GetComponent<AudioSource>())
+void SoundManager::OnCreate() {
+    if (SoundSource* source = owner().FindComponent<SoundSource>())
         source->SetVolume(UserData::Instance().user_setting.sound_volume);
 }
 

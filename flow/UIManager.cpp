@@ -9,7 +9,7 @@
 #include "data/UserData.h"
 #include "flow/GameLevelQuarn.h"
 #include "platform/app/Application.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -33,24 +33,24 @@ void WriteInt(std::string_view base, int index, int value) { Preferences::SetInt
 
 }  // namespace
 
-void UIManager::Awake() {
-    world().DontDestroyOnLoad(gameObject());
+void UIManager::OnCreate() {
+    world().KeepAcrossScenes(owner());
     PlayerManager::playerAttribute = {PlayerAttribute{}, PlayerAttribute{}};
     GetData();
     UIManagerScript = this;
     gameState = GameState::Init;
     saveFileReady = false;
-    music_ = gameObject().GetComponent<AudioSource>();
-    if (!music_) music_ = &gameObject().AddComponent<AudioSource>();
+    music_ = owner().FindComponent<SoundSource>();
+    if (!music_) music_ = &owner().Attach<SoundSource>();
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
 }
 
-void UIManager::OnDestroy() {
+void UIManager::OnRemove() {
     if (UIManagerScript == this) UIManagerScript = nullptr;
 }
 
-void UIManager::Start() {
+void UIManager::OnFirstFrame() {
     InitSound();
     PlayBackSound(0, true);
     ShowGameMenu();
@@ -69,27 +69,27 @@ void UIManager::LoadTablesAndSaveFile() {
     }
 }
 
-bool UIManager::Open(Ref<GameObject>& slot, const Template& recipe, const Ref<GameObject>& parent) {
+bool UIManager::Open(Ref<SceneObject>& slot, const Template& recipe, const Ref<SceneObject>& parent) {
     if (IsOpen(slot)) return true;
-    GameObject* screen = AddChild(parent.get(), recipe);
+    SceneObject* screen = AddChild(parent.get(), recipe);
     if (!screen) return false;
-    slot = Ref<GameObject>(screen);
+    slot = Ref<SceneObject>(screen);
     return true;
 }
 
-GameObject* UIManager::AddChild(GameObject* parent, const Template& recipe) {
+SceneObject* UIManager::AddChild(SceneObject* parent, const Template& recipe) {
     World* w = parent ? &parent->world() : World::Current();
     if (!w || !recipe.IsSet()) {
         Log::Error("cannot copy template \"" + recipe.name() + "\": the slot is empty");
         return nullptr;
     }
-    GameObject* copy = w->Instantiate(recipe, parent);
+    SceneObject* copy = w->MakeCopy(recipe, parent);
     if (!copy || !parent) return copy;
     Transform& t = copy->transform();
     t.SetLocalPosition(Vec3::Zero());
     t.SetLocalRotation(Quat::Identity());
     t.SetLocalScale(Vec3::One());
-    if (RectLayout* layout = copy->GetComponent<RectLayout>()) {
+    if (RectLayout* layout = copy->FindComponent<RectLayout>()) {
         layout->left = layout->right = layout->bottom = layout->top = 0;
         layout->Apply();
     }
@@ -123,12 +123,12 @@ void UIManager::ShowGameScene() {
         if (!Open(gameScene, GameSceneTemplate, GameUI)) return;
         const int index = GameLevelQuarn::curlevel;
         if (index >= 0 && index < static_cast<int>(levelground.size())) {
-            GameObject* ground = world().Instantiate(levelground[static_cast<std::size_t>(index)]);
+            SceneObject* ground = world().MakeCopy(levelground[static_cast<std::size_t>(index)]);
             if (ground) {
                 ground->transform().SetLocalPosition(Vec3::Zero());
                 ground->transform().SetLocalRotation(Quat::Identity());
                 ground->transform().SetLocalScale(Vec3::One());
-                curLevelScene = Ref<GameObject>(ground);
+                curLevelScene = Ref<SceneObject>(ground);
             }
         } else {
             Log::Error("no ground template for sub-level index " + std::to_string(index));
@@ -136,13 +136,13 @@ void UIManager::ShowGameScene() {
     } else {
         gameState = GameState::run;
     }
-    PlayBackSound(Random::Range(1, 5), true);
+    PlayBackSound(Random::Int(1, 5), true);
 }
 
 void UIManager::ShowGamePause() {
     if (!Open(pause, pauseTemplate, PopUI)) return;
     gameState = GameState::Pause;
-    world().time().timeScale = 0;
+    world().clock().timeScale = 0;
 }
 
 void UIManager::ShowGameOver() {
@@ -160,13 +160,13 @@ void UIManager::ShowGameWin() {
 void UIManager::ShowGoldShop() {
     const bool wasOpen = IsOpen(GoldShop);
     if (!Open(GoldShop, GoldShopTemplate, PopUI)) return;
-    if (wasOpen) GoldShop->SendMessage("Refresh");
+    if (wasOpen) GoldShop->SendByName("Refresh");
 }
 
 void UIManager::ShowMoneyShop() {
     const bool wasOpen = IsOpen(MoneyShop);
     if (!Open(MoneyShop, MoneyShopTemplate, PopUI)) return;
-    if (wasOpen) MoneyShop->SendMessage("Refresh");
+    if (wasOpen) MoneyShop->SendByName("Refresh");
 }
 
 void UIManager::ShowGameHelp() {
@@ -265,23 +265,23 @@ void UIManager::SaveAll() {
     WriteUserData();
 }
 
-void UIManager::PlayMusic(const AudioClipPtr&) {}
+void UIManager::PlayMusic(const SoundClipPtr&) {}
 
-const GameObject* UIManager::TopScreen() const {
-    for (const Ref<GameObject>* parent : {&PopUI, &GameUI, &UIParent}) {
+const SceneObject* UIManager::TopScreen() const {
+    for (const Ref<SceneObject>* parent : {&PopUI, &GameUI, &UIParent}) {
         if (!*parent) continue;
         for (int i = (*parent)->childCount() - 1; i >= 0; --i) {
-            const GameObject* child = (*parent)->GetChild(i);
-            if (child->activeSelf() && !child->IsDestroyed()) return child;
+            const SceneObject* child = (*parent)->GetChild(i);
+            if (child->activeFlag() && !child->IsDestroyed()) return child;
         }
     }
     return nullptr;
 }
 
-bool UIManager::TakeBackKey(const GameObject& screen) {
+bool UIManager::TakeBackKey(const SceneObject& screen) {
     UIManager* manager = UIManagerScript;
     if (!manager || !Input::backKeyReleased()) return false;
-    const std::int64_t frame = manager->world().time().frameCount;
+    const std::int64_t frame = manager->world().clock().frameCount;
     if (manager->backKeyTakenInFrame_ == frame || manager->TopScreen() != &screen) return false;
     manager->backKeyTakenInFrame_ = frame;
     return true;
@@ -295,7 +295,7 @@ int UIManager::PlayingBackClip() const {
 }
 
 std::string UIManager::OpenScreens() const {
-    const std::pair<const char*, const Ref<GameObject>*> slots[] = {
+    const std::pair<const char*, const Ref<SceneObject>*> slots[] = {
         {"gameMenu", &gameMenu}, {"gameSetting", &gameSetting}, {"info", &info},         {"gameLevel", &gameLevel},
         {"loading", &loading},   {"gameScene", &gameScene},     {"pause", &pause},       {"gameOver", &gameOver},
         {"GoldShop", &GoldShop}, {"MoneyShop", &MoneyShop},     {"gameHelp", &gameHelp}, {"gameInfo", &gameInfo}};

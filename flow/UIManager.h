@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "flow/GameState.h"
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 
 namespace tw {
 
-class AudioSource;
+class SoundSource;
 class Camera;
 
 class UIManager : public Component {
@@ -32,7 +32,7 @@ public:
     static inline bool currentLevelInvincible = false;
     static inline bool bossInvincible = false;
     static inline bool isShowWaveTip = false;
-    static inline Ref<GameObject> selectPlayerTarget;
+    static inline Ref<SceneObject> selectPlayerTarget;
     static inline std::array<std::int32_t, 50> levelStarNum{};
     static inline std::array<std::int32_t, 50> levelStarNum02{};
     static inline std::int32_t ResurrectionNum = 0;
@@ -45,29 +45,29 @@ public:
     static inline bool saveFileReady = false;
 
     // Parents of screens.
-    Ref<GameObject> UIParent, GameUI, PopUI;
+    Ref<SceneObject> UIParent, GameUI, PopUI;
 
     // Screens: a template slot set by the content and an instance slot.
     Template gameMenuTemplate, gameSettingTemplate, infoTemplate, GameLevelTemplate, loadingTemplate,
         GameSceneTemplate, pauseTemplate, gameOverTemplate, GoldShopTemplate, MoneyShopTemplate, GameHelpTemplate,
         GameInfoTemplate;
-    Ref<GameObject> gameMenu, gameSetting, info, gameLevel, loading, gameScene, pause, gameOver, GoldShop, MoneyShop,
+    Ref<SceneObject> gameMenu, gameSetting, info, gameLevel, loading, gameScene, pause, gameOver, GoldShop, MoneyShop,
         gameHelp, gameInfo;
 
     // The battle world.
     std::vector<Template> levelground;
-    Ref<GameObject> curLevelScene;
-    std::vector<AudioClipPtr> backClip;  // 0 menu, 1–4 battle, 5 defeat, 6 victory
+    Ref<SceneObject> curLevelScene;
+    std::vector<SoundClipPtr> backClip;  // 0 menu, 1–4 battle, 5 defeat, 6 victory
 
     // Shared templates and objects.
-    Ref<GameObject> SpecialEffectParent;
+    Ref<SceneObject> SpecialEffectParent;
     Ref<Camera> uiCamera;
     Template deadlySpecialEffect, bloodBarTemplate, npcDireTemplate, AddCoinTemplate, AddPropTemplate, NotEnoughCoin,
         Exit;
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnRemove() override;
 
     // Screen operations.
     void ShowGameMenu();
@@ -90,7 +90,7 @@ public:
     void ShowGame();
 
     // A copy of `recipe` hung at the origin of `parent`, filling it.
-    static GameObject* AddChild(GameObject* parent, const Template& recipe);
+    static SceneObject* AddChild(SceneObject* parent, const Template& recipe);
 
     void PlayBackSound(int index, bool isLoop);
     void MusicChange(float val);
@@ -104,28 +104,28 @@ public:
     static void SaveAll();
     void MoreGame() {}
     void Grade() {}
-    static void PlayMusic(const AudioClipPtr& clip);
+    static void PlayMusic(const SoundClipPtr& clip);
 
     // The device back key, for the screen on top only, once a frame: true when
     // it was released this frame, `screen` is the newest open screen of the
     // topmost parent that holds one, and no other screen took it.
-    static bool TakeBackKey(const GameObject& screen);
+    static bool TakeBackKey(const SceneObject& screen);
 
     // The index of the background clip that is playing, −1 when none.
     int PlayingBackClip() const;
     // Instance slots holding an open screen, in the screen table's order.
     std::string OpenScreens() const;
-    AudioSource& musicSource() const { return *music_; }
+    SoundSource& musicSource() const { return *music_; }
 
 private:
-    static bool IsOpen(const Ref<GameObject>& slot) { return slot && !slot->IsDestroyed(); }
+    static bool IsOpen(const Ref<SceneObject>& slot) { return slot && !slot->IsDestroyed(); }
     // Opens a screen into its slot unless it is open; false when the copy failed.
-    bool Open(Ref<GameObject>& slot, const Template& recipe, const Ref<GameObject>& parent);
+    bool Open(Ref<SceneObject>& slot, const Template& recipe, const Ref<SceneObject>& parent);
     void LoadTablesAndSaveFile();
 
-    const GameObject* TopScreen() const;
+    const SceneObject* TopScreen() const;
 
-    AudioSource* music_ = nullptr;
+    SoundSource* music_ = nullptr;
     std::int64_t backKeyTakenInFrame_ = -1;
 };
 

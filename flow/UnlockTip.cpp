@@ -9,7 +9,7 @@ int UnlockTip::LabelOfType(const std::string& type) {
     return -1;
 }
 
-void UnlockTip::Start() {
+void UnlockTip::OnFirstFrame() {
     const int shown = LabelOfType(type);
     if (shown >= 0 && tipLabel[static_cast<std::size_t>(shown)]) tipLabel[static_cast<std::size_t>(shown)]->SetActive(true);
 }

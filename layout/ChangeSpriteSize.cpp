@@ -4,10 +4,10 @@
 
 namespace tw {
 
-void ChangeSpriteSize::OnEnable() {
+void ChangeSpriteSize::OnActivate() {
     const Vec3& size = UIManager::currentLang == "Chinese" ? sizeCN : sizeEN;
     transform().SetLocalScale(size);
-    if (BoxCollider* collider = thisCollider.get()) collider->size = {size.x, size.y, 0};
+    if (BoxVolume* collider = thisCollider.get()) collider->size = {size.x, size.y, 0};
 }
 
 }  // namespace tw

@@ -4,19 +4,19 @@
 // takes effect on the next opening.
 
 #include "platform/core/Vec.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxVolume.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
 class ChangeSpriteSize : public Component {
 public:
-    Ref<BoxCollider> thisCollider;  // the touch area that follows the size; none for a plain widget
+    Ref<BoxVolume> thisCollider;  // the touch area that follows the size; none for a plain widget
     Vec3 sizeCN = Vec3::One();
     Vec3 sizeEN = Vec3::One();
 
-    void OnEnable() override;
+    void OnActivate() override;
 };
 
 }  // namespace tw

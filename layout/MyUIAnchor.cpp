@@ -4,9 +4,9 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/Animation.h"
+#include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Widget.h"
 
 namespace tw {
@@ -17,20 +17,20 @@ namespace {
 float RoundToPixel(float value) { return std::nearbyint(value); }
 }  // namespace
 
-void MyUIAnchor::Awake() {
+void MyUIAnchor::OnCreate() {
     mTrans = &transform();
-    mAnim = gameObject().GetComponent<Animation>();
+    mAnim = owner().FindComponent<ClipPlayer>();
 }
 
-void MyUIAnchor::Start() {
-    mRoot = UIRoot::FindAbove(gameObject());
+void MyUIAnchor::OnFirstFrame() {
+    mRoot = InterfaceRoot::FindAbove(owner());
     // Only old desktop shader levels sample half a pixel off; no target of ours does.
     mNeedsHalfPixelOffset = false;
-    if (!uiCamera) uiCamera = mRoot && mRoot->camera() ? mRoot->camera() : Camera::widget();
-    Update();
+    if (!uiCamera) uiCamera = mRoot && mRoot->camera() ? mRoot->camera() : Camera::FindByRole(CameraRole::Widget);
+    OnFrame();
 }
 
-void MyUIAnchor::Update() {
+void MyUIAnchor::OnFrame() {
     if (mAnim && mAnim->enabled() && mAnim->isPlaying()) return;
 
     bool cameraMode = false;
@@ -40,7 +40,7 @@ void MyUIAnchor::Update() {
 
     // The points above are world points, so they go to the world position:
     // that is the same as the local one only for a parent at the origin.
-    if (mTrans->position() != v) mTrans->SetPosition(v);
+    if (mTrans->worldPosition() != v) mTrans->SetWorldPosition(v);
 
     // The engine cannot take a component off; switching it off ends the anchoring.
     if (one) SetEnabled(false);
@@ -53,8 +53,8 @@ bool MyUIAnchor::FindRect(bool& cameraMode) {
         } else {
             const float sw = static_cast<float>(Screen::width());
             const float sh = static_cast<float>(Screen::height());
-            const UIRoot* root = mRoot.get();
-            const float a = root && sh > 0 ? root->activeHeight() / sh * 0.5f : 0.5f;
+            const InterfaceRoot* root = mRoot.get();
+            const float a = root && sh > 0 ? root->heightUnits() / sh * 0.5f : 0.5f;
             mRect = {-a * sw, -a * sh, 2 * a * sw, 2 * a * sh};
         }
         return true;
@@ -63,8 +63,8 @@ bool MyUIAnchor::FindRect(bool& cameraMode) {
         const Transform& t = widget->transform();
         const Vec3 s = t.localScale();
         const Vec3 p = t.localPosition();
-        const Vec2 z = widget->relativeSize();
-        const Vec2 o = widget->pivotOffset();
+        const Vec2 z = widget->size;
+        const Vec2 o = widget->pivotFromTopLeft();
         mRect = {p.x + o.x * s.x * z.x, p.y + (o.y - 1.f) * s.y * z.y, s.x * z.x, s.y * z.y};
         return true;
     }
@@ -107,19 +107,19 @@ Vec3 MyUIAnchor::CameraPoint(const Camera& camera, Vec3 v) const {
             v.y += 0.5f;
         }
     }
-    v.z = camera.WorldToScreenPoint(mTrans->position()).z;
-    return camera.ScreenToWorldPoint(v);
+    v.z = camera.WorldToScreen(mTrans->worldPosition()).z;
+    return camera.ScreenToWorld(v);
 }
 
 Vec3 MyUIAnchor::ContainerPoint(Vec3 v) const {
     v.x = RoundToPixel(v.x);
     v.y = RoundToPixel(v.y);
     if (const Panel* panel = panelContainer.get()) {
-        v = panel->transform().TransformPoint(v);
+        v = panel->transform().LocalToWorldPoint(v);
     } else if (const Transform* parent = widgetContainer->transform().parent()) {
-        v = parent->TransformPoint(v);
+        v = parent->LocalToWorldPoint(v);
     }
-    v.z = mTrans->position().z;
+    v.z = mTrans->worldPosition().z;
     return v;
 }
 

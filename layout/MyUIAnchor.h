@@ -7,14 +7,14 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vec.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
-class Animation;
+class ClipPlayer;
 class Camera;
 class Panel;
-class UIRoot;
+class InterfaceRoot;
 class Widget;
 
 class MyUIAnchor : public Component {
@@ -39,9 +39,9 @@ public:
     Vec2 relativeOffset{0, 0};      // fractions of the rectangle's width and height
     bool one = false;               // pin once, then switch off
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     // The rectangle to pin to; false when there is none this frame.
@@ -52,9 +52,9 @@ private:
 
     bool mNeedsHalfPixelOffset = false;
     Transform* mTrans = nullptr;
-    Animation* mAnim = nullptr;
+    ClipPlayer* mAnim = nullptr;
     Rect mRect;
-    Ref<UIRoot> mRoot;
+    Ref<InterfaceRoot> mRoot;
 };
 
 }  // namespace tw

@@ -1,22 +1,22 @@
 #include "layout/QuarnGround.h"
 
 #include "flow/GameLevelQuarn.h"
-#include "platform/render/Renderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
-void QuarnGround::Awake() { ApplyMaterial(); }
+void QuarnGround::OnCreate() { ApplyMaterial(); }
 
-void QuarnGround::Start() { ApplyMaterial(); }
+void QuarnGround::OnFirstFrame() { ApplyMaterial(); }
 
 void QuarnGround::ApplyMaterial() const {
-    Renderer* renderer = gameObject().GetComponent<Renderer>();
-    if (!renderer) return;
+    Drawable* drawable = owner().FindComponent<Drawable>();
+    if (!drawable) return;
     // Level 0 means nothing has been chosen yet; it must still name a scheme.
     const int count = static_cast<int>(mats.size());
     const int index = ((GameLevelQuarn::current_level_id - 1) % count + count) % count;
-    renderer->SetSharedMaterial(mats[static_cast<std::size_t>(index)]);
+    drawable->SetSharedMaterial(mats[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace tw

@@ -13,9 +13,9 @@ class QuarnGround : public Component {
 public:
     std::array<MaterialPtr, 4> mats;
 
-    void Awake() override;
+    void OnCreate() override;
     // Again before the first frame: the level may be chosen after the ground is made.
-    void Start() override;
+    void OnFirstFrame() override;
 
 private:
     void ApplyMaterial() const;

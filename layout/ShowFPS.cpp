@@ -8,20 +8,20 @@
 
 namespace tw {
 
-void ShowFPS::Start() {
-    world().time().targetFrameRate = 60;
-    lastInterval = static_cast<float>(time().realtimeSinceStartup);
+void ShowFPS::OnFirstFrame() {
+    world().clock().targetFrameRate = 60;
+    lastInterval = static_cast<float>(clock().realTime);
     frames = 0;
 }
 
-void ShowFPS::Update() {
+void ShowFPS::OnFrame() {
     Measure();
     Draw();
 }
 
 void ShowFPS::Measure() {
     ++frames;
-    const float now = static_cast<float>(time().realtimeSinceStartup);
+    const float now = static_cast<float>(clock().realTime);
     if (now < lastInterval + updateInterval) return;
     fps = static_cast<float>(frames) / (now - lastInterval);
     frames = 0;

@@ -16,8 +16,8 @@ public:
     std::int32_t frames = 0;
     float fps = 0;
 
-    void Start() override;
-    void Update() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     void Measure();

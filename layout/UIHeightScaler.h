@@ -8,7 +8,7 @@ namespace tw {
 
 class UIHeightScaler : public Component {
 public:
-    void Awake() override;
+    void OnCreate() override;
 };
 
 }  // namespace tw

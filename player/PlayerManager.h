@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
-#include "player/PlayerAttribute.h"
+#include "data/PlayerAttribute.h"
 
 namespace tw {
 

@@ -6,9 +6,9 @@
 
 namespace tw {
 
-void FrameRunner::RunFrame(World& world, float deltaTime, float realElapsed) {
+void FrameRunner::RunFrame(World& world, float frameTime, float realElapsed) {
     Input::BeginFrame();
-    world.Step(deltaTime, realElapsed);
+    world.Step(frameTime, realElapsed);
     Preferences::Flush();
 }
 

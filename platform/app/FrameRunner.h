@@ -9,7 +9,7 @@ class World;
 
 class FrameRunner {
 public:
-    static void RunFrame(World& world, float deltaTime, float realElapsed = -1.f);
+    static void RunFrame(World& world, float frameTime, float realElapsed = -1.f);
 };
 
 }  // namespace tw

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 
 namespace tw {
 
@@ -15,7 +15,7 @@ public:
     virtual ~AudioBackend() = default;
 
     // Starts the clip from its beginning; 0 when it cannot be played.
-    virtual VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) = 0;
+    virtual VoiceId Play(const SoundClipPtr& clip, float volume, bool loop) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void Pause(VoiceId voice) = 0;
     virtual void Resume(VoiceId voice) = 0;

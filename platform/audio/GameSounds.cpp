@@ -76,13 +76,13 @@ const std::array<BattleStyle, 4> kBattleStyles = {{
 
 }  // namespace
 
-AudioClipPtr GameSounds::Get(std::string_view name) {
-    static std::map<std::string, AudioClipPtr, std::less<>> made;
+SoundClipPtr GameSounds::Get(std::string_view name) {
+    static std::map<std::string, SoundClipPtr, std::less<>> made;
     if (const auto found = made.find(name); found != made.end()) return found->second;
     bool known = false;
     for (const auto& n : Names()) known = known || n == name;
     if (!known) return nullptr;
-    auto clip = std::make_shared<const AudioClip>(Build(name));
+    auto clip = std::make_shared<const SoundClip>(Build(name));
     made.emplace(std::string(name), clip);
     return clip;
 }
@@ -94,7 +94,7 @@ const std::vector<std::string>& GameSounds::Names() {
     return names;
 }
 
-AudioClip GameSounds::Build(std::string_view name) {
+SoundClip GameSounds::Build(std::string_view name) {
     if (name == "menu") return MenuLoop();
     if (name.starts_with("battle")) return BattleLoop(name.back() - '1');
     if (name == "defeat") return DefeatSting();
@@ -106,7 +106,7 @@ AudioClip GameSounds::Build(std::string_view name) {
     return Coin();
 }
 
-AudioClip GameSounds::MenuLoop() {
+SoundClip GameSounds::MenuLoop() {
     const float beat = 60.f / 96.f, bar = 4 * beat, sixteenth = beat / 4;
     const std::array<Chord, 8> chords = {{{57, true}, {53, false}, {48, false}, {55, false},
                                            {57, true}, {53, false}, {55, false}, {52, false}}};
@@ -145,7 +145,7 @@ AudioClip GameSounds::MenuLoop() {
     return s.Finish("menu");
 }
 
-AudioClip GameSounds::BattleLoop(int variant) {
+SoundClip GameSounds::BattleLoop(int variant) {
     const BattleStyle& style = kBattleStyles[static_cast<std::size_t>(variant)];
     const float beat = 60.f / style.bpm, bar = 4 * beat, sixteenth = beat / 4;
     Synth s(8 * bar, true);
@@ -180,7 +180,7 @@ AudioClip GameSounds::BattleLoop(int variant) {
     return s.Finish("battle" + std::to_string(variant + 1));
 }
 
-AudioClip GameSounds::DefeatSting() {
+SoundClip GameSounds::DefeatSting() {
     Synth s(3.4f, false);
     const int fall[4] = {67, 66, 65, 63};
     for (int i = 0; i < 4; ++i)
@@ -195,7 +195,7 @@ AudioClip GameSounds::DefeatSting() {
     return s.Finish("defeat");
 }
 
-AudioClip GameSounds::VictorySting() {
+SoundClip GameSounds::VictorySting() {
     Synth s(3.4f, false);
     const float triplet = 0.11f;
     const std::array<std::array<float, 3>, 6> fanfare = {
@@ -215,7 +215,7 @@ AudioClip GameSounds::VictorySting() {
     return s.Finish("victory");
 }
 
-AudioClip GameSounds::Gun(int level) {
+SoundClip GameSounds::Gun(int level) {
     // Slow heavy shells at level 0, quick light rounds at 2, a plasma crack at 3.
     const float length[4] = {0.42f, 0.3f, 0.16f, 0.26f};
     Synth s(length[level] + 0.05f, false);
@@ -231,7 +231,7 @@ AudioClip GameSounds::Gun(int level) {
     return s.Finish("gun" + std::to_string(level + 1), 0.9f);
 }
 
-AudioClip GameSounds::Explosion() {
+SoundClip GameSounds::Explosion() {
     Synth s(1.7f, false);
     s.Add({.wave = Wave::Noise, .duration = 0.05f, .volume = 1.f, .envelope = {0.002f, 0.05f, 1.f, 1.5f},
            .cutoff = 3500, .endCutoff = 90});
@@ -248,7 +248,7 @@ AudioClip GameSounds::Explosion() {
     return s.Finish("explosion", 0.95f);
 }
 
-AudioClip GameSounds::MissileLaunch() {
+SoundClip GameSounds::MissileLaunch() {
     Synth s(1.0f, false);
     s.Add({.wave = Wave::Noise, .duration = 0.5f, .volume = 0.8f, .envelope = {0.08f, 0.2f, 0.8f, 0.4f},
            .cutoff = 500, .endCutoff = 4500});
@@ -259,7 +259,7 @@ AudioClip GameSounds::MissileLaunch() {
     return s.Finish("missile");
 }
 
-AudioClip GameSounds::Hit() {
+SoundClip GameSounds::Hit() {
     Synth s(0.35f, false);
     for (const auto& [freq, volume] : {std::pair{820.f, 0.4f}, std::pair{1235.f, 0.3f}, std::pair{1940.f, 0.2f}})
         s.Add({.wave = Wave::Sine, .frequency = freq, .duration = 0.005f, .volume = volume,
@@ -269,7 +269,7 @@ AudioClip GameSounds::Hit() {
     return s.Finish("hit", 0.8f);
 }
 
-AudioClip GameSounds::Coin() {
+SoundClip GameSounds::Coin() {
     Synth s(0.45f, false);
     const Synth::Envelope ping = {0.002f, 0.05f, 0.6f, 0.2f};
     s.Add({.wave = Wave::Square, .frequency = Hz(83), .duration = 0.07f, .volume = 0.4f, .envelope = ping});

@@ -9,27 +9,27 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 
 namespace tw {
 
 class GameSounds {
 public:
     // The clip of that name, or null for a name the game has no sound for.
-    static AudioClipPtr Get(std::string_view name);
+    static SoundClipPtr Get(std::string_view name);
     static const std::vector<std::string>& Names();
 
 private:
-    static AudioClip Build(std::string_view name);
-    static AudioClip MenuLoop();
-    static AudioClip BattleLoop(int variant);
-    static AudioClip DefeatSting();
-    static AudioClip VictorySting();
-    static AudioClip Gun(int level);
-    static AudioClip Explosion();
-    static AudioClip MissileLaunch();
-    static AudioClip Hit();
-    static AudioClip Coin();
+    static SoundClip Build(std::string_view name);
+    static SoundClip MenuLoop();
+    static SoundClip BattleLoop(int variant);
+    static SoundClip DefeatSting();
+    static SoundClip VictorySting();
+    static SoundClip Gun(int level);
+    static SoundClip Explosion();
+    static SoundClip MissileLaunch();
+    static SoundClip Hit();
+    static SoundClip Coin();
 };
 
 }  // namespace tw

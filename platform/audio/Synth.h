@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 
 namespace tw {
 
@@ -49,7 +49,7 @@ public:
 
     float seconds() const { return static_cast<float>(buffer_.size()) / sampleRate_; }
     // Scales the mix so its peak sits at `peak` (0 … 1), then soft-limits.
-    AudioClip Finish(std::string name, float peak = 0.85f) const;
+    SoundClip Finish(std::string name, float peak = 0.85f) const;
 
 private:
     void Mix(long index, float value);

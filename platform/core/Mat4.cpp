@@ -93,19 +93,19 @@ Vec4 Mat4::operator*(const Vec4& v) const {
             m[3][0] * v.x + m[3][1] * v.y + m[3][2] * v.z + m[3][3] * v.w};
 }
 
-Vec3 Mat4::MultiplyPoint(const Vec3& p) const {
+Vec3 Mat4::ProjectPoint(const Vec3& p) const {
     const Vec4 r = *this * Vec4{p.x, p.y, p.z, 1.f};
     if (r.w == 1.f || r.w == 0.f) return {r.x, r.y, r.z};
     return {r.x / r.w, r.y / r.w, r.z / r.w};
 }
 
-Vec3 Mat4::MultiplyPoint3x4(const Vec3& p) const {
+Vec3 Mat4::MapPoint(const Vec3& p) const {
     return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
             m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
 }
 
-Vec3 Mat4::MultiplyVector(const Vec3& v) const {
+Vec3 Mat4::MapDirection(const Vec3& v) const {
     return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
             m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};

@@ -31,11 +31,11 @@ struct Mat4 {
     Mat4 operator*(const Mat4& o) const;
     Vec4 operator*(const Vec4& v) const;
     // A point (w = 1), divided by the resulting w when that is not 1.
-    Vec3 MultiplyPoint(const Vec3& p) const;
+    Vec3 ProjectPoint(const Vec3& p) const;
     // A point under an affine matrix (no projective divide).
-    Vec3 MultiplyPoint3x4(const Vec3& p) const;
+    Vec3 MapPoint(const Vec3& p) const;
     // A direction (w = 0): rotation and scale only.
-    Vec3 MultiplyVector(const Vec3& v) const;
+    Vec3 MapDirection(const Vec3& v) const;
 
     Mat4 Transposed() const;
     // The general inverse; the identity when the matrix is singular.

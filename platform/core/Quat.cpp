@@ -23,12 +23,12 @@ Quat Quat::AngleAxis(float degrees, const Vec3& axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
-Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
+Quat Quat::FromEuler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, Vec3::Up()) * AngleAxis(xDeg, Vec3::Right()) *
            AngleAxis(zDeg, Vec3::Forward());
 }
 
-Quat Quat::LookRotation(const Vec3& forward, const Vec3& up) {
+Quat Quat::LookAlong(const Vec3& forward, const Vec3& up) {
     const Vec3 f = forward.Normalized();
     if (f.SqrLength() == 0) return Identity();
     Vec3 r = Cross(up, f).Normalized();
@@ -53,7 +53,7 @@ Quat Quat::LookRotation(const Vec3& forward, const Vec3& up) {
     return q.Normalized();
 }
 
-Quat Quat::YawLookRotation(const Vec3& forward) {
+Quat Quat::YawAlong(const Vec3& forward) {
     const Vec3 flat{forward.x, 0, forward.z};
     if (flat.SqrLength() == 0) return Identity();
     return AngleAxis(std::atan2(flat.x, flat.z) * kRadToDeg, Vec3::Up());
@@ -76,8 +76,8 @@ Quat Quat::Normalized() const {
     return {x / len, y / len, z / len, w / len};
 }
 
-Vec3 Quat::EulerAngles() const {
-    // Inverse of Euler(): q = Ry * Rx * Rz.
+Vec3 Quat::ToEuler() const {
+    // Inverse of FromEuler(): q = Ry * Rx * Rz.
     const float sinX = std::clamp(2.f * (w * x - y * z), -1.f, 1.f);
     const float xr = std::asin(sinX);
     float yr, zr;
@@ -118,7 +118,7 @@ Quat Slerp(const Quat& a, const Quat& b, float t) {
     return {a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb};
 }
 
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+Quat TurnToward(const Quat& from, const Quat& to, float maxDegrees) {
     const float angle = AngleBetween(from, to);
     if (angle <= maxDegrees || angle == 0) return to;
     return Slerp(from, to, maxDegrees / angle);

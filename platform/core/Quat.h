@@ -14,19 +14,19 @@ struct Quat {
 
     static constexpr Quat Identity() { return {}; }
     static Quat AngleAxis(float degrees, const Vec3& axis);
-    static Quat Euler(float xDeg, float yDeg, float zDeg);
-    static Quat Euler(const Vec3& deg) { return Euler(deg.x, deg.y, deg.z); }
+    static Quat FromEuler(float xDeg, float yDeg, float zDeg);
+    static Quat FromEuler(const Vec3& deg) { return FromEuler(deg.x, deg.y, deg.z); }
     // Rotation whose forward (+z) points along `forward`, keeping `up` as near up as it can.
-    static Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3::Up());
+    static Quat LookAlong(const Vec3& forward, const Vec3& up = Vec3::Up());
     // Rotation about the vertical axis only, facing `forward` projected on the ground.
-    static Quat YawLookRotation(const Vec3& forward);
+    static Quat YawAlong(const Vec3& forward);
 
     Quat operator*(const Quat& o) const;
     Vec3 operator*(const Vec3& v) const;
     Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
     // Euler angles in degrees, each in [0, 360).
-    Vec3 EulerAngles() const;
+    Vec3 ToEuler() const;
     bool operator==(const Quat&) const = default;
 };
 
@@ -35,6 +35,6 @@ float Dot(const Quat& a, const Quat& b);
 float AngleBetween(const Quat& a, const Quat& b);
 Quat Slerp(const Quat& a, const Quat& b, float t);
 // Turns `from` toward `to` by at most `maxDegrees`.
-Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+Quat TurnToward(const Quat& from, const Quat& to, float maxDegrees);
 
 }  // namespace tw

@@ -9,19 +9,17 @@ std::mt19937& Random::Engine() {
 
 void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }
 
-int Random::Range(int minInclusive, int maxExclusive) {
+int Random::Int(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
+float Random::Float(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
     // uniform_real_distribution is half-open; widen by one step so the top value can come up.
     const float top = std::nextafter(maxInclusive, maxInclusive + 1.f);
     const float v = std::uniform_real_distribution<float>(minInclusive, top)(Engine());
     return v > maxInclusive ? maxInclusive : v;
 }
-
-float Random::Value() { return Range(0.f, 1.f); }
 
 }  // namespace tw

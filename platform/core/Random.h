@@ -11,11 +11,9 @@ class Random {
 public:
     static void Seed(std::uint32_t seed);
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
-    static int Range(int minInclusive, int maxExclusive);
+    static int Int(int minInclusive, int maxExclusive);
     // Uniform float in [minInclusive, maxInclusive].
-    static float Range(float minInclusive, float maxInclusive);
-    // Uniform float in [0, 1].
-    static float Value();
+    static float Float(float minInclusive, float maxInclusive);
 
 private:
     static std::mt19937& Engine();

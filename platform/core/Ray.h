@@ -13,7 +13,7 @@ struct Ray {
     // The direction is normalised; a zero direction stays zero and hits nothing.
     Ray(const Vec3& origin_, const Vec3& direction_) : origin(origin_), direction(direction_.Normalized()) {}
 
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+    Vec3 PointAt(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace tw

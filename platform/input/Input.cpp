@@ -6,37 +6,37 @@ namespace tw {
 
 int Input::touchCount() { return static_cast<int>(touches_.size()); }
 
-const Touch& Input::GetTouch(int index) { return touches_.at(static_cast<std::size_t>(index)); }
+const Touch& Input::TouchAt(int index) { return touches_.at(static_cast<std::size_t>(index)); }
 
-const Touch* Input::FindTouch(int fingerId) { return Find(fingerId); }
+const Touch* Input::FindTouch(int touchId) { return Find(touchId); }
 
 int Input::touchesDown() {
     return static_cast<int>(std::count_if(touches_.begin(), touches_.end(), [](const Touch& t) {
-        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        return t.phase != TouchPhase::Up && t.phase != TouchPhase::Cancelled;
     }));
 }
 
 bool Input::backKeyReleased() { return backReleased_; }
 
-void Input::FeedTouchDown(int fingerId, Vec2 pixel) { Queue({EventKind::Down, fingerId, pixel}); }
-void Input::FeedTouchMove(int fingerId, Vec2 pixel) { Queue({EventKind::Move, fingerId, pixel}); }
-void Input::FeedTouchUp(int fingerId, Vec2 pixel) { Queue({EventKind::Up, fingerId, pixel}); }
-void Input::FeedTouchCancel(int fingerId) { Queue({EventKind::Cancel, fingerId, {}}); }
+void Input::FeedTouchDown(int touchId, Vec2 pixel) { Queue({EventKind::Down, touchId, pixel}); }
+void Input::FeedTouchMove(int touchId, Vec2 pixel) { Queue({EventKind::Move, touchId, pixel}); }
+void Input::FeedTouchUp(int touchId, Vec2 pixel) { Queue({EventKind::Up, touchId, pixel}); }
+void Input::FeedTouchCancel(int touchId) { Queue({EventKind::Cancel, touchId, {}}); }
 void Input::FeedBackKey() { backPending_ = true; }
 
 void Input::Queue(const Event& event) { queue_.push_back(event); }
 
-Touch* Input::Find(int fingerId) {
+Touch* Input::Find(int touchId) {
     for (Touch& t : touches_)
-        if (t.fingerId == fingerId) return &t;
+        if (t.touchId == touchId) return &t;
     return nullptr;
 }
 
 void Input::BeginFrame() {
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Up || t.phase == TouchPhase::Cancelled; });
     for (Touch& t : touches_) {
-        t.phase = TouchPhase::Stationary;
-        t.deltaPosition = {};
+        t.phase = TouchPhase::Held;
+        t.delta = {};
     }
     changed_.clear();
     // Events of a finger that already changed phase in this frame wait, in
@@ -52,29 +52,29 @@ void Input::BeginFrame() {
 }
 
 bool Input::Apply(const Event& event) {
-    if (std::find(changed_.begin(), changed_.end(), event.fingerId) != changed_.end()) return false;
-    Touch* touch = Find(event.fingerId);
+    if (std::find(changed_.begin(), changed_.end(), event.touchId) != changed_.end()) return false;
+    Touch* touch = Find(event.touchId);
     switch (event.kind) {
         case EventKind::Down:
             if (touch) return true;   // already down: a repeated press changes nothing
-            touches_.push_back({event.fingerId, TouchPhase::Began, event.pixel, {}});
-            changed_.push_back(event.fingerId);
+            touches_.push_back({event.touchId, TouchPhase::Down, event.pixel, {}});
+            changed_.push_back(event.touchId);
             return true;
         case EventKind::Move:
             if (!touch) return true;  // a move of no touch (its press was lost) is dropped
-            touch->deltaPosition += event.pixel - touch->position;
+            touch->delta += event.pixel - touch->position;
             touch->position = event.pixel;
-            touch->phase = touch->deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+            touch->phase = touch->delta == Vec2{} ? TouchPhase::Held : TouchPhase::Moved;
             return true;
         case EventKind::Up:
         case EventKind::Cancel:
             if (!touch) return true;
             if (event.kind == EventKind::Up) {
-                touch->deltaPosition += event.pixel - touch->position;
+                touch->delta += event.pixel - touch->position;
                 touch->position = event.pixel;
             }
-            touch->phase = event.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
-            changed_.push_back(event.fingerId);
+            touch->phase = event.kind == EventKind::Up ? TouchPhase::Up : TouchPhase::Cancelled;
+            changed_.push_back(event.touchId);
             return true;
     }
     return true;

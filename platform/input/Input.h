@@ -4,8 +4,8 @@
 // Backends (the SDL window, the headless script) feed raw events at any time;
 // the frame loop calls BeginFrame once before each world step, which turns the
 // queued events into this frame's touch list. Each touch changes phase at most
-// once a frame, so a touch that went down and up between two frames is Began
-// in one frame and Ended in the next: a quick tap is never lost. Positions are
+// once a frame, so a touch that went down and up between two frames is Down
+// in one frame and Up in the next: a quick tap is never lost. Positions are
 // pixels with the origin at the bottom left, y up.
 
 #include <cstdint>
@@ -15,33 +15,33 @@
 
 namespace tw {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { Down, Moved, Held, Up, Cancelled };
 
 struct Touch {
-    int fingerId = 0;
-    TouchPhase phase = TouchPhase::Began;
+    int touchId = 0;
+    TouchPhase phase = TouchPhase::Down;
     Vec2 position;
-    Vec2 deltaPosition;   // since the previous frame
+    Vec2 delta;   // since the previous frame
 };
 
 class Input {
 public:
     // This frame's touches, including those that ended in it, oldest first.
     static int touchCount();
-    static const Touch& GetTouch(int index);
+    static const Touch& TouchAt(int index);
     // The touch of that finger in this frame's list; null when there is none.
-    static const Touch* FindTouch(int fingerId);
+    static const Touch* FindTouch(int touchId);
     // Touches still on the screen (not ended or cancelled in this frame).
     static int touchesDown();
     // The back key went down and up before this frame.
     static bool backKeyReleased();
 
     // Raw events from a backend, applied at the next BeginFrame.
-    static void FeedTouchDown(int fingerId, Vec2 pixel);
-    static void FeedTouchMove(int fingerId, Vec2 pixel);
-    static void FeedTouchUp(int fingerId, Vec2 pixel);
-    // The touch was taken away (the window lost focus, say); ends as Canceled.
-    static void FeedTouchCancel(int fingerId);
+    static void FeedTouchDown(int touchId, Vec2 pixel);
+    static void FeedTouchMove(int touchId, Vec2 pixel);
+    static void FeedTouchUp(int touchId, Vec2 pixel);
+    // The touch was taken away (the window lost focus, say); ends as Cancelled.
+    static void FeedTouchCancel(int touchId);
     // One press and release of the back key.
     static void FeedBackKey();
 
@@ -53,11 +53,11 @@ private:
     enum class EventKind : std::uint8_t { Down, Move, Up, Cancel };
     struct Event {
         EventKind kind;
-        int fingerId;
+        int touchId;
         Vec2 pixel;
     };
 
-    static Touch* Find(int fingerId);
+    static Touch* Find(int touchId);
     // Applies one event; false when it must wait for the next frame.
     static bool Apply(const Event& event);
     static void Queue(const Event& event);

@@ -1,7 +1,7 @@
 #pragma once
 // A volume on an object that takes part in contacts and ray casts. Its layer
 // is its object's layer. A trigger reports contacts; a solid collider also
-// stops rigid bodies. Contacts end, without a report, when the collider is
+// stops bodies. Contacts end, without a report, when the collider is
 // switched off, its object deactivated or destroyed.
 
 #include <cstdint>
@@ -12,28 +12,23 @@
 
 namespace tw {
 
-class Rigidbody;
-
 class Collider : public Component {
 public:
-    bool isTrigger = false;
+    bool trigger = false;
     Vec3 center;   // in the object's own space
 
     int layer() const;
-    // The body this collider moves with: a rigid body on its object or an ancestor.
-    Rigidbody* attachedRigidbody() const { return body_; }
     // The volume as of the last physics update.
     Aabb bounds() const;
 
     virtual ColliderShape ComputeShape() const = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     friend class Physics;
     int slot_ = -1;            // the physics' proxy, while switched on
-    Rigidbody* body_ = nullptr;
 };
 
 }  // namespace tw

@@ -189,7 +189,7 @@ bool ColliderShape::Overlaps(const ColliderShape& other) const {
     return (ClosestOnBox(box, ball.center) - ball.center).SqrLength() <= ball.radius * ball.radius;
 }
 
-bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const {
+bool ColliderShape::CastRay(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const {
     if (Contains(ray.origin)) return false;
     if (kind == Kind::Sphere) {
         const Vec3 m = ray.origin - center;
@@ -200,7 +200,7 @@ bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, 
         const float t = -b - std::sqrt(disc);
         if (t > maxDistance) return false;
         distance = std::max(0.f, t);
-        normal = (ray.GetPoint(distance) - center).Normalized();
+        normal = (ray.PointAt(distance) - center).Normalized();
         return true;
     }
     // Slabs of the box in its own axes.

@@ -35,7 +35,7 @@ struct ColliderShape {
     bool Overlaps(const ColliderShape& other) const;
     // Distance along the ray to where it enters the volume, if it does within
     // maxDistance. A ray that starts inside does not hit.
-    bool Raycast(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const;
+    bool CastRay(const Ray& ray, float maxDistance, float& distance, Vec3& normal) const;
     // How far this volume must move on the ground plane (x, z) to stop overlapping
     // `other`, when their heights overlap; false when they do not touch. Boxes are
     // taken as turned about the vertical axis, spheres as upright cylinders.

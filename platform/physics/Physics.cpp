@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/Body.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
@@ -17,8 +17,8 @@ constexpr int kPushPasses = 3;
 constexpr float kSweepMargin = 0.5f;
 constexpr float kRadToDeg = 57.29577951308232f;
 
-bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
-    for (const GameObject* o = object; o; o = o->parent())
+bool IsAncestorOrSelf(const SceneObject* ancestor, const SceneObject* object) {
+    for (const SceneObject* o = object; o; o = o->parent())
         if (o == ancestor) return true;
     return false;
 }
@@ -35,7 +35,7 @@ std::array<LayerMask, 32>& Physics::LayerTable() {
     return table;
 }
 
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+void Physics::SetLayersIgnored(int layerA, int layerB, bool ignore) {
     if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
     auto& table = LayerTable();
     const LayerMask bitA = LayerMask{1} << layerA, bitB = LayerMask{1} << layerB;
@@ -48,12 +48,12 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
 }
 
-bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
+bool Physics::LayersIgnored(int layerA, int layerB) {
     if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return true;
     return (LayerTable()[static_cast<std::size_t>(layerA)] & (LayerMask{1} << layerB)) == 0;
 }
 
-void Physics::ResetLayerCollisions() { LayerTable().fill(~LayerMask{0}); }
+void Physics::ResetIgnoredLayers() { LayerTable().fill(~LayerMask{0}); }
 
 Physics::Physics(World& world) : world_(world) { world_.AddFixedStepSystem(*this); }
 
@@ -84,7 +84,6 @@ void Physics::Add(Collider& collider) {
     p.serial = nextSerial_++;
     p.body = FindBody(collider);
     collider.slot_ = slot;
-    collider.body_ = p.body;
     RefreshProxy(p);
     lateSlots_.push_back(slot);   // queries see it before the grid is built again
     ++liveColliders_;
@@ -98,35 +97,31 @@ void Physics::Remove(Collider& collider) {
     p.body = nullptr;
     freeSlots_.push_back(collider.slot_);
     collider.slot_ = -1;
-    collider.body_ = nullptr;
     --liveColliders_;
 }
 
-void Physics::Add(Rigidbody& body) {
+void Physics::Add(Body& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) != bodies_.end()) return;
     bodies_.push_back(&body);
     AttachBodies();
 }
 
-void Physics::Remove(Rigidbody& body) {
+void Physics::Remove(Body& body) {
     std::erase(bodies_, &body);
     AttachBodies();
 }
 
-Rigidbody* Physics::FindBody(const Collider& collider) const {
+Body* Physics::FindBody(const Collider& collider) const {
     if (bodies_.empty()) return nullptr;
-    for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
-        if (Rigidbody* body = o->GetComponent<Rigidbody>())
+    for (const SceneObject* o = &collider.owner(); o; o = o->parent())
+        if (Body* body = o->FindComponent<Body>())
             if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) return body;
     return nullptr;
 }
 
 void Physics::AttachBodies() {
-    for (Proxy& p : proxies_) {
-        if (!p.collider) continue;
-        p.body = FindBody(*p.collider);
-        p.collider->body_ = p.body;
-    }
+    for (Proxy& p : proxies_)
+        if (p.collider) p.body = FindBody(*p.collider);
 }
 
 bool Physics::Alive(int slot, std::uint32_t serial) const {
@@ -138,7 +133,7 @@ bool Physics::Alive(int slot, std::uint32_t serial) const {
 void Physics::RefreshProxy(Proxy& p) {
     const Collider& c = *p.collider;
     p.shape = c.ComputeShape();
-    p.trigger = c.isTrigger;
+    p.trigger = c.trigger;
     const int layer = c.layer();
     p.layer = layer >= 0 && layer < 32 ? layer : 0;
 }
@@ -156,8 +151,8 @@ void Physics::BuildGrid(float dt) {
         Aabb area = p.shape.bounds;
         if (p.body && dt > 0) {
             // Room for where the body may get to in this step.
-            const Rigidbody& b = *p.body;
-            const Vec3 gravity{0, b.useGravity ? kGravity : 0.f, 0};
+            const Body& b = *p.body;
+            const Vec3 gravity{0, b.affectedByGravity ? kGravity : 0.f, 0};
             const Vec3 v = b.velocity + (b.acceleration_ + gravity) * dt;
             const Vec3 reach{std::fabs(v.x) * dt + kSweepMargin, 0.f, std::fabs(v.z) * dt + kSweepMargin};
             area = Expanded(area, reach);
@@ -172,19 +167,19 @@ void Physics::FixedStep(float dt) {
     RefreshShapes();
     BuildGrid(dt);
     MoveBodies(dt);
-    syncedFrame_ = world_.time().frameCount;
+    syncedFrame_ = world_.clock().frameCount;
     FindContacts();
     ReportContacts();
 }
 
-void Physics::SyncTransforms() {
+void Physics::RefreshVolumes() {
     RefreshShapes();
     BuildGrid(0.f);
-    syncedFrame_ = world_.time().frameCount;
+    syncedFrame_ = world_.clock().frameCount;
 }
 
 void Physics::EnsureSynced() {
-    if (syncedFrame_ != world_.time().frameCount) SyncTransforms();
+    if (syncedFrame_ != world_.clock().frameCount) RefreshVolumes();
 }
 
 // ---- rigid bodies
@@ -202,28 +197,28 @@ void Physics::MoveBodies(float dt) {
     if (outgrewGrid) BuildGrid(0.f);
 }
 
-void Physics::CollectBodySlots(const Rigidbody& body) {
+void Physics::CollectBodySlots(const Body& body) {
     bodySlots_.clear();
     for (std::size_t slot = 0; slot < proxies_.size(); ++slot)
         if (proxies_[slot].collider && proxies_[slot].body == &body) bodySlots_.push_back(static_cast<int>(slot));
 }
 
-void Physics::TranslateBody(Rigidbody& body, const Vec3& offset) {
+void Physics::TranslateBody(Body& body, const Vec3& offset) {
     Transform& t = body.transform();
-    t.SetPosition(t.position() + offset);
+    t.SetWorldPosition(t.worldPosition() + offset);
     for (int slot : bodySlots_) RefreshProxy(proxies_[static_cast<std::size_t>(slot)]);
 }
 
-void Physics::MoveBody(Rigidbody& body, float dt) {
+void Physics::MoveBody(Body& body, float dt) {
     CollectBodySlots(body);
-    const Vec3 gravity{0, body.useGravity ? kGravity : 0.f, 0};
+    const Vec3 gravity{0, body.affectedByGravity ? kGravity : 0.f, 0};
     body.velocity += (body.acceleration_ + gravity) * dt;
     body.acceleration_ = Vec3::Zero();
 
     const float spin = body.angularVelocity.Length();
     if (spin > 0.f) {
         Transform& t = body.transform();
-        t.SetRotation((Quat::AngleAxis(spin * dt * kRadToDeg, body.angularVelocity) * t.rotation()).Normalized());
+        t.SetWorldRotation((Quat::AngleAxis(spin * dt * kRadToDeg, body.angularVelocity) * t.worldRotation()).Normalized());
         for (int slot : bodySlots_) RefreshProxy(proxies_[static_cast<std::size_t>(slot)]);
     }
 
@@ -246,7 +241,7 @@ void Physics::MoveBody(Rigidbody& body, float dt) {
     KeepAboveGround(body);
 }
 
-bool Physics::PushOutOfSolids(Rigidbody& body) {
+bool Physics::PushOutOfSolids(Body& body) {
     bool pushed = false;
     for (int own : bodySlots_) {
         if (proxies_[static_cast<std::size_t>(own)].trigger) continue;
@@ -275,10 +270,10 @@ bool Physics::PushOutOfSolids(Rigidbody& body) {
     return pushed;
 }
 
-void Physics::KeepAboveGround(Rigidbody& body) {
+void Physics::KeepAboveGround(Body& body) {
     float lowest = INFINITY;
     for (int slot : bodySlots_) lowest = std::min(lowest, proxies_[static_cast<std::size_t>(slot)].shape.bounds.min.y);
-    if (lowest == INFINITY) lowest = body.transform().position().y;
+    if (lowest == INFINITY) lowest = body.transform().worldPosition().y;
     if (lowest >= kGroundHeight) return;
     TranslateBody(body, {0.f, kGroundHeight - lowest, 0.f});
     if (body.velocity.y < 0.f) body.velocity.y = 0.f;
@@ -291,8 +286,8 @@ bool Physics::LayersTouch(const Proxy& a, const Proxy& b) {
 }
 
 bool Physics::SameLine(const Proxy& a, const Proxy& b) {
-    const GameObject* objectA = &a.collider->gameObject();
-    const GameObject* objectB = &b.collider->gameObject();
+    const SceneObject* objectA = &a.collider->owner();
+    const SceneObject* objectB = &b.collider->owner();
     return IsAncestorOrSelf(objectA, objectB) || IsAncestorOrSelf(objectB, objectA);
 }
 
@@ -338,12 +333,12 @@ bool Physics::Notify(int slot, std::uint32_t serial, int otherSlot, std::uint32_
     // both up again before every call so no one hears of a collider that is gone.
     for (int i = 0;; ++i) {
         if (!Alive(slot, serial) || !Alive(otherSlot, otherSerial)) return false;
-        GameObject& object = proxies_[static_cast<std::size_t>(slot)].collider->gameObject();
+        SceneObject& object = proxies_[static_cast<std::size_t>(slot)].collider->owner();
         if (i >= object.componentCount()) return true;
         Collider& other = *proxies_[static_cast<std::size_t>(otherSlot)].collider;
-        Component& listener = object.GetComponentAt(i);
-        if (enter) listener.OnTriggerEnter(other);
-        else listener.OnTriggerExit(other);
+        Component& listener = object.ComponentAt(i);
+        if (enter) listener.OnContactEnter(other);
+        else listener.OnContactLeave(other);
     }
 }
 
@@ -355,17 +350,17 @@ void Physics::Deliver(const Report& report) {
 
 // ---- ray casts
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask) {
+bool Physics::CastRay(const Ray& ray, RayHit& hit, float maxDistance, LayerMask layerMask) {
     World* world = World::Current();
     return world && world->Service<Physics>().Cast(ray, hit, maxDistance, layerMask);
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+bool Physics::CastRay(const Vec3& origin, const Vec3& direction, RayHit& hit, float maxDistance,
                       LayerMask layerMask) {
-    return Raycast(Ray(origin, direction), hit, maxDistance, layerMask);
+    return CastRay(Ray(origin, direction), hit, maxDistance, layerMask);
 }
 
-bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask) {
+bool Physics::Cast(const Ray& ray, RayHit& hit, float maxDistance, LayerMask layerMask) {
     if (ray.direction.SqrLength() == 0.f || !(maxDistance > 0.f)) return false;
     EnsureSynced();
     const std::uint32_t stamp = ++rayCounter_;
@@ -380,7 +375,7 @@ bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask
         if (!p.collider || !(layerMask & (LayerMask{1} << p.layer))) return;
         float distance;
         Vec3 normal;
-        if (!p.shape.Raycast(ray, best, distance, normal) || distance > best) return;
+        if (!p.shape.CastRay(ray, best, distance, normal) || distance > best) return;
         best = distance;
         bound = distance;
         bestSlot = slot;
@@ -398,7 +393,7 @@ bool Physics::Cast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask
     if (bestSlot < 0) return false;
     hit.collider = proxies_[static_cast<std::size_t>(bestSlot)].collider;
     hit.distance = best;
-    hit.point = ray.GetPoint(best);
+    hit.point = ray.PointAt(best);
     hit.normal = bestNormal;
     return true;
 }

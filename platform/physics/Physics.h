@@ -18,20 +18,20 @@
 #include "platform/core/Ray.h"
 #include "platform/physics/BroadPhaseGrid.h"
 #include "platform/physics/ColliderShape.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 #include "platform/scene/World.h"
 
 namespace tw {
 
 class Collider;
-class Rigidbody;
+class Body;
 
 using LayerMask = std::uint32_t;
 
 class Physics : public WorldService, public FixedStepSystem {
 public:
     // Every layer but 2, the layer that rays pass through.
-    static constexpr LayerMask kDefaultRaycastLayers = ~(LayerMask{1} << 2);
+    static constexpr LayerMask kDefaultRayMask = ~(LayerMask{1} << 2);
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr float kGravity = -9.81f;
 
@@ -39,24 +39,24 @@ public:
     ~Physics() override;
 
     // Which layers can touch, for every world; all pairs until the content says otherwise.
-    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int layerA, int layerB);
-    static void ResetLayerCollisions();
+    static void SetLayersIgnored(int layerA, int layerB, bool ignore = true);
+    static bool LayersIgnored(int layerA, int layerB);
+    static void ResetIgnoredLayers();
 
     // The nearest collider on a layer in `layerMask` that the ray enters within
     // maxDistance; colliders that hold the origin are not hit. Uses the world
     // that is running (World::Current).
-    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-                        LayerMask layerMask = kDefaultRaycastLayers);
-    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                        float maxDistance = kInfinity, LayerMask layerMask = kDefaultRaycastLayers);
-    bool Cast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
-              LayerMask layerMask = kDefaultRaycastLayers);
+    static bool CastRay(const Ray& ray, RayHit& hit, float maxDistance = kInfinity,
+                        LayerMask layerMask = kDefaultRayMask);
+    static bool CastRay(const Vec3& origin, const Vec3& direction, RayHit& hit,
+                        float maxDistance = kInfinity, LayerMask layerMask = kDefaultRayMask);
+    bool Cast(const Ray& ray, RayHit& hit, float maxDistance = kInfinity,
+              LayerMask layerMask = kDefaultRayMask);
 
     void FixedStep(float dt) override;
     // Reads every collider's volume from its transform again (done by each fixed
     // step, and by a query when colliders came or went or the frame moved on).
-    void SyncTransforms();
+    void RefreshVolumes();
 
     int colliderCount() const { return liveColliders_; }
     int contactCount() const { return static_cast<int>(contacts_.size()); }
@@ -64,8 +64,8 @@ public:
     // Called by colliders and bodies as they are switched on and off.
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void Add(Rigidbody& body);
-    void Remove(Rigidbody& body);
+    void Add(Body& body);
+    void Remove(Body& body);
 
 private:
     struct Proxy {
@@ -73,7 +73,7 @@ private:
         std::uint32_t serial = 0;       // new each time a collider is switched on
         int layer = 0;
         bool trigger = false;
-        Rigidbody* body = nullptr;
+        Body* body = nullptr;
         ColliderShape shape;
     };
     // A touching pair, by serials, lower first; slots to find them again.
@@ -90,7 +90,7 @@ private:
         bool enter;
     };
 
-    Rigidbody* FindBody(const Collider& collider) const;
+    Body* FindBody(const Collider& collider) const;
     void AttachBodies();
     bool Alive(int slot, std::uint32_t serial) const;
     static bool LayersTouch(const Proxy& a, const Proxy& b);
@@ -103,11 +103,11 @@ private:
     void EnsureSynced();
 
     void MoveBodies(float dt);
-    void MoveBody(Rigidbody& body, float dt);
-    void CollectBodySlots(const Rigidbody& body);
-    void TranslateBody(Rigidbody& body, const Vec3& offset);
-    bool PushOutOfSolids(Rigidbody& body);
-    void KeepAboveGround(Rigidbody& body);
+    void MoveBody(Body& body, float dt);
+    void CollectBodySlots(const Body& body);
+    void TranslateBody(Body& body, const Vec3& offset);
+    bool PushOutOfSolids(Body& body);
+    void KeepAboveGround(Body& body);
 
     void FindContacts();
     void ReportContacts();
@@ -121,7 +121,7 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<int> freeSlots_;
     std::vector<int> lateSlots_;            // switched on since the grid was built
-    std::vector<Rigidbody*> bodies_;
+    std::vector<Body*> bodies_;
     std::vector<int> bodySlots_;            // the colliders of the body being moved
     std::vector<std::uint32_t> rayStamp_;   // by slot: the last query that tested it
     std::uint32_t rayCounter_ = 0;

@@ -1,10 +1,10 @@
 #include "platform/render/Camera.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/Screen.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace tw {
@@ -19,11 +19,8 @@ std::vector<Camera*>& EnabledCameras() {
 }
 }  // namespace
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
-
-Camera* Camera::main() { return FindByRole(CameraRole::Main); }
-Camera* Camera::widget() { return FindByRole(CameraRole::Widget); }
+void Camera::OnActivate() { EnabledCameras().push_back(this); }
+void Camera::OnDeactivate() { std::erase(EnabledCameras(), this); }
 
 Camera* Camera::FindByRole(CameraRole wanted) {
     Camera* best = nullptr;
@@ -32,16 +29,10 @@ Camera* Camera::FindByRole(CameraRole wanted) {
     return best;
 }
 
-void Camera::AllCameras(std::vector<Camera*>& out) {
-    out.clear();
-    out.insert(out.end(), EnabledCameras().begin(), EnabledCameras().end());
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-}
-
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
-    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+    return {viewportRect.x * w, viewportRect.y * h, viewportRect.width * w, viewportRect.height * h};
 }
 
 float Camera::aspect() const {
@@ -49,24 +40,24 @@ float Camera::aspect() const {
     return pixels.height > 0 ? pixels.width / pixels.height : 1.f;
 }
 
-Mat4 Camera::worldToCameraMatrix() const {
+Mat4 Camera::viewMatrix() const {
     // The inverse of a rotation and translation: the transposed rotation, then the moved origin.
-    const Mat4 inverseRotation = Mat4::Rotate(transform().rotation()).Transposed();
-    return inverseRotation * Mat4::Translate(-transform().position());
+    const Mat4 inverseRotation = Mat4::Rotate(transform().worldRotation()).Transposed();
+    return inverseRotation * Mat4::Translate(-transform().worldPosition());
 }
 
-Mat4 Camera::cameraToWorldMatrix() const {
-    return Mat4::TRS(transform().position(), transform().rotation(), Vec3::One());
+Mat4 Camera::inverseViewMatrix() const {
+    return Mat4::TRS(transform().worldPosition(), transform().worldRotation(), Vec3::One());
 }
 
 Mat4 Camera::projectionMatrix() const {
-    if (!orthographic) return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
-    const float halfWidth = orthographicSize * aspect();
-    return Mat4::Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+    if (!orthographic) return Mat4::Perspective(fieldOfView, aspect(), nearPlane, farPlane);
+    const float halfWidth = orthoHalfHeight * aspect();
+    return Mat4::Orthographic(-halfWidth, halfWidth, -orthoHalfHeight, orthoHalfHeight, nearPlane, farPlane);
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    const Vec3 local = worldToCameraMatrix().MultiplyPoint3x4(world);
+Vec3 Camera::WorldToViewport(const Vec3& world) const {
+    const Vec3 local = viewMatrix().MapPoint(world);
     const Vec4 clip = projectionMatrix() * Vec4{local.x, local.y, local.z, 1.f};
     // A point in the camera's own plane has no projection; keep it finite.
     const float w = clip.w != 0.f ? clip.w : 1e-6f;
@@ -76,40 +67,40 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 Vec3 Camera::ViewportToCameraSpace(const Vec3& viewport) const {
     const float nx = viewport.x * 2.f - 1.f;
     const float ny = viewport.y * 2.f - 1.f;
-    const float halfHeight = orthographic ? orthographicSize : viewport.z * std::tan(fieldOfView * kDegToRad * 0.5f);
+    const float halfHeight = orthographic ? orthoHalfHeight : viewport.z * std::tan(fieldOfView * kDegToRad * 0.5f);
     return {nx * halfHeight * aspect(), ny * halfHeight, viewport.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(const Vec3& viewportWithDepth) const {
-    return cameraToWorldMatrix().MultiplyPoint3x4(ViewportToCameraSpace(viewportWithDepth));
+Vec3 Camera::ViewportToWorld(const Vec3& viewportWithDepth) const {
+    return inverseViewMatrix().MapPoint(ViewportToCameraSpace(viewportWithDepth));
 }
 
-Vec3 Camera::ScreenToViewportPoint(const Vec3& screen) const {
+Vec3 Camera::ScreenToViewport(const Vec3& screen) const {
     const Rect pixels = pixelRect();
     return {pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0.f,
             pixels.height > 0 ? (screen.y - pixels.y) / pixels.height : 0.f, screen.z};
 }
 
-Vec3 Camera::ViewportToScreenPoint(const Vec3& viewport) const {
+Vec3 Camera::ViewportToScreen(const Vec3& viewport) const {
     const Rect pixels = pixelRect();
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::WorldToScreen(const Vec3& world) const { return ViewportToScreen(WorldToViewport(world)); }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screenWithDepth) const {
-    return ViewportToWorldPoint(ScreenToViewportPoint(screenWithDepth));
+Vec3 Camera::ScreenToWorld(const Vec3& screenWithDepth) const {
+    return ViewportToWorld(ScreenToViewport(screenWithDepth));
 }
 
-Ray Camera::ViewportPointToRay(const Vec2& viewport) const {
-    const Vec3 onNearPlane = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+Ray Camera::RayThroughViewport(const Vec2& viewport) const {
+    const Vec3 onNearPlane = ViewportToWorld({viewport.x, viewport.y, nearPlane});
     if (orthographic) return Ray(onNearPlane, transform().forward());
-    return Ray(onNearPlane, onNearPlane - transform().position());
+    return Ray(onNearPlane, onNearPlane - transform().worldPosition());
 }
 
-Ray Camera::ScreenPointToRay(const Vec2& screen) const {
-    const Vec3 viewport = ScreenToViewportPoint({screen.x, screen.y, 0.f});
-    return ViewportPointToRay({viewport.x, viewport.y});
+Ray Camera::RayThroughScreen(const Vec2& screen) const {
+    const Vec3 viewport = ScreenToViewport({screen.x, screen.y, 0.f});
+    return RayThroughViewport({viewport.x, viewport.y});
 }
 
 }  // namespace tw

@@ -20,20 +20,6 @@ void Material::SetColor(std::string_view property, const Color& c) {
     colors_.emplace_back(std::string(property), c);
 }
 
-bool Material::HasProperty(std::string_view property) const {
-    for (const auto& entry : colors_)
-        if (entry.first == property) return true;
-    return property == "_MainTex";
-}
-
-void Material::SetTextureOffset(std::string_view property, Vec2 offset) {
-    if (property == "_MainTex") offset_ = offset;
-}
-
-void Material::SetTextureScale(std::string_view property, Vec2 scale) {
-    if (property == "_MainTex") scale_ = scale;
-}
-
 Vec2 Material::MapUv(Vec2 meshUv) const {
     // Sheet offsets count rows from the bottom: flip v, scale and shift, flip back.
     const float u = meshUv.x * scale_.x + offset_.x;

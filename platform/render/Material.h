@@ -30,17 +30,14 @@ public:
 
     Color GetColor(std::string_view property) const;
     void SetColor(std::string_view property, const Color& c);
-    bool HasProperty(std::string_view property) const;
     Color color() const { return GetColor("_Color"); }
     void SetColor(const Color& c) { SetColor("_Color", c); }
 
     const TexturePtr& mainTexture() const { return mainTexture_; }
     void SetMainTexture(TexturePtr texture) { mainTexture_ = std::move(texture); }
-    // Only "_MainTex" has an offset and scale; other names are ignored.
-    void SetTextureOffset(std::string_view property, Vec2 offset);
-    void SetTextureScale(std::string_view property, Vec2 scale);
     Vec2 mainTextureOffset() const { return offset_; }
     Vec2 mainTextureScale() const { return scale_; }
+    // The offset and scale of "_MainTex", the one texture a material has.
     void SetMainTextureOffset(Vec2 offset) { offset_ = offset; }
     void SetMainTextureScale(Vec2 scale) { scale_ = scale; }
 

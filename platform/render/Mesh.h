@@ -1,6 +1,6 @@
 #pragma once
 // Triangle geometry in an object's own space. A mesh may be changed in place
-// (the tyre marks rewrite their vertex colours every frame); renderers read
+// (the tyre marks rewrite their vertex colours every frame); drawables read
 // it anew each time they draw.
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/SceneLight.h"
 #include "platform/scene/Transform.h"
 
 namespace tw {
@@ -15,19 +15,19 @@ float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 
 }  // namespace
 
-void SceneBatch::Begin(const Camera& camera, const RenderSettings& light) {
-    worldToCamera_ = camera.worldToCameraMatrix();
+void SceneBatch::Begin(const Camera& camera, const SceneLight& light) {
+    worldToCamera_ = camera.viewMatrix();
     projection_ = camera.projectionMatrix();
     pixels_ = camera.pixelRect();
     const Transform& t = camera.transform();
-    cameraPosition_ = t.position();
+    cameraPosition_ = t.worldPosition();
     cameraForward_ = t.forward();
     cameraRight_ = t.right();
     cameraUp_ = t.up();
     orthographic_ = camera.orthographic;
-    near_ = camera.nearClipPlane;
-    far_ = camera.farClipPlane;
-    ambient_ = light.ambientLight;
+    near_ = camera.nearPlane;
+    far_ = camera.farPlane;
+    ambient_ = light.ambientColor;
     sun_ = light.sunColor;
     sunDirection_ = light.sunDirection.Normalized();
     triangles_.clear();
@@ -66,7 +66,7 @@ void SceneBatch::AddTriangle(const Vec3 world[3], const Vec2 meshUv[3], const Co
 
     ViewVertex v[3];
     for (int i = 0; i < 3; ++i) {
-        v[i].view = worldToCamera_.MultiplyPoint3x4(world[i]);
+        v[i].view = worldToCamera_.MapPoint(world[i]);
         v[i].uv = texture ? m.MapUv(meshUv ? meshUv[i] : Vec2{0, 0}) : Vec2{0, 0};
         v[i].color = vertexColors ? shade * vertexColors[i] : shade;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The triangles of one camera's view of the scene. Renderers add triangles in
+// The triangles of one camera's view of the scene. Drawables add triangles in
 // world space; the batch culls the ones turned away, shades them flat from
 // the sun and the ambient light, clips them at the near plane, projects them
 // to pixels and, on Flush, draws them farthest first.
@@ -13,13 +13,13 @@
 namespace tw {
 
 class Camera;
-class RenderSettings;
+class SceneLight;
 
 class SceneBatch {
 public:
-    void Begin(const Camera& camera, const RenderSettings& light);
+    void Begin(const Camera& camera, const SceneLight& light);
     // The drawing turn of the triangles added next.
-    void SetQueue(int queue) { queue_ = queue; }
+    void SetTurn(int queue) { queue_ = queue; }
     void AddTriangle(const Vec3 world[3], const Vec2 meshUv[3], const Color* vertexColors, const Material& m);
     // Draws what was added, back to front, and empties the batch.
     void Flush(Canvas& canvas);

@@ -1,14 +1,16 @@
 #pragma once
 // A behaviour attached to an object. The world calls its steps in this order
-// within a frame: fixed steps, start steps, frame steps, due timed calls and
-// sequences, late steps. Override only the steps you need; the world only
-// dispatches to components whose class overrides a step.
+// within a frame: OnFixedStep (as many as game time allows), OnFirstFrame for
+// components new since the last frame, OnFrame, then due timed calls and
+// sequences, then OnLateFrame. Override only the steps you need; the world
+// only dispatches to components whose class overrides a step.
 //
-// Creation (Awake) runs when the component is added to an active object, or
-// for a copy of a template once the copy is made; for an inactive object at
-// its first activation. OnEnable follows whenever the object becomes active in
-// its hierarchy while the component is enabled. Start runs once, before the
-// first frame step, never inside the call that created the component.
+// OnCreate runs when the component is attached to an active object, or for a
+// copy of a template once the whole copy is made; for an inactive object at
+// its first activation. OnActivate follows whenever the object becomes active
+// with all its parents while the component is enabled, OnDeactivate when
+// either stops. OnFirstFrame runs once, before the component's first OnFrame,
+// never inside the call that created it. OnRemove runs when the object goes.
 
 #include <cstdint>
 #include <string_view>
@@ -19,10 +21,10 @@
 namespace tw {
 
 class Collider;
-class GameObject;
+class SceneObject;
 class Transform;
 class World;
-struct Time;
+struct Clock;
 
 class Component {
 public:
@@ -30,36 +32,36 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    GameObject& gameObject() const { return *owner_; }
+    SceneObject& owner() const { return *owner_; }
     Transform& transform() const;
     World& world() const;
-    const Time& time() const;
+    const Clock& clock() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isActive() const;
 
     // Steps. Public so the world can tell which ones a class overrides.
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDeactivate() {}
+    virtual void OnRemove() {}
     // Contacts of trigger volumes, reported after each fixed step.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    // Messages by name (SendMessage) and timed calls (Invoke) arrive here.
+    virtual void OnContactEnter(Collider& /*other*/) {}
+    virtual void OnContactLeave(Collider& /*other*/) {}
+    // Messages by name (SendByName) and timed calls (CallLater) arrive here.
     virtual void OnMessage(std::string_view /*name*/, float /*value*/) {}
 
     // Timed calls in game time, addressed by operation name.
-    void Invoke(std::string_view name, float delay);
-    void InvokeRepeating(std::string_view name, float delay, float rate);
-    void CancelInvoke(std::string_view name);
-    void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
+    void CallLater(std::string_view name, float delay);
+    void CallEvery(std::string_view name, float delay, float rate);
+    void CancelCalls(std::string_view name);
+    void CancelCalls();
+    bool IsCallPending(std::string_view name) const;
 
     // Timed sequences, ended when this object is deactivated or destroyed.
     SequenceId StartSequence(Sequence sequence);
@@ -70,18 +72,18 @@ protected:
     Component() = default;
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
 
-    enum Step : std::uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    enum Step : std::uint8_t { kFrame = 1, kFixedStep = 2, kLateFrame = 4 };
 
-    GameObject* owner_ = nullptr;
+    SceneObject* owner_ = nullptr;
     std::uint8_t steps_ = 0;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool live_ = false;       // OnEnable ran and OnDisable has not
-    bool started_ = false;
-    bool startQueued_ = false;
+    bool created_ = false;
+    bool live_ = false;       // OnActivate ran and OnDeactivate has not
+    bool firstFrameRan_ = false;
+    bool firstFrameQueued_ = false;
     int listIndex_[3] = {-1, -1, -1};
 };
 
@@ -89,9 +91,9 @@ private:
 template <class T>
 constexpr std::uint8_t OverriddenSteps() {
     std::uint8_t steps = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) steps |= 1;
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) steps |= 2;
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) steps |= 4;
+    if constexpr (!std::is_same_v<decltype(&T::OnFrame), decltype(&Component::OnFrame)>) steps |= 1;
+    if constexpr (!std::is_same_v<decltype(&T::OnFixedStep), decltype(&Component::OnFixedStep)>) steps |= 2;
+    if constexpr (!std::is_same_v<decltype(&T::OnLateFrame), decltype(&Component::OnLateFrame)>) steps |= 4;
     return steps;
 }
 

@@ -12,7 +12,7 @@ std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
     return free;
 }
 
-ObjectId ObjectRegistry::Add(GameObject* object) {
+ObjectId ObjectRegistry::Add(SceneObject* object) {
     auto& slots = Slots();
     auto& free = FreeSlots();
     std::uint32_t index;

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-class GameObject;
+class SceneObject;
 
 struct ObjectId {
     std::uint32_t index = 0;
@@ -18,9 +18,9 @@ struct ObjectId {
 
 class ObjectRegistry {
 public:
-    static ObjectId Add(GameObject* object);
+    static ObjectId Add(SceneObject* object);
     static void Remove(ObjectId id);
-    static GameObject* Resolve(ObjectId id) {
+    static SceneObject* Resolve(ObjectId id) {
         auto& slots = Slots();
         if (id.index >= slots.size()) return nullptr;
         const Slot& slot = slots[id.index];
@@ -30,7 +30,7 @@ public:
 
 private:
     struct Slot {
-        GameObject* object = nullptr;
+        SceneObject* object = nullptr;
         std::uint32_t generation = 1;
     };
     static std::vector<Slot>& Slots();

@@ -10,10 +10,10 @@
 
 namespace tw {
 
-class GameObject;
+class SceneObject;
 class World;
 
-using TemplateRecipe = std::function<void(GameObject& root)>;
+using TemplateRecipe = std::function<void(SceneObject& root)>;
 using SceneRecipe = std::function<void(World& world)>;
 
 // A named recipe; a field that the rules call "a template" holds one of these.
@@ -24,7 +24,7 @@ public:
 
     const std::string& name() const { return name_; }
     bool IsSet() const { return static_cast<bool>(recipe_); }
-    void Build(GameObject& root) const { recipe_(root); }
+    void Build(SceneObject& root) const { recipe_(root); }
 
 private:
     std::string name_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
@@ -14,82 +14,76 @@ Vec3 DivideSafely(const Vec3& v, const Vec3& s) {
 }  // namespace
 
 Transform* Transform::parent() const {
-    GameObject* p = owner_.parent();
+    SceneObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
 }
 
 int Transform::childCount() const { return owner_.childCount(); }
 
 Transform* Transform::GetChild(int index) const {
-    GameObject* child = owner_.GetChild(index);
+    SceneObject* child = owner_.GetChild(index);
     return child ? &child->transform() : nullptr;
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    GameObject* found = owner_.FindChild(path);
+    SceneObject* found = owner_.FindChild(path);
     return found ? &found->transform() : nullptr;
 }
 
-void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    owner_.SetParent(newParent ? &newParent->gameObject() : nullptr, worldPositionStays);
+void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
+    owner_.SetParent(newParent ? &newParent->owner() : nullptr, keepWorldPlacement);
 }
 
-Vec3 Transform::position() const {
+Vec3 Transform::worldPosition() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return p ? p->LocalToWorldPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(const Vec3& worldPosition) {
+void Transform::SetWorldPosition(const Vec3& at) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    localPosition_ = p ? p->WorldToLocalPoint(at) : at;
 }
 
-Quat Transform::rotation() const {
+Quat Transform::worldRotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    return p ? p->worldRotation() * localRotation_ : localRotation_;
 }
 
-void Transform::SetRotation(const Quat& worldRotation) {
+void Transform::SetWorldRotation(const Quat& turn) {
     const Transform* p = parent();
-    localRotation_ = p ? (p->rotation().Inverse() * worldRotation).Normalized() : worldRotation;
+    localRotation_ = p ? (p->worldRotation().Inverse() * turn).Normalized() : turn;
 }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::worldScale() const {
     const Transform* p = parent();
-    return p ? Scale(p->lossyScale(), localScale_) : localScale_;
+    return p ? Scale(p->worldScale(), localScale_) : localScale_;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const {
+Vec3 Transform::LocalToWorldPoint(const Vec3& local) const {
     const Vec3 inParent = localPosition_ + localRotation_ * Scale(localScale_, local);
     const Transform* p = parent();
-    return p ? p->TransformPoint(inParent) : inParent;
+    return p ? p->LocalToWorldPoint(inParent) : inParent;
 }
 
-Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+Vec3 Transform::WorldToLocalPoint(const Vec3& world) const {
     const Transform* p = parent();
-    const Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    const Vec3 inParent = p ? p->WorldToLocalPoint(world) : world;
     return DivideSafely(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
 }
 
 void Transform::Translate(const Vec3& offset, Space space) {
-    SetPosition(position() + (space == Space::Self ? rotation() * offset : offset));
+    SetWorldPosition(worldPosition() + (space == Space::Local ? worldRotation() * offset : offset));
 }
 
 void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
     const Quat turn = Quat::AngleAxis(degrees, axis);
-    if (space == Space::Self) localRotation_ = (localRotation_ * turn).Normalized();
-    else SetRotation((turn * rotation()).Normalized());
-}
-
-void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
-    const Quat turn = Quat::AngleAxis(degrees, axis);
-    SetPosition(point + turn * (position() - point));
-    SetRotation((turn * rotation()).Normalized());
+    if (space == Space::Local) localRotation_ = (localRotation_ * turn).Normalized();
+    else SetWorldRotation((turn * worldRotation()).Normalized());
 }
 
 void Transform::LookAt(const Vec3& worldTarget, const Vec3& up) {
-    const Vec3 direction = worldTarget - position();
-    if (direction.SqrLength() > 0) SetRotation(Quat::LookRotation(direction, up));
+    const Vec3 direction = worldTarget - worldPosition();
+    if (direction.SqrLength() > 0) SetWorldRotation(Quat::LookAlong(direction, up));
 }
 
 }  // namespace tw

@@ -9,23 +9,23 @@
 
 namespace tw {
 
-class GameObject;
+class SceneObject;
 
-enum class Space { Self, World };
+enum class Space { Local, World };
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& gameObject() const { return owner_; }
+    SceneObject& owner() const { return owner_; }
     Transform* parent() const;
     int childCount() const;
     Transform* GetChild(int index) const;
     // A descendant by a path of child names, "panel/bg"; null when absent.
     Transform* Find(std::string_view path) const;
-    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    void SetParent(Transform* newParent, bool keepWorldPlacement = true);
 
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
@@ -33,33 +33,30 @@ public:
     void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
     void SetLocalRotation(const Quat& q) { localRotation_ = q; }
     void SetLocalScale(const Vec3& s) { localScale_ = s; }
-    Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vec3& deg) { localRotation_ = Quat::Euler(deg); }
+    Vec3 localEuler() const { return localRotation_.ToEuler(); }
+    void SetLocalEuler(const Vec3& deg) { localRotation_ = Quat::FromEuler(deg); }
 
-    Vec3 position() const;
-    void SetPosition(const Vec3& worldPosition);
-    Quat rotation() const;
-    void SetRotation(const Quat& worldRotation);
-    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
-    void SetEulerAngles(const Vec3& deg) { SetRotation(Quat::Euler(deg)); }
-    Vec3 lossyScale() const;
+    Vec3 worldPosition() const;
+    void SetWorldPosition(const Vec3& at);
+    Quat worldRotation() const;
+    void SetWorldRotation(const Quat& turn);
+    Vec3 worldEuler() const { return worldRotation().ToEuler(); }
+    void SetWorldEuler(const Vec3& deg) { SetWorldRotation(Quat::FromEuler(deg)); }
+    Vec3 worldScale() const;
 
-    Vec3 forward() const { return rotation() * Vec3::Forward(); }
-    Vec3 right() const { return rotation() * Vec3::Right(); }
-    Vec3 up() const { return rotation() * Vec3::Up(); }
+    Vec3 forward() const { return worldRotation() * Vec3::Forward(); }
+    Vec3 right() const { return worldRotation() * Vec3::Right(); }
+    Vec3 up() const { return worldRotation() * Vec3::Up(); }
 
-    Vec3 TransformPoint(const Vec3& local) const;
-    Vec3 InverseTransformPoint(const Vec3& world) const;
-    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
-    Vec3 InverseTransformDirection(const Vec3& world) const { return rotation().Inverse() * world; }
+    Vec3 LocalToWorldPoint(const Vec3& local) const;
+    Vec3 WorldToLocalPoint(const Vec3& world) const;
 
-    void Translate(const Vec3& offset, Space space = Space::Self);
-    void Rotate(const Vec3& axis, float degrees, Space space = Space::Self);
-    void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
+    void Translate(const Vec3& offset, Space space = Space::Local);
+    void Rotate(const Vec3& axis, float degrees, Space space = Space::Local);
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3::Up());
 
 private:
-    GameObject& owner_;
+    SceneObject& owner_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();

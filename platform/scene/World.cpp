@@ -14,20 +14,20 @@ constexpr double kTimeEpsilon = 1e-9;
 World* World::Current() { return currentWorld; }
 void World::SetCurrent(World* world) { currentWorld = world; }
 
-World::World() : sequencer_(time_) {}
+World::World() : sequencer_(clock_) {}
 
 World::~World() {
-    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    while (!roots_.empty()) DestroyNow(*roots_.back());
     while (!services_.empty()) services_.pop_back();  // newest first: later services may use earlier ones
     if (currentWorld == this) currentWorld = nullptr;
 }
 
-GameObject& World::CreateObject(std::string name, GameObject* parent) {
-    auto object = std::make_unique<GameObject>(*this, std::move(name));
-    GameObject& placed = *object;
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& placed = *object;
     if (parent) {
         placed.parent_ = parent;
-        placed.activeInHierarchy_ = parent->activeInHierarchy_;
+        placed.active_ = parent->active_;
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));
@@ -35,13 +35,13 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     return placed;
 }
 
-GameObject* World::Instantiate(const Template& recipe, GameObject* parent) {
+SceneObject* World::MakeCopy(const Template& recipe, SceneObject* parent) {
     if (!recipe.IsSet()) {
         Log::Error("cannot copy template \"" + recipe.name() + "\": it has no recipe");
         return nullptr;
     }
     BeginConstruction();
-    GameObject& root = CreateObject(recipe.name(), parent);
+    SceneObject& root = CreateObject(recipe.name(), parent);
     recipe.Build(root);
     EndConstruction();
     return root.IsDestroyed() ? nullptr : &root;
@@ -52,7 +52,7 @@ void World::EndConstruction() {
     // Creation steps run in the order the components were added.
     for (std::size_t i = 0; i < pendingActivation_.size(); ++i) {
         Component* c = pendingActivation_[i].get();
-        if (c && c->gameObject().activeInHierarchy()) ActivateComponent(*c);
+        if (c && c->owner().isActive()) ActivateComponent(*c);
     }
     pendingActivation_.clear();
 }
@@ -62,20 +62,20 @@ void World::ActivateComponent(Component& c) {
         pendingActivation_.push_back(Ref<Component>(c));
         return;
     }
-    if (!c.awoken_) {
-        c.awoken_ = true;
-        c.Awake();
+    if (!c.created_) {
+        c.created_ = true;
+        c.OnCreate();
     }
-    if (c.live_ || !c.enabled_ || !c.gameObject().activeInHierarchy()) return;
+    if (c.live_ || !c.enabled_ || !c.owner().isActive()) return;
     c.live_ = true;
-    c.OnEnable();
-    if (!c.live_) return;  // OnEnable switched it off again
-    if (c.steps_ & Component::kUpdate) Enlist(c, kUpdateList);
-    if (c.steps_ & Component::kFixedUpdate) Enlist(c, kFixedList);
-    if (c.steps_ & Component::kLateUpdate) Enlist(c, kLateList);
-    if (!c.started_ && !c.startQueued_) {
-        c.startQueued_ = true;
-        startQueue_.push_back(Ref<Component>(c));
+    c.OnActivate();
+    if (!c.live_) return;  // OnActivate switched it off again
+    if (c.steps_ & Component::kFrame) Enlist(c, kFrameList);
+    if (c.steps_ & Component::kFixedStep) Enlist(c, kFixedList);
+    if (c.steps_ & Component::kLateFrame) Enlist(c, kLateList);
+    if (!c.firstFrameRan_ && !c.firstFrameQueued_) {
+        c.firstFrameQueued_ = true;
+        firstFrameQueue_.push_back(Ref<Component>(c));
     }
 }
 
@@ -84,7 +84,7 @@ void World::DeactivateComponent(Component& c) {
     c.live_ = false;
     for (int list = 0; list < 3; ++list) Delist(c, static_cast<List>(list));
     sequencer_.StopAll(&c);
-    c.OnDisable();
+    c.OnDeactivate();
 }
 
 void World::Enlist(Component& c, List list) {
@@ -116,33 +116,33 @@ void World::CompactLists() {
     }
 }
 
-void World::Destroy(GameObject& object, float delay) {
+void World::Destroy(SceneObject& object, float delay) {
     if (object.destroyed_) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), time_.time + delay});
+        delayedDestroys_.push_back({Ref<SceneObject>(object), clock_.gameTime + delay});
         return;
     }
     object.destroyed_ = true;
-    destroyQueue_.push_back(Ref<GameObject>(object));
+    destroyQueue_.push_back(Ref<SceneObject>(object));
 }
 
-void World::TearDown(GameObject& object) {
+void World::TearDown(SceneObject& object) {
     object.destroyed_ = true;
-    if (object.activeInHierarchy_) {
+    if (object.active_) {
         for (std::size_t i = 0; i < object.components_.size(); ++i) DeactivateComponent(*object.components_[i]);
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) TearDown(*object.children_[i]);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
-        if (c.awoken_) c.OnDestroy();
+        if (c.created_) c.OnRemove();
     }
 }
 
-void World::DestroyImmediate(GameObject& object) {
-    const Ref<GameObject> alive(object);
+void World::DestroyNow(SceneObject& object) {
+    const Ref<SceneObject> alive(object);
     TearDown(object);
     if (!alive) return;  // a destruction step already took it
-    if (GameObject* parent = object.parent_) {
+    if (SceneObject* parent = object.parent_) {
         auto& siblings = parent->children_;
         const auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
         if (it != siblings.end()) siblings.erase(it);
@@ -151,33 +151,33 @@ void World::DestroyImmediate(GameObject& object) {
     }
 }
 
-void World::DontDestroyOnLoad(GameObject& object) {
-    GameObject* root = &object;
+void World::KeepAcrossScenes(SceneObject& object) {
+    SceneObject* root = &object;
     while (root->parent_) root = root->parent_;
     root->persistent_ = true;
 }
 
-GameObject* World::Find(std::string_view name) const {
+SceneObject* World::Find(std::string_view name) const {
     struct Search {
-        static GameObject* In(GameObject& o, std::string_view wanted) {
-            if (!o.activeInHierarchy()) return nullptr;
+        static SceneObject* In(SceneObject& o, std::string_view wanted) {
+            if (!o.isActive()) return nullptr;
             if (o.name() == wanted) return &o;
             for (int i = 0; i < o.childCount(); ++i)
-                if (GameObject* found = In(*o.GetChild(i), wanted)) return found;
+                if (SceneObject* found = In(*o.GetChild(i), wanted)) return found;
             return nullptr;
         }
     };
     for (const auto& root : roots_)
-        if (GameObject* found = Search::In(*root, name)) return found;
+        if (SceneObject* found = Search::In(*root, name)) return found;
     return nullptr;
 }
 
-void World::AdoptRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+void World::AdoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
 
-std::unique_ptr<GameObject> World::ReleaseRoot(GameObject& object) {
+std::unique_ptr<SceneObject> World::ReleaseRoot(SceneObject& object) {
     const auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
     if (it == roots_.end()) return nullptr;
-    std::unique_ptr<GameObject> released = std::move(*it);
+    std::unique_ptr<SceneObject> released = std::move(*it);
     roots_.erase(it);
     return released;
 }
@@ -188,11 +188,11 @@ void World::ReplaceScene(const std::string& name) {
         Log::Error("no scene named \"" + name + "\"");
         return;
     }
-    std::vector<Ref<GameObject>> leaving;
+    std::vector<Ref<SceneObject>> leaving;
     for (const auto& root : roots_)
-        if (!root->persistent_) leaving.push_back(Ref<GameObject>(*root));
+        if (!root->persistent_) leaving.push_back(Ref<SceneObject>(*root));
     for (const auto& ref : leaving)
-        if (GameObject* object = ref.get()) DestroyImmediate(*object);
+        if (SceneObject* object = ref.get()) DestroyNow(*object);
     sceneName_ = name;
     BeginConstruction();
     (*recipe)(*this);
@@ -201,10 +201,10 @@ void World::ReplaceScene(const std::string& name) {
 
 void World::LoadScene(std::string_view name) { ReplaceScene(std::string(name)); }
 
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
-    if (pendingLoad_) pendingLoad_->isDone = true;  // a newer request replaces an unstarted one
+std::shared_ptr<PendingWork> World::BeginSceneLoad(std::string_view name) {
+    if (pendingLoad_) pendingLoad_->done = true;  // a newer request replaces an unstarted one
     pendingScene_ = std::string(name);
-    pendingLoad_ = std::make_shared<AsyncOperation>();
+    pendingLoad_ = std::make_shared<PendingWork>();
     return pendingLoad_;
 }
 
@@ -214,7 +214,7 @@ void World::ApplyPendingSceneLoad() {
     pendingLoad_.reset();
     ReplaceScene(pendingScene_);
     load->progress = 1;
-    load->isDone = true;
+    load->done = true;
 }
 
 void World::AddFixedStepSystem(FixedStepSystem& system) {
@@ -231,21 +231,21 @@ void World::AddFrameStartSystem(FrameStartSystem& system) {
 
 void World::RemoveFrameStartSystem(FrameStartSystem& system) { std::erase(frameStartSystems_, &system); }
 
-void World::Step(float deltaTime, float realElapsed) {
+void World::Step(float frameTime, float realElapsed) {
     ApplyPendingSceneLoad();
-    ++time_.frameCount;
-    time_.unscaledDeltaTime = deltaTime;
-    time_.unscaledTime += deltaTime;
-    time_.realtimeSinceStartup += realElapsed >= 0 ? realElapsed : deltaTime;
-    time_.deltaTime = deltaTime * time_.timeScale;
-    time_.time += time_.deltaTime;
+    ++clock_.frameCount;
+    clock_.unscaledFrameTime = frameTime;
+    clock_.unscaledTime += frameTime;
+    clock_.realTime += realElapsed >= 0 ? realElapsed : frameTime;
+    clock_.frameTime = frameTime * clock_.timeScale;
+    clock_.gameTime += clock_.frameTime;
 
     for (std::size_t i = 0; i < frameStartSystems_.size(); ++i) frameStartSystems_[i]->FrameStart();
     RunFixedSteps();
-    RunStartSteps();
-    RunList(kUpdateList);
+    RunFirstFrameSteps();
+    RunList(kFrameList);
     RunDelayedDestroys();
-    timedCalls_.RunDue(time_.time);
+    timedCalls_.RunDue(clock_.gameTime);
     sequencer_.ResumeDue();
     RunList(kLateList);
     DestroyMarked();
@@ -253,28 +253,28 @@ void World::Step(float deltaTime, float realElapsed) {
 }
 
 void World::RunFixedSteps() {
-    if (time_.timeScale <= 0) return;
-    const float frameDelta = time_.deltaTime;
-    time_.deltaTime = time_.fixedDeltaTime;
-    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kTimeEpsilon) {
-        time_.fixedTime += time_.fixedDeltaTime;
+    if (clock_.timeScale <= 0) return;
+    const float frameDelta = clock_.frameTime;
+    clock_.frameTime = clock_.fixedStep;
+    while (clock_.fixedStepTime + clock_.fixedStep <= clock_.gameTime + kTimeEpsilon) {
+        clock_.fixedStepTime += clock_.fixedStep;
         RunList(kFixedList);
-        for (std::size_t i = 0; i < fixedSystems_.size(); ++i) fixedSystems_[i]->FixedStep(time_.fixedDeltaTime);
+        for (std::size_t i = 0; i < fixedSystems_.size(); ++i) fixedSystems_[i]->FixedStep(clock_.fixedStep);
     }
-    time_.deltaTime = frameDelta;
+    clock_.frameTime = frameDelta;
 }
 
-void World::RunStartSteps() {
-    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i].get();
+void World::RunFirstFrameSteps() {
+    for (std::size_t i = 0; i < firstFrameQueue_.size(); ++i) {
+        Component* c = firstFrameQueue_[i].get();
         if (!c) continue;
-        c->startQueued_ = false;
-        if (c->live_ && !c->started_) {
-            c->started_ = true;
-            c->Start();
+        c->firstFrameQueued_ = false;
+        if (c->live_ && !c->firstFrameRan_) {
+            c->firstFrameRan_ = true;
+            c->OnFirstFrame();
         }
     }
-    startQueue_.clear();
+    firstFrameQueue_.clear();
 }
 
 void World::RunList(List list) {
@@ -282,11 +282,11 @@ void World::RunList(List list) {
     const std::size_t count = entries.size();  // components added during the pass wait a frame
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = entries[i];
-        if (!c || !c->started_) continue;
+        if (!c || !c->firstFrameRan_) continue;
         switch (list) {
-            case kUpdateList: c->Update(); break;
-            case kFixedList: c->FixedUpdate(); break;
-            case kLateList: c->LateUpdate(); break;
+            case kFrameList: c->OnFrame(); break;
+            case kFixedList: c->OnFixedStep(); break;
+            case kLateList: c->OnLateFrame(); break;
         }
     }
 }
@@ -295,8 +295,8 @@ void World::RunDelayedDestroys() {
     if (delayedDestroys_.empty()) return;
     for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
         DelayedDestroy& entry = delayedDestroys_[i];
-        if (entry.due > time_.time) continue;
-        if (GameObject* object = entry.object.get()) Destroy(*object);
+        if (entry.due > clock_.gameTime) continue;
+        if (SceneObject* object = entry.object.get()) Destroy(*object);
         entry.object.Reset();
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
@@ -304,7 +304,7 @@ void World::RunDelayedDestroys() {
 
 void World::DestroyMarked() {
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
-        if (GameObject* object = destroyQueue_[i].get()) DestroyImmediate(*object);
+        if (SceneObject* object = destroyQueue_[i].get()) DestroyNow(*object);
     destroyQueue_.clear();
 }
 

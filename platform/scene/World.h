@@ -2,22 +2,23 @@
 // One running game: the objects of the loaded scene and the surviving ones,
 // the clocks, timed calls and sequences, and the frame loop that steps them.
 //
-// One frame (Step): frame-start systems (touches to widgets) → fixed steps (0.02 s of game time each, as many as game
-// time allows, with the fixed-step systems such as physics after each) →
-// start steps → frame steps → due timed calls and sequences → late steps →
-// objects destroyed this frame go. Input comes before Step, drawing after it.
+// One frame (Step): frame-start systems (touches to widgets) → OnFixedStep
+// (0.02 s of game time each, as many as game time allows, with the fixed-step
+// systems such as physics after each) → OnFirstFrame of new components →
+// OnFrame → due timed calls and sequences → OnLateFrame → objects destroyed
+// this frame go. Input comes before Step, drawing after it.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
-#include "platform/time/AsyncOperation.h"
+#include "platform/time/PendingWork.h"
 #include "platform/time/Sequencer.h"
-#include "platform/time/Time.h"
-#include "platform/time/TimedCalls.h"
+#include "platform/time/Clock.h"
+#include "platform/scene/TimedCalls.h"
 
 namespace tw {
 
@@ -55,27 +56,27 @@ public:
     static World* Current();
     static void SetCurrent(World* world);
 
-    Time& time() { return time_; }
-    const Time& time() const { return time_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
     TimedCalls& timedCalls() { return timedCalls_; }
     Sequencer& sequencer() { return sequencer_; }
 
-    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // A fresh copy of a template: its recipe runs on a new root named after the
     // template; creation steps run once the whole copy is made.
-    GameObject* Instantiate(const Template& recipe, GameObject* parent = nullptr);
-    void Destroy(GameObject& object, float delay = 0.f);
-    void DestroyImmediate(GameObject& object);
-    void DontDestroyOnLoad(GameObject& object);
+    SceneObject* MakeCopy(const Template& recipe, SceneObject* parent = nullptr);
+    void Destroy(SceneObject& object, float delay = 0.f);
+    void DestroyNow(SceneObject& object);
+    void KeepAcrossScenes(SceneObject& object);
 
     // The first active object of that name, searching every hierarchy.
-    GameObject* Find(std::string_view name) const;
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    SceneObject* Find(std::string_view name) const;
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
 
     // Builds a scene now, replacing the loaded one; surviving objects stay.
     void LoadScene(std::string_view name);
     // The same at the start of the next frame; the operation completes then.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<PendingWork> BeginSceneLoad(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
 
     void AddFixedStepSystem(FixedStepSystem& system);
@@ -99,26 +100,26 @@ public:
         return nullptr;
     }
 
-    // One frame of `deltaTime` unscaled seconds (already capped by the caller).
+    // One frame of `frameTime` unscaled seconds (already capped by the caller).
     // `realElapsed` is the wall-clock time that passed (defaults to the frame time).
-    void Step(float deltaTime, float realElapsed = -1.f);
+    void Step(float frameTime, float realElapsed = -1.f);
 
     // Called by objects and components as their state changes.
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
-    void AdoptRoot(std::unique_ptr<GameObject> object);
-    std::unique_ptr<GameObject> ReleaseRoot(GameObject& object);
+    void AdoptRoot(std::unique_ptr<SceneObject> object);
+    std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
     bool IsConstructing() const { return constructionDepth_ > 0; }
 
 private:
-    enum List { kUpdateList = 0, kFixedList = 1, kLateList = 2 };
+    enum List { kFrameList = 0, kFixedList = 1, kLateList = 2 };
     struct DelayedDestroy {
-        Ref<GameObject> object;
+        Ref<SceneObject> object;
         double due;
     };
 
     void RunFixedSteps();
-    void RunStartSteps();
+    void RunFirstFrameSteps();
     void RunList(List list);
     void Enlist(Component& component, List list);
     void Delist(Component& component, List list);
@@ -127,18 +128,18 @@ private:
     void DestroyMarked();
     void BeginConstruction() { ++constructionDepth_; }
     void EndConstruction();
-    void TearDown(GameObject& object);
+    void TearDown(SceneObject& object);
     void ReplaceScene(const std::string& name);
     void ApplyPendingSceneLoad();
 
-    Time time_;
+    Clock clock_;
     TimedCalls timedCalls_;
     Sequencer sequencer_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> lists_[3];
     bool listDirty_[3] = {false, false, false};
-    std::vector<Ref<Component>> startQueue_;
-    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> firstFrameQueue_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<FixedStepSystem*> fixedSystems_;
     std::vector<FrameStartSystem*> frameStartSystems_;
@@ -147,7 +148,7 @@ private:
     std::vector<Ref<Component>> pendingActivation_;  // components met while a copy was being made
     std::string sceneName_;
     std::string pendingScene_;
-    std::shared_ptr<AsyncOperation> pendingLoad_;
+    std::shared_ptr<PendingWork> pendingLoad_;
 };
 
 }  // namespace tw

@@ -34,7 +34,7 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::Chunk(const AudioClipPtr& clip) {
+Mix_Chunk* SdlAudio::Chunk(const SoundClipPtr& clip) {
     const auto found = chunks_.find(clip.get());
     if (found != chunks_.end()) return found->second.second;
     const std::vector<std::uint8_t> wav = clip->ToWav();
@@ -49,7 +49,7 @@ int SdlAudio::ChannelOf(VoiceId voice) const {
     return channel < static_cast<int>(owners_.size()) && owners_[channel] == voice ? channel : -1;
 }
 
-VoiceId SdlAudio::Play(const AudioClipPtr& clip, float volume, bool loop) {
+VoiceId SdlAudio::Play(const SoundClipPtr& clip, float volume, bool loop) {
     if (!open_ || !clip) return 0;
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return 0;

@@ -21,19 +21,19 @@ public:
     // False when no audio device could be opened (the game then runs silent).
     bool ok() const { return open_; }
 
-    VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) override;
+    VoiceId Play(const SoundClipPtr& clip, float volume, bool loop) override;
     void SetVolume(VoiceId voice, float volume) override;
     void Pause(VoiceId voice) override;
     void Resume(VoiceId voice) override;
     void Stop(VoiceId voice) override;
 
 private:
-    Mix_Chunk* Chunk(const AudioClipPtr& clip);
+    Mix_Chunk* Chunk(const SoundClipPtr& clip);
     // The channel a voice still plays on, or -1 once it lost it.
     int ChannelOf(VoiceId voice) const;
 
     bool open_ = false;
-    std::unordered_map<const AudioClip*, std::pair<AudioClipPtr, Mix_Chunk*>> chunks_;
+    std::unordered_map<const SoundClip*, std::pair<SoundClipPtr, Mix_Chunk*>> chunks_;
     std::vector<VoiceId> owners_;  // per channel, the voice last started on it
     VoiceId nextVoice_ = 1;
 };

@@ -11,27 +11,27 @@ namespace {
 constexpr int kMouseTouch = 0;
 constexpr int kSecondMouseTouch = 1;
 
-Vec2 FromTopLeft(float x, float y, int pixelHeight) { return {x, static_cast<float>(pixelHeight) - y}; }
+Vec2 FromTopLeft(float x, float y, int height) { return {x, static_cast<float>(height) - y}; }
 
 bool IsBackKey(SDL_Scancode code) { return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK; }
 }  // namespace
 
-void SdlInput::Handle(const SDL_Event& event, int pixelWidth, int pixelHeight) {
+void SdlInput::Handle(const SDL_Event& event, int width, int height) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            HandleMouseButton(event.button, pixelHeight);
+            HandleMouseButton(event.button, height);
             break;
         case SDL_MOUSEMOTION:
             // Phones also report touches as a mouse; those come as fingers already.
             if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID)
                 Input::FeedTouchMove(kMouseTouch, FromTopLeft(static_cast<float>(event.motion.x),
-                                                              static_cast<float>(event.motion.y), pixelHeight));
+                                                              static_cast<float>(event.motion.y), height));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            HandleFinger(event.tfinger, pixelWidth, pixelHeight);
+            HandleFinger(event.tfinger, width, height);
             break;
         case SDL_KEYUP:
             if (IsBackKey(event.key.keysym.scancode)) Input::FeedBackKey();
@@ -41,9 +41,9 @@ void SdlInput::Handle(const SDL_Event& event, int pixelWidth, int pixelHeight) {
     }
 }
 
-void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, int pixelHeight) {
+void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, int height) {
     if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) return;
-    const Vec2 at = FromTopLeft(static_cast<float>(button.x), static_cast<float>(button.y), pixelHeight);
+    const Vec2 at = FromTopLeft(static_cast<float>(button.x), static_cast<float>(button.y), height);
     if (button.type == SDL_MOUSEBUTTONDOWN) {
         if (mouseDown_) return;
         mouseDown_ = true;
@@ -62,16 +62,16 @@ void SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, int pixelHe
     }
 }
 
-void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, int pixelWidth, int pixelHeight) {
+void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, int width, int height) {
 #ifdef SDL_MOUSE_TOUCHID
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, reported a second time
 #endif
-    const Vec2 at{finger.x * static_cast<float>(pixelWidth), (1.f - finger.y) * static_cast<float>(pixelHeight)};
-    auto known = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.sdlId == finger.fingerId; });
+    const Vec2 at{finger.x * static_cast<float>(width), (1.f - finger.y) * static_cast<float>(height)};
+    auto known = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.sdlId == finger.touchId; });
     if (finger.type == SDL_FINGERDOWN) {
         if (known != fingers_.end()) return;
         const int id = FreeTouchId();
-        fingers_.push_back({finger.fingerId, id});
+        fingers_.push_back({finger.touchId, id});
         Input::FeedTouchDown(id, at);
         return;
     }

@@ -19,17 +19,17 @@ namespace tw {
 
 class SdlInput {
 public:
-    // `pixelWidth` and `pixelHeight` are the window's size in the units of its
+    // `width` and `height` are the window's size in the units of its
     // mouse events.
-    void Handle(const SDL_Event& event, int pixelWidth, int pixelHeight);
+    void Handle(const SDL_Event& event, int width, int height);
 
 private:
     struct Finger {
         SDL_FingerID sdlId;
         int touchId;
     };
-    void HandleMouseButton(const SDL_MouseButtonEvent& button, int pixelHeight);
-    void HandleFinger(const SDL_TouchFingerEvent& finger, int pixelWidth, int pixelHeight);
+    void HandleMouseButton(const SDL_MouseButtonEvent& button, int height);
+    void HandleFinger(const SDL_TouchFingerEvent& finger, int width, int height);
     int FreeTouchId() const;
     bool TouchIdUsed(int id) const;
 

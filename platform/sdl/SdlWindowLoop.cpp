@@ -132,7 +132,7 @@ int SdlWindowLoop::Run(World& world) {
             screenshotPath_.clear();
         }
         SDL_RenderPresent(renderer_);
-        WaitForFrame(frameStart, world.time().targetFrameRate);
+        WaitForFrame(frameStart, world.clock().targetFrameRate);
     }
     return 0;
 }

@@ -95,7 +95,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     return fallback;
 }
 
-bool Preferences::HasKey(const std::string& key) {
+bool Preferences::Contains(const std::string& key) {
     EnsureLoaded();
     return Values().count(key) != 0;
 }
@@ -111,11 +111,6 @@ void Preferences::Set(const std::string& key, Value value) {
 void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
 void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-
-void Preferences::DeleteKey(const std::string& key) {
-    EnsureLoaded();
-    if (Values().erase(key)) State().dirty = true;
-}
 
 bool Preferences::Flush() {
     if (!State().dirty) return true;

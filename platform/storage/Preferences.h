@@ -15,12 +15,11 @@ public:
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0.f);
     static std::string GetString(const std::string& key, const std::string& fallback = {});
-    static bool HasKey(const std::string& key);
+    static bool Contains(const std::string& key);
 
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
-    static void DeleteKey(const std::string& key);
 
     // Writes the store when it changed since the last write; true when the file is current.
     static bool Flush();

@@ -1,6 +1,6 @@
 #include "platform/time/Sequence.h"
 
-#include "platform/time/Time.h"
+#include "platform/time/Clock.h"
 
 namespace tw {
 
@@ -17,9 +17,9 @@ bool SequenceState::Ready() const {
     switch (wait) {
         case WaitKind::None:
         case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return clock->time >= until;
-        case WaitKind::RealSeconds: return clock->realtimeSinceStartup >= until;
-        case WaitKind::Operation: return !operation || operation->isDone;
+        case WaitKind::GameSeconds: return clock->gameTime >= until;
+        case WaitKind::RealSeconds: return clock->realTime >= until;
+        case WaitKind::Operation: return !operation || operation->done;
     }
     return true;
 }
@@ -49,14 +49,14 @@ void Sequence::await_resume() {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
-void WaitForSeconds::await_suspend(Sequence::Handle h) const {
+void WaitGameSeconds::await_suspend(Sequence::Handle h) const {
     SequenceState& s = *h.promise().state;
-    s.WaitFor(WaitKind::GameSeconds, s.clock->time + seconds);
+    s.WaitFor(WaitKind::GameSeconds, s.clock->gameTime + seconds);
 }
 
-void WaitForRealSeconds::await_suspend(Sequence::Handle h) const {
+void WaitRealSeconds::await_suspend(Sequence::Handle h) const {
     SequenceState& s = *h.promise().state;
-    s.WaitFor(WaitKind::RealSeconds, s.clock->realtimeSinceStartup + seconds);
+    s.WaitFor(WaitKind::RealSeconds, s.clock->realTime + seconds);
 }
 
 void NextFrame::await_suspend(Sequence::Handle h) const {

@@ -3,9 +3,9 @@
 // an asynchronous operation, e.g.
 //
 //   Sequence Loading::Run() {
-//       auto load = world().LoadSceneAsync("Game");
+//       auto load = world().BeginSceneLoad("Game");
 //       co_await WaitUntilDone{load};
-//       co_await WaitForSeconds{3};
+//       co_await WaitGameSeconds{3};
 //       UIManager::ShowGameScene();
 //   }
 //
@@ -18,21 +18,21 @@
 #include <exception>
 #include <memory>
 
-#include "platform/time/AsyncOperation.h"
+#include "platform/time/PendingWork.h"
 
 namespace tw {
 
-struct Time;
+struct Clock;
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Operation };
 
 // What the innermost running coroutine of one sequence waits for.
 struct SequenceState {
-    const Time* clock = nullptr;
+    const Clock* clock = nullptr;
     WaitKind wait = WaitKind::None;
     double until = 0;
     std::int64_t suspendedAtFrame = 0;
-    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<PendingWork> operation;
     std::coroutine_handle<> current;
     bool done = false;
 
@@ -95,16 +95,16 @@ private:
 
 // The waits have constructors on purpose: GCC 12 destroys the members of an
 // aggregate awaiter built inside a co_await twice.
-struct WaitForSeconds {
-    explicit WaitForSeconds(float s) : seconds(s) {}
+struct WaitGameSeconds {
+    explicit WaitGameSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
 };
 
-struct WaitForRealSeconds {
-    explicit WaitForRealSeconds(float s) : seconds(s) {}
+struct WaitRealSeconds {
+    explicit WaitRealSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -118,9 +118,9 @@ struct NextFrame {
 };
 
 struct WaitUntilDone {
-    explicit WaitUntilDone(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
-    std::shared_ptr<AsyncOperation> operation;
-    bool await_ready() const noexcept { return !operation || operation->isDone; }
+    explicit WaitUntilDone(std::shared_ptr<PendingWork> op) : operation(std::move(op)) {}
+    std::shared_ptr<PendingWork> operation;
+    bool await_ready() const noexcept { return !operation || operation->done; }
     void await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
 };

@@ -10,13 +10,13 @@
 namespace tw {
 
 class Component;
-struct Time;
+struct Clock;
 
 using SequenceId = std::uint32_t;
 
 class Sequencer {
 public:
-    explicit Sequencer(const Time& clock) : clock_(clock) {}
+    explicit Sequencer(const Clock& clock) : clock_(clock) {}
     ~Sequencer();
     Sequencer(const Sequencer&) = delete;
     Sequencer& operator=(const Sequencer&) = delete;
@@ -46,7 +46,7 @@ private:
     void Kill(Slot& slot);
     void RemoveEnded();
 
-    const Time& clock_;
+    const Clock& clock_;
     std::vector<std::unique_ptr<Slot>> slots_;
     SequenceId nextId_ = 1;
     int resumeDepth_ = 0;

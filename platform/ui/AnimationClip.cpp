@@ -1,8 +1,8 @@
 #include "platform/ui/AnimationClip.h"
 
 #include "platform/core/Quat.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/TweenAlpha.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/AlphaTween.h"
 
 namespace tw {
 
@@ -33,24 +33,24 @@ AnimationClip& AnimationClip::Event(float time, std::string message) {
     return *this;
 }
 
-void AnimationClip::Sample(GameObject& root, float time) const {
+void AnimationClip::ShowAt(SceneObject& root, float time) const {
     for (const AnimationTrack& track : tracks_) {
-        GameObject* target = track.path.empty() ? &root : root.FindChild(track.path);
+        SceneObject* target = track.path.empty() ? &root : root.FindChild(track.path);
         if (!target) continue;
         const Vec3 v = ValueAt(track.keys, time);
         Transform& t = target->transform();
         switch (track.property) {
             case AnimatedProperty::LocalPosition: t.SetLocalPosition(v); break;
             case AnimatedProperty::LocalScale: t.SetLocalScale(v); break;
-            case AnimatedProperty::LocalEuler: t.SetLocalRotation(Quat::Euler(v)); break;
-            case AnimatedProperty::Alpha: TweenAlpha::SetAlphaOf(*target, v.x); break;
+            case AnimatedProperty::LocalEuler: t.SetLocalRotation(Quat::FromEuler(v)); break;
+            case AnimatedProperty::Alpha: AlphaTween::SetAlphaOf(*target, v.x); break;
         }
     }
 }
 
-void AnimationClip::FireEvents(GameObject& root, float from, float to) const {
+void AnimationClip::FireEvents(SceneObject& root, float from, float to) const {
     for (const AnimationEvent& e : events_)
-        if (e.time > from && e.time <= to) root.SendMessage(e.message);
+        if (e.time > from && e.time <= to) root.SendByName(e.message);
 }
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 // A named, timed change of an object tree: key frames of local position,
 // scale, rotation (Euler degrees) or alpha on the object or on a child by
 // path, and named events that reach the object's components as messages
-// (SendMessage) when the clip passes them.
+// (SendByName) when the clip passes them.
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace tw {
 
-class GameObject;
+class SceneObject;
 
 enum class AnimatedProperty { LocalPosition, LocalScale, LocalEuler, Alpha };
 enum class ClipWrap { Once, Loop };
@@ -46,9 +46,9 @@ public:
     AnimationClip& Event(float time, std::string message);
 
     // Shows the clip at `time` seconds on `root`'s tree.
-    void Sample(GameObject& root, float time) const;
+    void ShowAt(SceneObject& root, float time) const;
     // Sends the messages of events in (from, to] to `root`.
-    void FireEvents(GameObject& root, float from, float to) const;
+    void FireEvents(SceneObject& root, float from, float to) const;
 
 private:
     std::string name_;

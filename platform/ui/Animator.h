@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "platform/ui/Animation.h"
+#include "platform/ui/ClipPlayer.h"
 
 namespace tw {
 
-class Animator : public Animation {
+class Animator : public ClipPlayer {
 public:
     // The clip becomes the state named after it.
     void AddState(AnimationClipPtr clip) { AddClip(std::move(clip)); }

@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/ButtonMessageHandler.h"
 
 namespace tw {
@@ -18,13 +18,13 @@ void Button::OnPress(bool pressed) {
 
 void Button::OnClick(const PointerEvent&) {
     if (onClick) onClick();
-    GameObject* target = messageTarget.get();
+    SceneObject* target = messageTarget.get();
     if (!target) return;
     for (int i = 0; i < target->componentCount(); ++i)
-        if (auto* handler = dynamic_cast<ButtonMessageHandler*>(&target->GetComponentAt(i)))
-            handler->ButtonMessage(gameObject());
+        if (auto* handler = dynamic_cast<ButtonMessageHandler*>(&target->ComponentAt(i)))
+            handler->ButtonMessage(owner());
 }
 
-void Button::OnDisable() { OnPress(false); }
+void Button::OnDeactivate() { OnPress(false); }
 
 }  // namespace tw

@@ -15,12 +15,12 @@ namespace tw {
 class Button : public Component, public PointerHandler {
 public:
     std::function<void()> onClick;
-    Ref<GameObject> messageTarget;
+    Ref<SceneObject> messageTarget;
     float pressedScale = 0.92f;
 
     void OnPress(bool pressed) override;
     void OnClick(const PointerEvent& event) override;
-    void OnDisable() override;
+    void OnDeactivate() override;
 
 private:
     bool pressed_ = false;

@@ -4,12 +4,12 @@
 
 namespace tw {
 
-class GameObject;
+class SceneObject;
 
 class ButtonMessageHandler {
 public:
     virtual ~ButtonMessageHandler() = default;
-    virtual void ButtonMessage(GameObject& clicked) = 0;
+    virtual void ButtonMessage(SceneObject& clicked) = 0;
 };
 
 }  // namespace tw

@@ -1,30 +1,30 @@
 #include "platform/ui/FrameRenderer.h"
 
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/SceneLight.h"
+#include "platform/render/Drawable.h"
 #include "platform/scene/World.h"
 #include "platform/ui/ImmediateGui.h"
 
 namespace tw {
 
 void FrameRenderer::Draw(World& world, Canvas& canvas) {
-    const Camera* main = Camera::main();
+    const Camera* main = Camera::FindByRole(CameraRole::Main);
     canvas.SetClip(nullptr);
-    canvas.Clear(main && main->clearColor ? main->backgroundColor : Color::Black());
+    canvas.Clear(main && main->clearsBackground ? main->backgroundColor : Color::Black());
     DrawScene(world, canvas);
     widgets_.Draw(world, canvas);
     DrawOverlay(world, canvas);
 }
 
 void FrameRenderer::DrawScene(World& world, Canvas& canvas) {
-    const Camera* main = Camera::main();
+    const Camera* main = Camera::FindByRole(CameraRole::Main);
     lastSceneTriangles_ = 0;
     if (!main) return;
-    scene_.Begin(*main, world.Service<RenderSettings>());
-    if (const auto* list = world.FindService<RenderList>())
-        for (const Renderer* r : list->renderers()) {
-            scene_.SetQueue(r->renderQueue);
+    scene_.Begin(*main, world.Service<SceneLight>());
+    if (const auto* list = world.FindService<DrawList>())
+        for (const Drawable* r : list->drawables()) {
+            scene_.SetTurn(r->drawTurn);
             r->Draw(scene_);
         }
     lastSceneTriangles_ = scene_.triangleCount();

@@ -18,8 +18,8 @@ public:
     bool filled = false;
     Fill fill;
 
-    float fillAmount() const { return fill.amount; }
-    void SetFillAmount(float amount) { fill.amount = amount; }
+    float fillFraction() const { return fill.amount; }
+    void SetFillFraction(float amount) { fill.amount = amount; }
 
     void Paint(WidgetPainter& painter, float alpha) override;
 };

@@ -12,10 +12,10 @@ void Label::Paint(WidgetPainter& painter, float alpha) {
     if (text.empty()) return;
     const Rect r = localRect();
     const Vec2 origin{r.x, r.y};
-    const Color shadow = effectColor.WithAlpha(effectColor.a * color.a * alpha);
+    const Color shadow = edgeColor.WithAlpha(edgeColor.a * color.a * alpha);
     const float d = std::max(1.f, fontSize * 0.06f);
-    if (effect == TextEffect::Shadow) painter.Text(text, fontSize, origin + Vec2{d, -d}, shadow);
-    if (effect == TextEffect::Outline)
+    if (edge == TextEdge::Shadow) painter.Text(text, fontSize, origin + Vec2{d, -d}, shadow);
+    if (edge == TextEdge::Outline)
         for (const Vec2 offset : {Vec2{d, 0}, Vec2{-d, 0}, Vec2{0, d}, Vec2{0, -d}, Vec2{d, d}, Vec2{-d, d},
                                   Vec2{d, -d}, Vec2{-d, -d}})
             painter.Text(text, fontSize, origin + offset, shadow);

@@ -10,7 +10,7 @@
 namespace tw {
 
 enum class TextAlign { Left, Center, Right };
-enum class TextEffect { None, Shadow, Outline };
+enum class TextEdge { None, Shadow, Outline };
 
 class Label : public Widget {
 public:
@@ -20,8 +20,8 @@ public:
     std::string text;
     float fontSize = 32;                 // line height in units
     TextAlign alignment = TextAlign::Center;  // where the object's position sits on the line
-    TextEffect effect = TextEffect::None;
-    Color effectColor{0, 0, 0, 0.75f};
+    TextEdge edge = TextEdge::None;
+    Color edgeColor{0, 0, 0, 0.75f};
 
     void SetText(std::string value) { text = std::move(value); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/WidgetTree.h"
 
@@ -13,49 +13,49 @@ PointerRouter::PointerRouter(World& world) : world_(world) { world_.AddFrameStar
 
 PointerRouter::~PointerRouter() { world_.RemoveFrameStartSystem(*this); }
 
-GameObject* PointerRouter::captured(int pointerId) const {
+SceneObject* PointerRouter::captured(int pointerId) const {
     for (const Capture& c : captures_)
         if (c.pointerId == pointerId) return c.target.get();
     return nullptr;
 }
 
 template <class Call>
-void PointerRouter::Deliver(GameObject& target, Call call) {
-    if (!target.activeInHierarchy()) return;
+void PointerRouter::Deliver(SceneObject& target, Call call) {
+    if (!target.isActive()) return;
     // Collect first: a handler may add or remove components of its object.
     std::vector<Ref<Component>> handlers;
     for (int i = 0; i < target.componentCount(); ++i) {
-        Component& c = target.GetComponentAt(i);
+        Component& c = target.ComponentAt(i);
         if (dynamic_cast<PointerHandler*>(&c)) handlers.emplace_back(&c);
     }
     for (const auto& ref : handlers)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<PointerHandler*>(c));
+        if (Component* c = ref.get(); c && c->isActive()) call(*dynamic_cast<PointerHandler*>(c));
 }
 
 void PointerRouter::FrameStart() {
     WidgetTree& tree = world_.Service<WidgetTree>();
     for (int i = 0; i < Input::touchCount(); ++i) {
-        const Touch touch = Input::GetTouch(i);
-        const PointerEvent event{touch.fingerId, touch.position, touch.deltaPosition};
-        if (touch.phase == TouchPhase::Began) {
-            std::erase_if(captures_, [&](const Capture& c) { return c.pointerId == touch.fingerId; });
-            GameObject* target = tree.HitTest(touch.position);
+        const Touch touch = Input::TouchAt(i);
+        const PointerEvent event{touch.touchId, touch.position, touch.delta};
+        if (touch.phase == TouchPhase::Down) {
+            std::erase_if(captures_, [&](const Capture& c) { return c.pointerId == touch.touchId; });
+            SceneObject* target = tree.HitTest(touch.position);
             if (!target) continue;
-            captures_.push_back({touch.fingerId, Ref<GameObject>(target)});
+            captures_.push_back({touch.touchId, Ref<SceneObject>(target)});
             Deliver(*target, [&](PointerHandler& h) { h.OnPress(true); });
             Deliver(*target, [&](PointerHandler& h) { h.OnPointerDown(event); });
             continue;
         }
-        GameObject* target = captured(touch.fingerId);
+        SceneObject* target = captured(touch.touchId);
         if (!target) continue;
         if (touch.phase == TouchPhase::Moved) {
             Deliver(*target, [&](PointerHandler& h) { h.OnDrag(event); });
-        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            std::erase_if(captures_, [&](const Capture& c) { return c.pointerId == touch.fingerId; });
-            const Ref<GameObject> held(target);
+        } else if (touch.phase == TouchPhase::Up || touch.phase == TouchPhase::Cancelled) {
+            std::erase_if(captures_, [&](const Capture& c) { return c.pointerId == touch.touchId; });
+            const Ref<SceneObject> held(target);
             Deliver(*target, [&](PointerHandler& h) { h.OnPointerUp(event); });
             if (held) Deliver(*held, [&](PointerHandler& h) { h.OnPress(false); });
-            if (touch.phase == TouchPhase::Ended && held && tree.HitTest(touch.position) == held.get())
+            if (touch.phase == TouchPhase::Up && held && tree.HitTest(touch.position) == held.get())
                 Deliver(*held, [&](PointerHandler& h) { h.OnClick(event); });
         }
     }

@@ -19,15 +19,15 @@ public:
 
     void FrameStart() override;
     // The object that holds this pointer; null when none does.
-    GameObject* captured(int pointerId) const;
+    SceneObject* captured(int pointerId) const;
 
 private:
     struct Capture {
         int pointerId;
-        Ref<GameObject> target;
+        Ref<SceneObject> target;
     };
     template <class Call>
-    static void Deliver(GameObject& target, Call call);
+    static void Deliver(SceneObject& target, Call call);
 
     World& world_;
     std::vector<Capture> captures_;

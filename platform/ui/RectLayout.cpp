@@ -1,20 +1,20 @@
 #include "platform/ui/RectLayout.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Widget.h"
 
 namespace tw {
 
 void RectLayout::Apply() {
-    Widget* self = gameObject().GetComponent<Widget>();
-    GameObject* parent = gameObject().parent();
+    Widget* self = owner().FindComponent<Widget>();
+    SceneObject* parent = owner().parent();
     if (!self || !parent) return;
     Rect area;
-    if (const Widget* box = parent->GetComponent<Widget>()) {
+    if (const Widget* box = parent->FindComponent<Widget>()) {
         area = box->localRect();
-    } else if (const UIRoot* root = UIRoot::FindAbove(*parent)) {
-        area = {-root->activeWidth() * 0.5f, -root->activeHeight() * 0.5f, root->activeWidth(), root->activeHeight()};
+    } else if (const InterfaceRoot* root = InterfaceRoot::FindAbove(*parent)) {
+        area = {-root->widthUnits() * 0.5f, -root->heightUnits() * 0.5f, root->widthUnits(), root->heightUnits()};
     } else {
         return;
     }

@@ -13,8 +13,8 @@ public:
 
     // Applies the layout now; it also runs every frame after the frame steps.
     void Apply();
-    void Awake() override { Apply(); }
-    void LateUpdate() override { Apply(); }
+    void OnCreate() override { Apply(); }
+    void OnLateFrame() override { Apply(); }
 };
 
 }  // namespace tw

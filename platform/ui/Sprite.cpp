@@ -2,11 +2,6 @@
 
 namespace tw {
 
-void Sprite::MakePixelPerfect() {
-    if (!atlas) return;
-    if (const SpriteInfo* info = atlas->Find(spriteName)) size = {info->pixels.width, info->pixels.height};
-}
-
 void Sprite::Paint(WidgetPainter& painter, float alpha) {
     if (!atlas) return;
     const SpriteInfo* info = atlas->Find(spriteName);
@@ -16,10 +11,10 @@ void Sprite::Paint(WidgetPainter& painter, float alpha) {
     const Rect uv{info->pixels.x / tw, info->pixels.y / th, info->pixels.width / tw, info->pixels.height / th};
     const Color tint = color.WithAlpha(color.a * alpha);
     const Rect r = localRect();
-    switch (type) {
-        case SpriteType::Simple: painter.Quad(&texture, r, uv, tint); break;
-        case SpriteType::Filled: WidgetShapes::Filled(painter, &texture, r, uv, tint, fill); break;
-        case SpriteType::Sliced: {
+    switch (fit) {
+        case SpriteFit::Stretched: painter.Quad(&texture, r, uv, tint); break;
+        case SpriteFit::Filled: WidgetShapes::Filled(painter, &texture, r, uv, tint, fill); break;
+        case SpriteFit::Sliced: {
             const SpriteBorder& b = info->border;
             const Rect border{b.left, b.bottom, b.right, b.top};
             const Rect uvBorder{b.left / tw, b.bottom / th, b.right / tw, b.top / th};

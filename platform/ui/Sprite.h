@@ -10,23 +10,21 @@
 
 namespace tw {
 
-enum class SpriteType { Simple, Sliced, Filled };
+enum class SpriteFit { Stretched, Sliced, Filled };
 
 class Sprite : public Widget {
 public:
     Sprite() = default;
-    Sprite(SpriteAtlasPtr atlas, std::string spriteName, SpriteType type = SpriteType::Simple)
-        : atlas(std::move(atlas)), spriteName(std::move(spriteName)), type(type) {}
+    Sprite(SpriteAtlasPtr atlas, std::string spriteName, SpriteFit fit = SpriteFit::Stretched)
+        : atlas(std::move(atlas)), spriteName(std::move(spriteName)), fit(fit) {}
 
     SpriteAtlasPtr atlas;
     std::string spriteName;
-    SpriteType type = SpriteType::Simple;
+    SpriteFit fit = SpriteFit::Stretched;
     Fill fill;
 
-    float fillAmount() const { return fill.amount; }
-    void SetFillAmount(float amount) { fill.amount = amount; }
-    // Sets the size to the sprite's own size in pixels.
-    void MakePixelPerfect();
+    float fillFraction() const { return fill.amount; }
+    void SetFillFraction(float amount) { fill.amount = amount; }
 
     void Paint(WidgetPainter& painter, float alpha) override;
 };

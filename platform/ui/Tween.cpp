@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/time/Time.h"
+#include "platform/time/Clock.h"
 
 namespace tw {
 
@@ -32,19 +32,13 @@ void Tween::Play(bool forward) {
     SetEnabled(true);
 }
 
-void Tween::ResetToBeginning() {
-    factor_ = direction_ > 0 ? 0.f : 1.f;
-    delayLeft_ = delay;
-    Sample(factor_);
+void Tween::ShowAt(float at) {
+    progress_ = std::clamp(at, 0.f, 1.f);
+    Apply(Eased(ease, progress_));
 }
 
-void Tween::Sample(float factor) {
-    factor_ = std::clamp(factor, 0.f, 1.f);
-    Apply(Eased(ease, factor_));
-}
-
-void Tween::Update() {
-    const float dt = ignoreTimeScale ? time().unscaledDeltaTime : time().deltaTime;
+void Tween::OnFrame() {
+    const float dt = unscaledTime ? clock().unscaledFrameTime : clock().frameTime;
     if (!started_) {
         // Enabled by its template without a Play call: plays forward from where it stands.
         started_ = true;
@@ -55,26 +49,26 @@ void Tween::Update() {
         if (delayLeft_ > 0) return;
     }
     const float step = duration > 0 ? dt / duration : 1.f;
-    float next = factor_ + direction_ * step;
+    float next = progress_ + direction_ * step;
     bool finished = false;
-    switch (style) {
-        case TweenStyle::Once:
+    switch (repeat) {
+        case TweenRepeat::Once:
             finished = next >= 1.f || next <= 0.f;
             next = std::clamp(next, 0.f, 1.f);
             break;
-        case TweenStyle::Loop: next -= std::floor(next); break;
-        case TweenStyle::PingPong:
+        case TweenRepeat::Loop: next -= std::floor(next); break;
+        case TweenRepeat::PingPong:
             if (next > 1.f || next < 0.f) {
                 direction_ = -direction_;
                 next = next > 1.f ? 2.f - next : -next;
             }
             break;
     }
-    Sample(next);
+    ShowAt(next);
     if (!finished) return;
     started_ = false;
     SetEnabled(false);
-    if (onFinished) onFinished();
+    if (onEnd) onEnd();
 }
 
 }  // namespace tw

@@ -24,10 +24,9 @@ public:
 
     // The rectangle in the widget's own units, pivot at the origin.
     Rect localRect() const;
-    // Layout queries: the size (the rectangle before scale) and the pivot as
-    // an offset from the top-left corner, (-0.5, 0.5) for a centred pivot.
-    Vec2 relativeSize() const { return size; }
-    Vec2 pivotOffset() const { return {-pivot.x, 1.f - pivot.y}; }
+    // The pivot as an offset from the top-left corner, (-0.5, 0.5) for a
+    // centred pivot, for layout against the rectangle.
+    Vec2 pivotFromTopLeft() const { return {-pivot.x, 1.f - pivot.y}; }
 
     // `alpha` is the panels' alpha times this widget's own.
     virtual void Paint(WidgetPainter& painter, float alpha) { (void)painter, (void)alpha; }

@@ -15,7 +15,7 @@ void WidgetPass::Draw(World& world, Canvas& canvas) {
         const float alpha = item.alpha;
         if (alpha <= 0) continue;
         item_ = &item;
-        const Vec3 up = item.toPixels.MultiplyVector({0, 1, 0});
+        const Vec3 up = item.toPixels.MapDirection({0, 1, 0});
         unitsToPixels_ = std::hypot(up.x, up.y);
         UseClip(item);
         item.widget->Paint(*this, alpha);
@@ -34,7 +34,7 @@ void WidgetPass::UseClip(const WidgetItem& item) {
 }
 
 Vec2 WidgetPass::ToPixels(Vec2 local) const {
-    const Vec3 p = item_->toPixels.MultiplyPoint3x4({local.x, local.y, 0});
+    const Vec3 p = item_->toPixels.MapPoint({local.x, local.y, 0});
     return {p.x, p.y};
 }
 

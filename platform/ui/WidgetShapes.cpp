@@ -46,7 +46,7 @@ void WidgetShapes::Filled(WidgetPainter& painter, const Texture* texture, const 
                           const Color& color, const Fill& fill) {
     const float amount = std::clamp(fill.amount, 0.f, 1.f);
     if (amount <= 0) return;
-    if (fill.direction == FillDirection::Radial360) {
+    if (fill.direction == FillDirection::Radial) {
         if (amount >= 1) painter.Quad(texture, r, uv, color);
         else Radial(painter, texture, r, uv, color, amount, fill.invert);
         return;

@@ -7,7 +7,7 @@
 
 namespace tw {
 
-enum class FillDirection { Horizontal, Vertical, Radial360 };
+enum class FillDirection { Horizontal, Vertical, Radial };
 
 struct Fill {
     FillDirection direction = FillDirection::Horizontal;

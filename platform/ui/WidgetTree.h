@@ -13,7 +13,7 @@
 namespace tw {
 
 class Panel;
-class UIRoot;
+class InterfaceRoot;
 class Widget;
 
 struct WidgetItem {
@@ -31,13 +31,13 @@ class WidgetTree : public WorldService {
 public:
     explicit WidgetTree(World&) {}
 
-    void AddRoot(UIRoot& root) { roots_.push_back(&root); }
-    void RemoveRoot(const UIRoot& root) { std::erase(roots_, &root); }
+    void AddRoot(InterfaceRoot& root) { roots_.push_back(&root); }
+    void RemoveRoot(const InterfaceRoot& root) { std::erase(roots_, &root); }
 
     // Every shown widget, in drawing order (first drawn first).
     const std::vector<WidgetItem>& Collect();
     // The topmost object under `pixel` that takes pointer events; null for none.
-    GameObject* HitTest(Vec2 pixel);
+    SceneObject* HitTest(Vec2 pixel);
     // The pixel at the centre of the topmost shown widget whose object is
     // named `name`; nothing when no such widget is on screen.
     std::optional<Vec2> FindWidgetCentre(std::string_view name);
@@ -52,9 +52,9 @@ private:
         int depth = 0;
         int rank = 0;
     };
-    void Visit(GameObject& object, const Mat4& parentToPixels, PanelContext context);
+    void Visit(SceneObject& object, const Mat4& parentToPixels, PanelContext context);
 
-    std::vector<UIRoot*> roots_;
+    std::vector<InterfaceRoot*> roots_;
     std::vector<WidgetItem> items_;
     int panelCounter_ = 0;
 };

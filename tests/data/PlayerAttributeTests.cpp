@@ -1,4 +1,4 @@
-#include "player/PlayerAttribute.h"
+#include "data/PlayerAttribute.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace tw::test {

@@ -54,7 +54,7 @@ TEST_F(PreferenceTankLevels, FreshInstallReadsZerosAndSlotsStayApart) {
     slot1.weapons = 99;  // values are never stored
     PreferenceKeys::SaveTankLevels(1, slot1);
     EXPECT_EQ(Preferences::GetInt("weaponsLevel1"), 4);
-    EXPECT_FALSE(Preferences::HasKey("weaponsLevel0"));
+    EXPECT_FALSE(Preferences::Contains("weaponsLevel0"));
 
     ASSERT_TRUE(Preferences::Flush());
     Preferences::Reload();

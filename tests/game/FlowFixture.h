@@ -11,7 +11,7 @@
 #include "data/UserData.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -30,7 +30,7 @@ struct MessageCounter : Component {
 
 template <class Screen>
 Template ScreenTemplate(const char* name) {
-    return Template(name, [](GameObject& root) { root.AddComponent<Screen>(); });
+    return Template(name, [](SceneObject& root) { root.Attach<Screen>(); });
 }
 
 class FlowFixture : public ::testing::Test {
@@ -57,14 +57,14 @@ protected:
 
     // Builds the manager; `configure` may fill more template slots before its creation step.
     void StartManager(const std::function<void(UIManager&)>& configure = nullptr) {
-        GameObject& root = world.CreateObject("UIManager");
+        SceneObject& root = world.CreateObject("UIManager");
         root.SetActive(false);
-        manager = &root.AddComponent<UIManager>();
-        manager->UIParent = Ref<GameObject>(world.CreateObject("UIParent", &root));
-        manager->GameUI = Ref<GameObject>(world.CreateObject("GameUI", &root));
-        manager->PopUI = Ref<GameObject>(world.CreateObject("PopUI", &root));
+        manager = &root.Attach<UIManager>();
+        manager->UIParent = Ref<SceneObject>(world.CreateObject("UIParent", &root));
+        manager->GameUI = Ref<SceneObject>(world.CreateObject("GameUI", &root));
+        manager->PopUI = Ref<SceneObject>(world.CreateObject("PopUI", &root));
         for (int i = 0; i < 7; ++i)  // ten seconds of silence each
-            manager->backClip.push_back(std::make_shared<AudioClip>("clip" + std::to_string(i), 8000,
+            manager->backClip.push_back(std::make_shared<SoundClip>("clip" + std::to_string(i), 8000,
                                                                     std::vector<std::int16_t>(80000)));
         manager->gameMenuTemplate = ScreenTemplate<MessageCounter>("menu");
         manager->gameSettingTemplate = ScreenTemplate<MessageCounter>("settings");
@@ -73,7 +73,7 @@ protected:
         manager->gameOverTemplate = ScreenTemplate<MessageCounter>("results");
         manager->pauseTemplate = ScreenTemplate<MessageCounter>("pause");
         for (int i = 0; i < 24; ++i)
-            manager->levelground.push_back(Template("ground" + std::to_string(i), [](GameObject&) {}));
+            manager->levelground.push_back(Template("ground" + std::to_string(i), [](SceneObject&) {}));
         if (configure) configure(*manager);
         root.SetActive(true);
         Frame();
@@ -85,7 +85,7 @@ protected:
     void Seconds(float s) {
         for (int i = 0, n = static_cast<int>(s * 60 + 0.5f); i < n; ++i) Frame();
     }
-    int ChildCount(const Ref<GameObject>& parent) const {
+    int ChildCount(const Ref<SceneObject>& parent) const {
         int live = 0;
         for (int i = 0; i < parent->childCount(); ++i)
             if (!parent->GetChild(i)->IsDestroyed()) ++live;

@@ -39,7 +39,7 @@ protected:
         QuarnSdkListener::Subscribe([this](std::string_view e) { sdkEvents.emplace_back(e); });
         auto service = std::make_unique<WatchedService>();
         service->events = &events;
-        bridge = &world.CreateObject("AdBridge").AddComponent<AdBridge>(std::move(service));
+        bridge = &world.CreateObject("AdBridge").Attach<AdBridge>(std::move(service));
     }
     void TearDown() override {
         QuarnSdkListener::Clear();
@@ -73,9 +73,9 @@ TEST_F(AdBridgeTest, AWatchedVideoGrantsGoldOnceAndRaisesTheFinishedEventLater) 
 
 TEST_F(AdBridgeTest, AfterAClosedVideoTheNextIsRequestedInGameTime) {
     bridge->showRewardVideo();
-    EXPECT_TRUE(bridge->IsInvoking("RequestVideo"));
+    EXPECT_TRUE(bridge->IsCallPending("RequestVideo"));
     Seconds(1.6f);
-    EXPECT_FALSE(bridge->IsInvoking("RequestVideo"));
+    EXPECT_FALSE(bridge->IsCallPending("RequestVideo"));
     EXPECT_TRUE(bridge->service().IsRewardedVideoReady());
 }
 
@@ -91,7 +91,7 @@ TEST_F(AdBridgeTest, InterstitialShowsWhenReadyAndIsRequestedAgainWhenClosed) {
 }
 
 TEST_F(AdBridgeTest, OnlyTheFirstBridgeTakesOver) {
-    world.CreateObject("second").AddComponent<AdBridge>(std::make_unique<LocalAdService>());
+    world.CreateObject("second").Attach<AdBridge>(std::make_unique<LocalAdService>());
     EXPECT_EQ(AdBridge::Instance.get(), bridge);
 }
 

@@ -11,15 +11,15 @@
 #include "layout/QuarnGround.h"
 #include "layout/ShowFPS.h"
 #include "layout/UIHeightScaler.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxVolume.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawable.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Animation.h"
+#include "platform/ui/ClipPlayer.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Widget.h"
 #include "tests/platform/ExpectNear.h"
 
@@ -35,7 +35,7 @@ using Side = MyUIAnchor::Side;
 class LayoutTest : public ::testing::Test {
 protected:
     World world;
-    GameObject* uiRoot = nullptr;
+    SceneObject* interfaceRoot = nullptr;
 
     void SetUp() override { World::SetCurrent(&world); }
     void TearDown() override {
@@ -45,26 +45,26 @@ protected:
         World::SetCurrent(nullptr);
     }
 
-    GameObject& MakeUiRoot() {
-        uiRoot = &world.CreateObject("UI Root");
-        const UIRoot& root = uiRoot->AddComponent<UIRoot>();
-        Camera& camera = world.CreateObject("Camera", uiRoot).AddComponent<Camera>();
+    SceneObject& MakeInterfaceRoot() {
+        interfaceRoot = &world.CreateObject("UI Root");
+        const InterfaceRoot& root = interfaceRoot->Attach<InterfaceRoot>();
+        Camera& camera = world.CreateObject("Camera", interfaceRoot).Attach<Camera>();
         camera.role = CameraRole::Widget;
         camera.orthographic = true;
         root.SyncCamera();
-        return *uiRoot;
+        return *interfaceRoot;
     }
-    Panel& MakePanel(GameObject* parent, bool clipping, Vec2 clipCenter = {0, 0}, Vec2 clipSize = {400, 300}) {
-        Panel& panel = world.CreateObject("Panel", parent).AddComponent<Panel>();
+    Panel& MakePanel(SceneObject* parent, bool clipping, Vec2 clipCenter = {0, 0}, Vec2 clipSize = {400, 300}) {
+        Panel& panel = world.CreateObject("Panel", parent).Attach<Panel>();
         panel.clipping = clipping;
         panel.clipCenter = clipCenter;
         panel.clipSize = clipSize;
         return panel;
     }
-    MyUIAnchor& MakeAnchor(GameObject* parent, Side side) {
-        GameObject& object = world.CreateObject("Anchored", parent);
+    MyUIAnchor& MakeAnchor(SceneObject* parent, Side side) {
+        SceneObject& object = world.CreateObject("Anchored", parent);
         object.transform().SetLocalPosition({7, 7, 0});
-        MyUIAnchor& anchor = object.AddComponent<MyUIAnchor>();
+        MyUIAnchor& anchor = object.Attach<MyUIAnchor>();
         anchor.side = side;
         return anchor;
     }
@@ -91,12 +91,12 @@ TEST_F(LayoutTest, AnchorPinsToTheSidesOfAClippedPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.side));
         Panel& panel = MakePanel(nullptr, true, c.clipCenter);
-        MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), c.side);
+        MyUIAnchor& anchor = MakeAnchor(&panel.owner(), c.side);
         anchor.panelContainer = panel;
         anchor.relativeOffset = c.relativeOffset;
         Frame();
         ExpectNear(Local(anchor), c.expected);
-        world.DestroyImmediate(panel.gameObject());
+        world.DestroyNow(panel.owner());
     }
 }
 
@@ -104,22 +104,22 @@ TEST_F(LayoutTest, AnchorPinsInThePanelsOwnSpaceWhereverThePanelSits) {
     Panel& panel = MakePanel(nullptr, true);
     panel.transform().SetLocalPosition({100, 50, 0});
     panel.transform().SetLocalScale({0.5f, 0.5f, 1});
-    MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), Side::TopRight);
+    MyUIAnchor& anchor = MakeAnchor(&panel.owner(), Side::TopRight);
     anchor.panelContainer = panel;
     Frame();
     ExpectNear(Local(anchor), {200, 150, 0});
-    ExpectNear(anchor.transform().position(), {200, 125, 0});
+    ExpectNear(anchor.transform().worldPosition(), {200, 125, 0});
 }
 
 TEST_F(LayoutTest, AnchorOnAnUnclippedPanelUsesTheScreenInInterfaceUnits) {
     Screen::SetSize(1920, 1080);
     // Under a root the screen is 720 units high; without one it is measured in pixels.
-    GameObject& root = MakeUiRoot();
+    SceneObject& root = MakeInterfaceRoot();
     Panel& rooted = MakePanel(&root, false);
-    MyUIAnchor& underRoot = MakeAnchor(&rooted.gameObject(), Side::TopLeft);
+    MyUIAnchor& underRoot = MakeAnchor(&rooted.owner(), Side::TopLeft);
     underRoot.panelContainer = rooted;
     Panel& loose = MakePanel(nullptr, false);
-    MyUIAnchor& withoutRoot = MakeAnchor(&loose.gameObject(), Side::TopLeft);
+    MyUIAnchor& withoutRoot = MakeAnchor(&loose.owner(), Side::TopLeft);
     withoutRoot.panelContainer = loose;
     Frame();
     ExpectNear(Local(underRoot), {-640, 360, 0});
@@ -140,9 +140,9 @@ TEST_F(LayoutTest, AnchorPinsToAWidgetInItsParentsSpace) {
         {{0, 1}, Side::TopLeft, {100, 50, 0}},
     };
     for (const Case& c : cases) {
-        GameObject& parent = world.CreateObject("Parent");
+        SceneObject& parent = world.CreateObject("Parent");
         parent.transform().SetLocalPosition({10, -20, 0});
-        Widget& widget = world.CreateObject("Target", &parent).AddComponent<Widget>();
+        Widget& widget = world.CreateObject("Target", &parent).Attach<Widget>();
         widget.size = {100, 40};
         widget.pivot = c.pivot;
         widget.transform().SetLocalPosition({100, 50, 0});
@@ -151,14 +151,14 @@ TEST_F(LayoutTest, AnchorPinsToAWidgetInItsParentsSpace) {
         anchor.widgetContainer = widget;
         Frame();
         ExpectNear(Local(anchor), c.expected);
-        world.DestroyImmediate(parent);
+        world.DestroyNow(parent);
     }
 }
 
 TEST_F(LayoutTest, APanelWinsOverAWidget) {
     Panel& panel = MakePanel(nullptr, true);
-    Widget& widget = world.CreateObject("Target", &panel.gameObject()).AddComponent<Widget>();
-    MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), Side::TopRight);
+    Widget& widget = world.CreateObject("Target", &panel.owner()).Attach<Widget>();
+    MyUIAnchor& anchor = MakeAnchor(&panel.owner(), Side::TopRight);
     anchor.panelContainer = panel;
     anchor.widgetContainer = widget;
     Frame();
@@ -182,12 +182,12 @@ TEST_F(LayoutTest, AnchorWithTheWidgetCameraPinsToTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.side));
         Screen::SetSize(c.width, c.height);
-        GameObject& root = MakeUiRoot();
+        SceneObject& root = MakeInterfaceRoot();
         MyUIAnchor& anchor = MakeAnchor(&root, c.side);
         anchor.relativeOffset = c.relativeOffset;
         Frame();
         ExpectNear(Local(anchor), c.expected);
-        world.DestroyImmediate(root);
+        world.DestroyNow(root);
     }
 }
 
@@ -202,11 +202,11 @@ TEST_F(LayoutTest, AnchorWithNothingToPinToStaysPut) {
 
 TEST_F(LayoutTest, AnchorWaitsWhileItsAnimationPlays) {
     Panel& panel = MakePanel(nullptr, true);
-    GameObject& object = world.CreateObject("Anchored", &panel.gameObject());
+    SceneObject& object = world.CreateObject("Anchored", &panel.owner());
     object.transform().SetLocalPosition({7, 7, 0});
-    Animation& animation = object.AddComponent<Animation>();
+    ClipPlayer& animation = object.Attach<ClipPlayer>();
     animation.AddClip(std::make_shared<AnimationClip>("in", 0.5f));
-    MyUIAnchor& anchor = object.AddComponent<MyUIAnchor>();
+    MyUIAnchor& anchor = object.Attach<MyUIAnchor>();
     anchor.side = Side::TopRight;
     anchor.panelContainer = panel;
     animation.Play("in");
@@ -222,7 +222,7 @@ TEST_F(LayoutTest, AnchorSetToOnePinsExactlyOnce) {
     for (const bool one : {true, false}) {
         SCOPED_TRACE(one);
         Panel& panel = MakePanel(nullptr, true);
-        MyUIAnchor& anchor = MakeAnchor(&panel.gameObject(), Side::TopRight);
+        MyUIAnchor& anchor = MakeAnchor(&panel.owner(), Side::TopRight);
         anchor.panelContainer = panel;
         anchor.one = one;
         Frame();
@@ -232,23 +232,23 @@ TEST_F(LayoutTest, AnchorSetToOnePinsExactlyOnce) {
         Frame();
         ExpectNear(Local(anchor), one ? Vec3{7, 7, 0} : Vec3{300, 200, 0});
         EXPECT_EQ(anchor.enabled(), !one);
-        world.DestroyImmediate(panel.gameObject());
+        world.DestroyNow(panel.owner());
     }
 }
 
 TEST_F(LayoutTest, HeightScalerLaysOutTallScreensAs320UnitsWide) {
     struct Case {
-        int width, height, manualHeight;
+        int width, height, designHeight;
     };
     const Case cases[] = {{1080, 1920, 568}, {640, 960, 480}, {320, 480, 720}, {1280, 480, 720}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         Screen::SetSize(c.width, c.height);
-        GameObject& object = world.CreateObject("Root");
-        const UIRoot& root = object.AddComponent<UIRoot>();
-        object.AddComponent<UIHeightScaler>();
-        EXPECT_EQ(root.manualHeight, c.manualHeight);
-        world.DestroyImmediate(object);
+        SceneObject& object = world.CreateObject("Root");
+        const InterfaceRoot& root = object.Attach<InterfaceRoot>();
+        object.Attach<UIHeightScaler>();
+        EXPECT_EQ(root.designHeight, c.designHeight);
+        world.DestroyNow(object);
     }
 }
 
@@ -259,10 +259,10 @@ TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {
     };
     const Vec3 cn{1.5f, 0.5f, 1}, en{2, 0.75f, 1};
     const Case cases[] = {{"Chinese", cn}, {"English", en}, {"", en}};
-    GameObject& object = world.CreateObject("Caption");
+    SceneObject& object = world.CreateObject("Caption");
     object.SetActive(false);
-    BoxCollider& collider = object.AddComponent<BoxCollider>();
-    ChangeSpriteSize& change = object.AddComponent<ChangeSpriteSize>();
+    BoxVolume& collider = object.Attach<BoxVolume>();
+    ChangeSpriteSize& change = object.Attach<ChangeSpriteSize>();
     change.thisCollider = collider;
     change.sizeCN = cn;
     change.sizeEN = en;
@@ -283,18 +283,18 @@ TEST_F(LayoutTest, ShowFpsMeasuresRealFramesAndShowsThem) {
     const Case cases[] = {{1.f / 60, 1.f / 60, 1, 60}, {1.f / 60, 1.f / 30, 1, 30}, {1.f / 60, 1.f / 60, 0, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fps);
-        world.time().targetFrameRate = 30;
-        world.time().timeScale = c.timeScale;
-        GameObject& object = world.CreateObject("FPS");
-        const ShowFPS& show = object.AddComponent<ShowFPS>();
+        world.clock().targetFrameRate = 30;
+        world.clock().timeScale = c.timeScale;
+        SceneObject& object = world.CreateObject("FPS");
+        const ShowFPS& show = object.Attach<ShowFPS>();
         for (int i = 0; i < 90; ++i) Frame(c.dt, c.real);
-        EXPECT_EQ(world.time().targetFrameRate, 60);
+        EXPECT_EQ(world.clock().targetFrameRate, 60);
         EXPECT_NEAR(show.fps, c.fps, 0.01f);
         const auto& items = world.Service<ImmediateGui>().items();
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].rect, (Rect{200, 40, 200, 60}));
         EXPECT_EQ(std::stof(items[0].text), show.fps);
-        world.DestroyImmediate(object);
+        world.DestroyNow(object);
     }
 }
 
@@ -310,13 +310,13 @@ TEST_F(LayoutTest, GroundTakesTheMaterialOfItsLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         GameLevelQuarn::current_level_id = c.level;
-        GameObject& ground = world.CreateObject("Ground");
+        SceneObject& ground = world.CreateObject("Ground");
         ground.SetActive(false);
-        const MeshRenderer& renderer = ground.AddComponent<MeshRenderer>();
-        ground.AddComponent<QuarnGround>().mats = mats;
+        const MeshDrawable& drawable = ground.Attach<MeshDrawable>();
+        ground.Attach<QuarnGround>().mats = mats;
         ground.SetActive(true);
-        EXPECT_EQ(renderer.sharedMaterial(), mats[c.material]);
-        world.DestroyImmediate(ground);
+        EXPECT_EQ(drawable.sharedMaterial(), mats[c.material]);
+        world.DestroyNow(ground);
     }
 }
 
@@ -324,15 +324,15 @@ TEST_F(LayoutTest, GroundTakesTheLevelChosenBeforeItsFirstFrame) {
     std::array<MaterialPtr, 4> mats;
     for (MaterialPtr& m : mats) m = std::make_shared<Material>();
     GameLevelQuarn::current_level_id = 2;
-    GameObject& ground = world.CreateObject("Ground");
+    SceneObject& ground = world.CreateObject("Ground");
     ground.SetActive(false);
-    const MeshRenderer& renderer = ground.AddComponent<MeshRenderer>();
-    ground.AddComponent<QuarnGround>().mats = mats;
+    const MeshDrawable& drawable = ground.Attach<MeshDrawable>();
+    ground.Attach<QuarnGround>().mats = mats;
     ground.SetActive(true);
-    EXPECT_EQ(renderer.sharedMaterial(), mats[1]);
+    EXPECT_EQ(drawable.sharedMaterial(), mats[1]);
     GameLevelQuarn::current_level_id = 3;
     Frame();
-    EXPECT_EQ(renderer.sharedMaterial(), mats[2]);
+    EXPECT_EQ(drawable.sharedMaterial(), mats[2]);
 }
 
 }  // namespace

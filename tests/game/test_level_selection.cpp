@@ -11,16 +11,16 @@ class LevelSelectionTest : public test::FlowFixture {
 protected:
     void StartWithLevelScreen() {
         StartManager([](UIManager& m) {
-            m.GameLevelTemplate = Template("levels", [](GameObject& root) {
+            m.GameLevelTemplate = Template("levels", [](SceneObject& root) {
                 World& w = root.world();
-                GameLevelQuarn& screen = root.AddComponent<GameLevelQuarn>();
-                screen.LevelContent = Ref<GameObject>(w.CreateObject("LevelContent", &root));
-                screen.LeftBtn = Ref<GameObject>(w.CreateObject("LeftBtn", &root));
-                screen.RightBtn = Ref<GameObject>(w.CreateObject("RightBtn", &root));
-                screen.levelTemplate = Template("cell", [](GameObject& cellRoot) {
-                    LevelCell& cell = cellRoot.AddComponent<LevelCell>();
-                    cell.locked = Ref<GameObject>(cellRoot.world().CreateObject("locked", &cellRoot));
-                    cell.Level = Ref<Label>(cellRoot.world().CreateObject("Level", &cellRoot).AddComponent<Label>());
+                GameLevelQuarn& screen = root.Attach<GameLevelQuarn>();
+                screen.LevelContent = Ref<SceneObject>(w.CreateObject("LevelContent", &root));
+                screen.LeftBtn = Ref<SceneObject>(w.CreateObject("LeftBtn", &root));
+                screen.RightBtn = Ref<SceneObject>(w.CreateObject("RightBtn", &root));
+                screen.levelTemplate = Template("cell", [](SceneObject& cellRoot) {
+                    LevelCell& cell = cellRoot.Attach<LevelCell>();
+                    cell.locked = Ref<SceneObject>(cellRoot.world().CreateObject("locked", &cellRoot));
+                    cell.Level = Ref<Label>(cellRoot.world().CreateObject("Level", &cellRoot).Attach<Label>());
                 });
             });
             m.loadingTemplate = test::ScreenTemplate<Loading>("loading");
@@ -33,16 +33,16 @@ protected:
     GameLevelQuarn& OpenScreen() {
         manager->ShowGameLevelQuarn();
         Frame();
-        return *manager->gameLevel->GetComponent<GameLevelQuarn>();
+        return *manager->gameLevel->FindComponent<GameLevelQuarn>();
     }
     std::vector<LevelCell*> Cells() {
         std::vector<LevelCell*> cells;
-        manager->gameLevel->GetComponentsInChildren(cells);
+        manager->gameLevel->CollectComponentsBelow(cells);
         return cells;
     }
     int OpenCells() {
         int open = 0;
-        for (LevelCell* c : Cells()) open += c->locked->activeSelf() ? 0 : 1;
+        for (LevelCell* c : Cells()) open += c->locked->activeFlag() ? 0 : 1;
         return open;
     }
     float ContentX() { return manager->gameLevel->FindChild("LevelContent")->transform().localPosition().x; }
@@ -56,7 +56,7 @@ TEST_F(LevelSelectionTest, ProgressOpensTheCellsUpToTheFirstSubLevelNotPassed) {
     StartWithLevelScreen();
     for (const Case& c : cases) {
         PassUpTo(c.passedLevel, c.passedSub);
-        if (manager->gameLevel) world.DestroyImmediate(*manager->gameLevel);
+        if (manager->gameLevel) world.DestroyNow(*manager->gameLevel);
         OpenScreen();
         EXPECT_EQ(OpenCells(), c.openCells) << c.passedLevel << "-" << c.passedSub;
         EXPECT_EQ(GameLevelQuarn::current_level_id, c.currentLevel);
@@ -99,7 +99,7 @@ TEST_F(LevelSelectionTest, LoadingShowsTheBattleViewThreeSecondsAfterTheScene) {
     OpenScreen();
     Cells()[0]->InGame();
     Frame();
-    const Loading* loading = manager->loading->GetComponent<Loading>();
+    const Loading* loading = manager->loading->FindComponent<Loading>();
     int changes = 0, previous = loading->index();
     for (int f = 0; f < 62; ++f) {
         Frame();
@@ -118,8 +118,8 @@ TEST_F(LevelSelectionTest, NamedSubLevelButtonsEnterTheirSubLevel) {
     StartWithLevelScreen();
     PassUpTo(3, 1);
     GameLevelQuarn& screen = OpenScreen();
-    GameObject& level = world.CreateObject("Level_3", manager->gameLevel.get());
-    GameObject& button = world.CreateObject("SubLevel_2", &level);
+    SceneObject& level = world.CreateObject("Level_3", manager->gameLevel.get());
+    SceneObject& button = world.CreateObject("SubLevel_2", &level);
     screen.ButtonMessage(button);
     EXPECT_EQ(GameLevelQuarn::current_level_id, 3);
     EXPECT_EQ(GameLevelQuarn::current_sub_level_id, 2);
@@ -134,8 +134,8 @@ TEST_F(LevelSelectionTest, PagesSlideOncePerRequestAndEndOnTheirPlace) {
     EXPECT_FLOAT_EQ(ContentX(), -500);
     screen.MoveRight();
     EXPECT_FALSE(screen.IsLeft());
-    EXPECT_TRUE(screen.LeftBtn->activeSelf());
-    EXPECT_FALSE(screen.RightBtn->activeSelf());
+    EXPECT_TRUE(screen.LeftBtn->activeFlag());
+    EXPECT_FALSE(screen.RightBtn->activeFlag());
     int frames = 0;
     while (ContentX() != -1690 && frames < 100) Frame(), ++frames;
     EXPECT_GE(frames, 25);

@@ -27,9 +27,9 @@ protected:
     }
     int ExitDialogs() {
         std::vector<ExitGame*> dialogs;
-        manager->PopUI->GetComponentsInChildren(dialogs);
+        manager->PopUI->CollectComponentsBelow(dialogs);
         return static_cast<int>(std::count_if(dialogs.begin(), dialogs.end(),
-                                              [](ExitGame* d) { return !d->gameObject().IsDestroyed(); }));
+                                              [](ExitGame* d) { return !d->owner().IsDestroyed(); }));
     }
 };
 
@@ -46,7 +46,7 @@ TEST_F(MenuTest, BackKeyOnTheMenuSavesThenAsksOnce) {
     BackKey();
     EXPECT_EQ(ExitDialogs(), 1);
     std::vector<ExitGame*> dialogs;
-    manager->PopUI->GetComponentsInChildren(dialogs);
+    manager->PopUI->CollectComponentsBelow(dialogs);
     dialogs.front()->Close();
     Frame();
     BackKey();
@@ -57,7 +57,7 @@ TEST_F(MenuTest, LeavingFromTheExitDialogQuitsTheApplication) {
     StartWithRealScreens();
     BackKey();
     std::vector<ExitGame*> dialogs;
-    manager->PopUI->GetComponentsInChildren(dialogs);
+    manager->PopUI->CollectComponentsBelow(dialogs);
     dialogs.front()->OnExit();
     EXPECT_TRUE(Application::quitRequested());
 }
@@ -66,17 +66,17 @@ TEST_F(MenuTest, SettingsShowAStoredHalfAsOff) {
     Preferences::SetFloat("SoundOn", 0.5f);
     StartWithRealScreens();
     manager->ShowGameSetting();
-    const GameSetting& settings = *manager->gameSetting->GetComponent<GameSetting>();
-    EXPECT_TRUE(settings.soundopen->activeSelf());
-    EXPECT_FALSE(settings.soundclose->activeSelf());
-    EXPECT_TRUE(settings.musicclose->activeSelf());
+    const GameSetting& settings = *manager->gameSetting->FindComponent<GameSetting>();
+    EXPECT_TRUE(settings.soundopen->activeFlag());
+    EXPECT_FALSE(settings.soundclose->activeFlag());
+    EXPECT_TRUE(settings.musicclose->activeFlag());
     EXPECT_EQ(UserData::Instance().user_setting.sound_volume, 0);
 }
 
 TEST_F(MenuTest, HelpClosesAfterAShortDelayAndIgnoresASecondRequest) {
     StartWithRealScreens();
     manager->ShowGameHelp();
-    GameHelp& help = *manager->gameHelp->GetComponent<GameHelp>();
+    GameHelp& help = *manager->gameHelp->FindComponent<GameHelp>();
     help.Close();
     Seconds(0.1f);
     help.Close();
@@ -90,8 +90,8 @@ TEST_F(MenuTest, MainMenuIgnoresClicksUntilItsAnimationHasEnded) {
         m.gameMenuTemplate = MenuScreens::MainMenuTemplate();
         m.GameLevelTemplate = test::ScreenTemplate<test::MessageCounter>("levels");
     });
-    MainMenu& menu = *manager->gameMenu->GetComponent<MainMenu>();
-    GameObject& start = *manager->gameMenu->FindChild("buttons/StartGame");
+    MainMenu& menu = *manager->gameMenu->FindComponent<MainMenu>();
+    SceneObject& start = *manager->gameMenu->FindChild("buttons/StartGame");
     menu.ButtonMessage(start);
     EXPECT_TRUE(manager->gameMenu);
     EXPECT_FALSE(menu.isClickButton());
@@ -104,37 +104,37 @@ TEST_F(MenuTest, MainMenuIgnoresClicksUntilItsAnimationHasEnded) {
 }
 
 TEST_F(MenuTest, PromptHidesInTheFirstFrameAfterItsTime) {
-    GameObject& message = world.CreateObject("prompt");
+    SceneObject& message = world.CreateObject("prompt");
     message.SetActive(false);
-    message.AddComponent<Prompt>().desTime = 2;
+    message.Attach<Prompt>().desTime = 2;
     world.Step(0.5f);
-    while (world.time().time < 10 - 1e-6) world.Step(0.5f);
+    while (world.clock().gameTime < 10 - 1e-6) world.Step(0.5f);
     message.SetActive(true);
     world.Step(0.5f);
-    while (world.time().time < 12 - 1e-6) {
-        EXPECT_TRUE(message.activeSelf()) << world.time().time;
+    while (world.clock().gameTime < 12 - 1e-6) {
+        EXPECT_TRUE(message.activeFlag()) << world.clock().gameTime;
         world.Step(0.5f);
     }
-    EXPECT_TRUE(message.activeSelf());  // at 12 exactly it still shows
+    EXPECT_TRUE(message.activeFlag());  // at 12 exactly it still shows
     world.Step(0.5f);
-    EXPECT_FALSE(message.activeSelf());
+    EXPECT_FALSE(message.activeFlag());
 }
 
 TEST_F(MenuTest, UnlockTipShowsOnlyTheLabelOfItsType) {
     const std::pair<const char*, int> cases[] = {{"UnlockTank", 0}, {"GetGold", 1}, {"LackGold0", 2}, {"LackGold1", 3}, {"Other", -1}};
     for (const auto& [type, shown] : cases) {
-        GameObject& tip = world.CreateObject("tip");
+        SceneObject& tip = world.CreateObject("tip");
         tip.SetActive(false);
-        UnlockTip& unlock = tip.AddComponent<UnlockTip>();
+        UnlockTip& unlock = tip.Attach<UnlockTip>();
         unlock.type = type;
         for (auto& label : unlock.tipLabel) {
-            label = Ref<GameObject>(world.CreateObject("label", &tip));
+            label = Ref<SceneObject>(world.CreateObject("label", &tip));
             label->SetActive(false);
         }
         tip.SetActive(true);
         Frame();
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(unlock.tipLabel[i]->activeSelf(), i == shown) << type << " " << i;
-        world.DestroyImmediate(tip);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(unlock.tipLabel[i]->activeFlag(), i == shown) << type << " " << i;
+        world.DestroyNow(tip);
     }
 }
 

@@ -8,10 +8,10 @@ namespace {
 
 struct Lifecycle : Component {
     int enables = 0;
-    Vec3 positionSeenOnEnable;
-    void OnEnable() override {
+    Vec3 positionSeenOnActivate;
+    void OnActivate() override {
         ++enables;
-        positionSeenOnEnable = transform().position();
+        positionSeenOnActivate = transform().worldPosition();
     }
 };
 
@@ -21,22 +21,22 @@ protected:
     ObjectBuffer* pools = nullptr;
 
     void SetUp() override {
-        GameObject& manager = world.CreateObject("ObjectBuffer");
+        SceneObject& manager = world.CreateObject("ObjectBuffer");
         manager.SetActive(false);
-        pools = &manager.AddComponent<ObjectBuffer>();
+        pools = &manager.Attach<ObjectBuffer>();
         Buffer shells;
-        shells.objectTemplate = Template("shell", [](GameObject& root) { root.AddComponent<Lifecycle>(); });
+        shells.objectTemplate = Template("shell", [](SceneObject& root) { root.Attach<Lifecycle>(); });
         shells.bufferSize = 3;
         pools->buffer.push_back(shells);
         manager.SetActive(true);  // creation runs Init on every pool
     }
-    GameObject* Take() { return ObjectBuffer::InstantiateObject(0, {1, 2, 3}, Quat::AngleAxis(90, Vec3::Up())); }
-    GameObject* Member(int slot) { return pools->buffer[0].objects[static_cast<std::size_t>(slot)].get(); }
+    SceneObject* Take() { return ObjectBuffer::InstantiateObject(0, {1, 2, 3}, Quat::AngleAxis(90, Vec3::Up())); }
+    SceneObject* Member(int slot) { return pools->buffer[0].objects[static_cast<std::size_t>(slot)].get(); }
 };
 
 TEST_F(ObjectBufferTest, MembersAreMadeInactiveAndHandedOutInTurn) {
     ASSERT_EQ(ObjectBuffer::objectBuffer, pools);
-    for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(Member(slot)->activeSelf());
+    for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(Member(slot)->activeFlag());
     EXPECT_EQ(Take(), Member(0));
     EXPECT_EQ(Take(), Member(1));
     EXPECT_EQ(Take(), Member(2));
@@ -44,12 +44,12 @@ TEST_F(ObjectBufferTest, MembersAreMadeInactiveAndHandedOutInTurn) {
 
 TEST_F(ObjectBufferTest, AFullPoolServesAThrowAwayCopyThatIsDestroyedOnReturn) {
     Take(), Take(), Take();
-    GameObject* extra = Take();
+    SceneObject* extra = Take();
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ(extra->name(), "CanDestroy");
-    EXPECT_TRUE(extra->activeSelf());
-    EXPECT_NEAR(extra->transform().position().y, 2, 1e-5);
-    const Ref<GameObject> extraRef(extra);
+    EXPECT_TRUE(extra->activeFlag());
+    EXPECT_NEAR(extra->transform().worldPosition().y, 2, 1e-5);
+    const Ref<SceneObject> extraRef(extra);
     ObjectBuffer::DestroyBufferObject(*extra);
     world.Step(0.01f);
     EXPECT_FALSE(extraRef);
@@ -64,13 +64,13 @@ TEST_F(ObjectBufferTest, SearchRestartsAfterTheLastHandOut) {
 }
 
 TEST_F(ObjectBufferTest, AReturnedMemberKeepsItsNameAndPlaceAndActivatesWhereItIsSent) {
-    GameObject* shell = Take();
-    EXPECT_NEAR(shell->GetComponent<Lifecycle>()->positionSeenOnEnable.z, 3, 1e-5);  // placed before activation
+    SceneObject* shell = Take();
+    EXPECT_NEAR(shell->FindComponent<Lifecycle>()->positionSeenOnActivate.z, 3, 1e-5);  // placed before activation
     const std::string name = shell->name();
     ObjectBuffer::DestroyBufferObject(*shell);
-    EXPECT_FALSE(shell->activeSelf());
+    EXPECT_FALSE(shell->activeFlag());
     EXPECT_EQ(shell->name(), name);
-    EXPECT_NEAR(shell->transform().position().x, 1, 1e-5);
+    EXPECT_NEAR(shell->transform().worldPosition().x, 1, 1e-5);
 }
 
 TEST_F(ObjectBufferTest, IdsWithoutAPoolAreSkipped) {

@@ -37,7 +37,7 @@ TEST_F(UIManagerTest, AnOpenScreenIsNotCopiedAgainButTheStateIsSetAndShopsRefres
     manager->ShowGoldShop();
     manager->ShowGoldShop();
     EXPECT_EQ(ChildCount(manager->PopUI), 2);
-    EXPECT_EQ(manager->GoldShop->GetComponent<MessageCounter>()->refreshes, 1);
+    EXPECT_EQ(manager->GoldShop->FindComponent<MessageCounter>()->refreshes, 1);
 }
 
 TEST_F(UIManagerTest, ADestroyedScreenFreesItsSlot) {
@@ -56,7 +56,7 @@ TEST_F(UIManagerTest, BattleViewIsMadeOnceThenOnlyResumesWithABattleTrack) {
     EXPECT_TRUE(manager->gameScene);
     ASSERT_TRUE(manager->curLevelScene);
     EXPECT_EQ(manager->curLevelScene->name(), "ground4");
-    const GameObject* ground = manager->curLevelScene.get();
+    const SceneObject* ground = manager->curLevelScene.get();
     EXPECT_NE(UIManager::gameState, GameState::run);
     for (int i = 0; i < 20; ++i) {
         manager->ShowGameScene();
@@ -82,7 +82,7 @@ TEST_F(UIManagerTest, MusicFollowsTheVolumeAndTheResultsStings) {
     EXPECT_EQ(manager->PlayingBackClip(), 5);
     EXPECT_FALSE(manager->musicSource().loop());
     EXPECT_EQ(UIManager::gameState, GameState::GameOver);
-    manager->PlayBackSound(0, true);  // the results screen's start step
+    manager->PlayBackSound(0, true);  // the results screen's first-frame step
     EXPECT_EQ(manager->PlayingBackClip(), 0);
     EXPECT_TRUE(manager->musicSource().loop());
 }
@@ -91,7 +91,7 @@ TEST_F(UIManagerTest, PauseFreezesTime) {
     StartManager();
     manager->ShowGamePause();
     EXPECT_EQ(UIManager::gameState, GameState::Pause);
-    EXPECT_EQ(world.time().timeScale, 0);
+    EXPECT_EQ(world.clock().timeScale, 0);
 }
 
 TEST_F(UIManagerTest, AnEmptyTemplateSlotOpensNothingAndKeepsTheState) {

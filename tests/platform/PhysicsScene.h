@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/BoxVolume.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/scene/GameObject.h"
+#include "platform/physics/SphereVolume.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 
 namespace tw::test {
@@ -17,12 +17,12 @@ namespace tw::test {
 class ContactLog : public Component {
 public:
     explicit ContactLog(std::vector<std::string>& log) : log_(log) {}
-    void OnTriggerEnter(Collider& other) override { Note("enter", other); }
-    void OnTriggerExit(Collider& other) override { Note("leave", other); }
+    void OnContactEnter(Collider& other) override { Note("enter", other); }
+    void OnContactLeave(Collider& other) override { Note("leave", other); }
 
 private:
     void Note(const char* what, Collider& other) {
-        log_.push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+        log_.push_back(owner().name() + " " + what + " " + other.owner().name());
     }
     std::vector<std::string>& log_;
 };
@@ -31,24 +31,24 @@ class PhysicsScene {
 public:
     PhysicsScene() {
         World::SetCurrent(&world);
-        Physics::ResetLayerCollisions();
+        Physics::ResetIgnoredLayers();
     }
-    ~PhysicsScene() { Physics::ResetLayerCollisions(); }
+    ~PhysicsScene() { Physics::ResetIgnoredLayers(); }
 
-    GameObject& Box(const std::string& name, const Vec3& at, const Vec3& size, bool trigger = false,
-                    GameObject* parent = nullptr) {
-        GameObject& o = world.CreateObject(name, parent);
-        o.transform().SetPosition(at);
-        o.AddComponent<BoxCollider>(size, Vec3::Zero(), trigger);
+    SceneObject& Box(const std::string& name, const Vec3& at, const Vec3& size, bool trigger = false,
+                    SceneObject* parent = nullptr) {
+        SceneObject& o = world.CreateObject(name, parent);
+        o.transform().SetWorldPosition(at);
+        o.Attach<BoxVolume>(size, Vec3::Zero(), trigger);
         return o;
     }
-    GameObject& Ball(const std::string& name, const Vec3& at, float radius, bool trigger = false) {
-        GameObject& o = world.CreateObject(name);
-        o.transform().SetPosition(at);
-        o.AddComponent<SphereCollider>(radius, Vec3::Zero(), trigger);
+    SceneObject& Ball(const std::string& name, const Vec3& at, float radius, bool trigger = false) {
+        SceneObject& o = world.CreateObject(name);
+        o.transform().SetWorldPosition(at);
+        o.Attach<SphereVolume>(radius, Vec3::Zero(), trigger);
         return o;
     }
-    void Listen(GameObject& o) { o.AddComponent<ContactLog>(log); }
+    void Listen(SceneObject& o) { o.Attach<ContactLog>(log); }
     void Step(int fixedSteps = 1) {
         for (int i = 0; i < fixedSteps; ++i) world.Step(0.02f);
     }

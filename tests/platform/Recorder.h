@@ -13,14 +13,14 @@ class Recorder : public Component {
 public:
     Recorder(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
 
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnCreate() override { Note("OnCreate"); }
+    void OnActivate() override { Note("OnActivate"); }
+    void OnFirstFrame() override { Note("OnFirstFrame"); }
+    void OnFrame() override { Note("OnFrame"); }
+    void OnFixedStep() override { Note("OnFixedStep"); }
+    void OnLateFrame() override { Note("OnLateFrame"); }
+    void OnDeactivate() override { Note("OnDeactivate"); }
+    void OnRemove() override { Note("OnRemove"); }
     void OnMessage(std::string_view name, float value) override {
         Note("Message " + std::string(name) + " " + std::to_string(static_cast<int>(value)));
     }

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Animation.h"
+#include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/TweenAlpha.h"
-#include "platform/ui/TweenPosition.h"
-#include "platform/ui/TweenScale.h"
+#include "platform/ui/AlphaTween.h"
+#include "platform/ui/PositionTween.h"
+#include "platform/ui/ScaleTween.h"
 
 namespace tw {
 namespace {
@@ -30,18 +30,18 @@ protected:
         for (float t = 0; t < seconds - 1e-4f; t += step) world.Step(step);
     }
     World world;
-    GameObject& object = world.CreateObject("panel");
+    SceneObject& object = world.CreateObject("panel");
 };
 
 TEST_F(AnimTest, TweenPlaysForwardThenReverseWithAnEndNotice) {
-    auto& tween = object.AddComponent<TweenPosition>();
+    auto& tween = object.Attach<PositionTween>();
     tween.from = {0, 0, 0};
     tween.to = {100, 0, 0};
     tween.duration = 0.5f;
     int finished = 0;
-    tween.onFinished = [&] { ++finished; };
+    tween.onEnd = [&] { ++finished; };
 
-    tween.PlayForward();
+    tween.PlayToEnd();
     Run(0.25f);
     EXPECT_NEAR(object.transform().localPosition().x, 50, 1);
     EXPECT_EQ(finished, 0);
@@ -50,36 +50,36 @@ TEST_F(AnimTest, TweenPlaysForwardThenReverseWithAnEndNotice) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(tween.enabled());
 
-    tween.PlayReverse();
+    tween.PlayToStart();
     Run(0.55f);
     EXPECT_EQ(object.transform().localPosition().x, 0);
     EXPECT_EQ(finished, 2);
 }
 
 TEST_F(AnimTest, InterfaceTweensRunOnAPausedGameUnlessTheyFollowGameTime) {
-    world.time().timeScale = 0;
-    auto& pop = object.AddComponent<TweenScale>();
+    world.clock().timeScale = 0;
+    auto& pop = object.Attach<ScaleTween>();
     pop.from = {0, 0, 0};
     pop.to = {1, 1, 1};
-    pop.PlayForward();
-    GameObject& other = world.CreateObject("effect");
-    auto& alpha = other.AddComponent<TweenAlpha>();
-    other.AddComponent<Sprite>();
-    alpha.ignoreTimeScale = false;
-    alpha.PlayForward();
+    pop.PlayToEnd();
+    SceneObject& other = world.CreateObject("effect");
+    auto& alpha = other.Attach<AlphaTween>();
+    other.Attach<Sprite>();
+    alpha.unscaledTime = false;
+    alpha.PlayToEnd();
     Run(0.4f);
     EXPECT_EQ(object.transform().localScale(), Vec3(1, 1, 1));
-    EXPECT_EQ(other.GetComponent<Sprite>()->alpha(), 0.f);
+    EXPECT_EQ(other.FindComponent<Sprite>()->alpha(), 0.f);
 }
 
 TEST_F(AnimTest, PingPongTurnsAtEachEndAndNeverFinishes) {
-    auto& bob = object.AddComponent<TweenPosition>();
+    auto& bob = object.Attach<PositionTween>();
     bob.to = {0, 10, 0};
     bob.duration = 0.2f;
-    bob.style = TweenStyle::PingPong;
+    bob.repeat = TweenRepeat::PingPong;
     bool finished = false;
-    bob.onFinished = [&] { finished = true; };
-    bob.PlayForward();
+    bob.onEnd = [&] { finished = true; };
+    bob.PlayToEnd();
     Run(0.3f);
     EXPECT_NEAR(object.transform().localPosition().y, 5, 0.6f);
     EXPECT_FALSE(bob.playingForward());
@@ -94,11 +94,11 @@ AnimationClipPtr PopupClip() {
 }
 
 TEST_F(AnimTest, ClipPlaysByNameAndReportsItsEnd) {
-    auto& listener = object.AddComponent<Listener>();
-    auto& player = object.AddComponent<Animation>();
+    auto& listener = object.Attach<Listener>();
+    auto& player = object.Attach<ClipPlayer>();
     player.AddClip(PopupClip());
     std::vector<std::string> ended;
-    player.onFinished = [&](const std::string& name) { ended.push_back(name); };
+    player.onEnd = [&](const std::string& name) { ended.push_back(name); };
 
     EXPECT_FALSE(player.Play("missing"));
     ASSERT_TRUE(player.Play("PopupEvent_Open"));
@@ -112,13 +112,13 @@ TEST_F(AnimTest, ClipPlaysByNameAndReportsItsEnd) {
 }
 
 TEST_F(AnimTest, StoppedOrLoopingClipsSendNoEnd) {
-    auto& player = object.AddComponent<Animation>();
+    auto& player = object.Attach<ClipPlayer>();
     auto idle = std::make_shared<AnimationClip>("idle", 0.2f, ClipWrap::Loop);
     idle->Track("", AnimatedProperty::LocalEuler, {{0, {0, 0, 0}}, {0.2f, {0, 0, 90}}});
     player.AddClip(idle);
     player.AddClip(PopupClip());
     int ended = 0;
-    player.onFinished = [&](const std::string&) { ++ended; };
+    player.onEnd = [&](const std::string&) { ++ended; };
 
     player.Play("idle");
     Run(1.f);
@@ -132,11 +132,11 @@ TEST_F(AnimTest, StoppedOrLoopingClipsSendNoEnd) {
 }
 
 TEST_F(AnimTest, ClipRunsInGameTimeUnlessUnscaled) {
-    world.time().timeScale = 0;
-    auto& frozen = object.AddComponent<Animation>();
+    world.clock().timeScale = 0;
+    auto& frozen = object.Attach<ClipPlayer>();
     frozen.AddClip(PopupClip());
-    GameObject& menu = world.CreateObject("menu");
-    auto& screen = menu.AddComponent<Animator>();
+    SceneObject& menu = world.CreateObject("menu");
+    auto& screen = menu.Attach<Animator>();
     screen.unscaledTime = true;
     screen.AddState(PopupClip());
     frozen.Play("PopupEvent_Open");
@@ -147,10 +147,10 @@ TEST_F(AnimTest, ClipRunsInGameTimeUnlessUnscaled) {
 }
 
 TEST_F(AnimTest, ChildTracksFollowTheirPath) {
-    GameObject& dot = world.CreateObject("dot", &world.CreateObject("dots", &object));
+    SceneObject& dot = world.CreateObject("dot", &world.CreateObject("dots", &object));
     auto clip = std::make_shared<AnimationClip>("blink", 1.f);
     clip->Track("dots/dot", AnimatedProperty::LocalPosition, {{0, {0, 0, 0}}, {1, {0, 20, 0}}});
-    auto& player = object.AddComponent<Animation>();
+    auto& player = object.Attach<ClipPlayer>();
     player.AddClip(clip);
     player.Play("blink");
     Run(0.5f);

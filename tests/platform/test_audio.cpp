@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/audio/GameSounds.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -20,7 +20,7 @@ namespace {
 class RecordingBackend : public AudioBackend {
 public:
     std::vector<std::string> calls;
-    VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) override {
+    VoiceId Play(const SoundClipPtr& clip, float volume, bool loop) override {
         calls.push_back("play " + clip->name() + " " + std::to_string(volume).substr(0, 4) + (loop ? " loop" : ""));
         return ++last;
     }
@@ -31,8 +31,8 @@ public:
     VoiceId last = 0;
 };
 
-AudioClipPtr Clip(const char* name, float seconds) {
-    return std::make_shared<AudioClip>(name, 1000, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000)));
+SoundClipPtr Clip(const char* name, float seconds) {
+    return std::make_shared<SoundClip>(name, 1000, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000)));
 }
 
 class AudioTest : public ::testing::Test {
@@ -41,8 +41,8 @@ protected:
         for (float t = 0; t < seconds - 1e-4f; t += 0.05f) world.Step(0.05f);
     }
     World world;
-    GameObject& object = world.CreateObject("UIManager");
-    AudioSource& source = object.AddComponent<AudioSource>();
+    SceneObject& object = world.CreateObject("UIManager");
+    SoundSource& source = object.Attach<SoundSource>();
 };
 
 TEST_F(AudioTest, OneShotEndsAfterItsLengthAndLoopsGoOn) {
@@ -67,7 +67,7 @@ TEST_F(AudioTest, SilentRunKeepsTheSameStateAsTheMixer) {
     source.Pause();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(source.isPaused());
-    source.UnPause();
+    source.Resume();
     source.SetClip(Clip("battle1", 2));  // a different clip stops the source
     EXPECT_FALSE(source.isPlaying());
     source.SetVolume(3);
@@ -77,7 +77,7 @@ TEST_F(AudioTest, SilentRunKeepsTheSameStateAsTheMixer) {
 }
 
 TEST_F(AudioTest, SameClipAgainChangesNothingAndDeactivationStops) {
-    const AudioClipPtr music = Clip("menu", 2);
+    const SoundClipPtr music = Clip("menu", 2);
     source.SetClip(music);
     source.SetLoop(true);
     source.Play();
@@ -90,7 +90,7 @@ TEST_F(AudioTest, SameClipAgainChangesNothingAndDeactivationStops) {
 }
 
 TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPaused) {
-    world.time().timeScale = 0;
+    world.clock().timeScale = 0;
     source.SetClip(Clip("defeat", 0.5f));
     source.Play();
     Run(0.6f);
@@ -100,7 +100,7 @@ TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPaused) {
 TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {
     std::set<std::size_t> sizes;
     for (const std::string& name : GameSounds::Names()) {
-        const AudioClipPtr clip = GameSounds::Get(name);
+        const SoundClipPtr clip = GameSounds::Get(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->name(), name);
         EXPECT_GT(clip->length(), 0.1f) << name;

@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         Application::Reset();
         StateDump::Clear();
-        StateDump::Add("frame", [this] { return StateDump::Number(static_cast<double>(world.time().frameCount)); });
+        StateDump::Add("frame", [this] { return StateDump::Number(static_cast<double>(world.clock().frameCount)); });
         StateDump::Add("state", [] { return StateDump::Quote("GameMenu"); });
     }
     void TearDown() override {
@@ -93,20 +93,20 @@ protected:
 
 TEST_F(RunnerTest, FramesWaitsAndUntilAdvanceTheWorld) {
     EXPECT_EQ(Run("frames 3\nwait 0.5\nuntil frame=12\nexpect state=GameMenu\ndump\n"), 0);
-    EXPECT_EQ(world.time().frameCount, 12);
+    EXPECT_EQ(world.clock().frameCount, 12);
     EXPECT_EQ(out.str(), "{\"frame\":12,\"state\":\"GameMenu\"}\n");
 }
 
 TEST_F(RunnerTest, FailuresStopWithTheLineAndTheDump) {
     EXPECT_EQ(Run("frames 1\nexpect state=run\nframes 50\n"), 1);
-    EXPECT_EQ(world.time().frameCount, 1);
+    EXPECT_EQ(world.clock().frameCount, 1);
     EXPECT_NE(err.str().find("line 2: expect state=run"), std::string::npos);
     EXPECT_NE(err.str().find("\"state\":\"GameMenu\""), std::string::npos);
 }
 
 TEST_F(RunnerTest, UntilGivesUpAfterItsTimeLimit) {
     EXPECT_EQ(Run("until state=run 1\n"), 1);
-    EXPECT_EQ(world.time().frameCount, 10);
+    EXPECT_EQ(world.clock().frameCount, 10);
     EXPECT_NE(err.str().find("within 1 s"), std::string::npos);
 }
 
@@ -122,7 +122,7 @@ TEST_F(RunnerTest, QuitRunsTheExitPathAndEndsTheScript) {
     Application::AddQuitHandler([&] { ++exits; });
     EXPECT_EQ(Run("frames 2\nquit\nframes 100\n"), 0);
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(world.time().frameCount, 2);
+    EXPECT_EQ(world.clock().frameCount, 2);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ std::vector<std::string> Frame() {
     static const char* const kPhase[] = {"began", "moved", "stationary", "ended", "canceled"};
     std::vector<std::string> seen;
     for (int i = 0; i < Input::touchCount(); ++i) {
-        const Touch& t = Input::GetTouch(i);
-        seen.push_back(std::to_string(t.fingerId) + ":" + kPhase[static_cast<int>(t.phase)]);
+        const Touch& t = Input::TouchAt(i);
+        seen.push_back(std::to_string(t.touchId) + ":" + kPhase[static_cast<int>(t.phase)]);
     }
     return seen;
 }
@@ -32,7 +32,7 @@ TEST_F(InputTest, TapBetweenTwoFramesBeginsInOneFrameAndEndsInTheNext) {
     Input::FeedTouchDown(0, {100, 50});
     Input::FeedTouchUp(0, {100, 50});
     EXPECT_EQ(Frame(), (Seen{"0:began"}));
-    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{100, 50}));
+    EXPECT_EQ(Input::TouchAt(0).position, (Vec2{100, 50}));
     EXPECT_EQ(Frame(), (Seen{"0:ended"}));
     EXPECT_EQ(Input::touchesDown(), 0);
     EXPECT_EQ(Frame(), Seen{});
@@ -45,23 +45,23 @@ TEST_F(InputTest, EachFingerChangesPhaseAtMostOnceAFrameAndKeepsItsEventsInOrder
     Input::FeedTouchUp(3, {30, 10});
     Input::FeedTouchDown(3, {200, 200});
     EXPECT_EQ(Frame(), (Seen{"3:began"}));
-    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{10, 10}));
+    EXPECT_EQ(Input::TouchAt(0).position, (Vec2{10, 10}));
     EXPECT_EQ(Frame(), (Seen{"3:ended"}));
-    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{30, 10}));
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{20, 0}));
+    EXPECT_EQ(Input::TouchAt(0).position, (Vec2{30, 10}));
+    EXPECT_EQ(Input::TouchAt(0).delta, (Vec2{20, 0}));
     EXPECT_EQ(Frame(), (Seen{"3:began"}));
-    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{200, 200}));
+    EXPECT_EQ(Input::TouchAt(0).position, (Vec2{200, 200}));
 }
 
-TEST_F(InputTest, MovesAddUpWithinAFrameAndAStillFingerIsStationary) {
+TEST_F(InputTest, MovesAddUpWithinAFrameAndAStillFingerIsHeld) {
     Input::FeedTouchDown(0, {0, 0});
     Frame();
     Input::FeedTouchMove(0, {5, 5});
     Input::FeedTouchMove(0, {8, 9});
     EXPECT_EQ(Frame(), (Seen{"0:moved"}));
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{8, 9}));
+    EXPECT_EQ(Input::TouchAt(0).delta, (Vec2{8, 9}));
     EXPECT_EQ(Frame(), (Seen{"0:stationary"}));
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{}));
+    EXPECT_EQ(Input::TouchAt(0).delta, (Vec2{}));
 }
 
 TEST_F(InputTest, SecondFingerJoinsTheListAndBothCountAsDown) {

@@ -14,15 +14,15 @@ using Log = std::vector<std::string>;
 class ContactTest : public ::testing::Test, protected test::PhysicsScene {};
 
 // A tank with a trigger sensor named "front" one unit ahead of it.
-GameObject& SensorTank(test::PhysicsScene& scene, const Vec3& at) {
-    GameObject& tank = scene.Box("tank", at, {2, 1, 2});
+SceneObject& SensorTank(test::PhysicsScene& scene, const Vec3& at) {
+    SceneObject& tank = scene.Box("tank", at, {2, 1, 2});
     scene.Box("front", at + Vec3{0, 0, 1.5f}, {0.5f, 0.5f, 0.5f}, true, &tank);
     return tank;
 }
 
 TEST_F(ContactTest, SensorPassingThroughAWallIsReportedOnceOnEnterAndOnceOnLeaveToBothObjects) {
-    GameObject& wall = Box("wall", {0, 0, 10}, {4, 2, 1});
-    GameObject& tank = SensorTank(*this, {0, 0, 0});
+    SceneObject& wall = Box("wall", {0, 0, 10}, {4, 2, 1});
+    SceneObject& tank = SensorTank(*this, {0, 0, 0});
     Listen(wall);
     Listen(*tank.FindChild("front"));
     Step();
@@ -44,20 +44,20 @@ TEST_F(ContactTest, SensorPassingThroughAWallIsReportedOnceOnEnterAndOnceOnLeave
 TEST_F(ContactTest, TheOtherColliderCarriesItsObjectsNameTagLayerAndParent) {
     struct Inspect : Component {
         std::string seen;
-        void OnTriggerEnter(Collider& other) override {
-            const GameObject& o = other.gameObject();
+        void OnContactEnter(Collider& other) override {
+            const SceneObject& o = other.owner();
             seen = o.name();
             seen.append("/").append(o.tag()).append("/").append(std::to_string(other.layer())).append("/");
             seen.append(o.parent() ? o.parent()->name() : "none");
         }
     };
-    GameObject& wall = Box("wall", {0, 0, 1.5f}, {4, 2, 1});
+    SceneObject& wall = Box("wall", {0, 0, 1.5f}, {4, 2, 1});
     wall.SetTag("newwall");
-    auto& inspect = wall.AddComponent<Inspect>();
-    GameObject& tank = SensorTank(*this, {0, 0, 0});
+    auto& inspect = wall.Attach<Inspect>();
+    SceneObject& tank = SensorTank(*this, {0, 0, 0});
     tank.FindChild("front")->SetLayer(9);
     Step();
-    EXPECT_EQ(inspect.seen, "front/Untagged/9/tank");
+    EXPECT_EQ(inspect.seen, "front//9/tank");
 }
 
 TEST_F(ContactTest, TouchNeedsATriggerAndLayersThatMayTouchAndNoSharedLine) {
@@ -78,11 +78,11 @@ TEST_F(ContactTest, TouchNeedsATriggerAndLayersThatMayTouchAndNoSharedLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsScene scene;
-        GameObject& a = scene.Box("a", {0, 0, 0}, {2, 2, 2}, c.aTrigger);
+        SceneObject& a = scene.Box("a", {0, 0, 0}, {2, 2, 2}, c.aTrigger);
         a.SetLayer(8);
-        GameObject& b = scene.Box("b", {0.5f, 0, 0}, {2, 2, 2}, c.bTrigger, c.bIsChildOfA ? &a : nullptr);
+        SceneObject& b = scene.Box("b", {0.5f, 0, 0}, {2, 2, 2}, c.bTrigger, c.bIsChildOfA ? &a : nullptr);
         b.SetLayer(12);
-        if (c.ignoreLayers) Physics::IgnoreLayerCollision(12, 8);
+        if (c.ignoreLayers) Physics::SetLayersIgnored(12, 8);
         scene.Listen(a);
         scene.Step();
         EXPECT_EQ(scene.Take().size(), c.touches ? 1u : 0u);
@@ -90,28 +90,28 @@ TEST_F(ContactTest, TouchNeedsATriggerAndLayersThatMayTouchAndNoSharedLine) {
 }
 
 TEST_F(ContactTest, LayerTableCanBeOpenedAgainAndIsSymmetric) {
-    Physics::IgnoreLayerCollision(3, 4);
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(4, 3));
-    Physics::IgnoreLayerCollision(4, 3, false);
-    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 4));
+    Physics::SetLayersIgnored(3, 4);
+    EXPECT_TRUE(Physics::LayersIgnored(4, 3));
+    Physics::SetLayersIgnored(4, 3, false);
+    EXPECT_FALSE(Physics::LayersIgnored(3, 4));
 }
 
 TEST_F(ContactTest, LeavesAreReportedBeforeEntersSoASensorSlidingOntoTheNextWallStaysBlocked) {
     // Two walls side by side; the sensor jumps from the first to the second in one step.
-    GameObject& sensor = Box("front", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
+    SceneObject& sensor = Box("front", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, true);
     Box("wallA", {0, 0, 0}, {1, 1, 1});
     Box("wallB", {1.2f, 0, 0}, {1, 1, 1});
     Listen(sensor);
     Step();
     EXPECT_EQ(Take(), (Log{"front enter wallA"}));
-    sensor.transform().SetPosition({1.2f, 0, 0});
+    sensor.transform().SetWorldPosition({1.2f, 0, 0});
     Step();
     EXPECT_EQ(Take(), (Log{"front leave wallA", "front enter wallB"}));
 }
 
 TEST_F(ContactTest, SwitchingAColliderOffEndsItsContactsSilentlyAndOnAgainEntersAnew) {
-    GameObject& pickup = Ball("coin", {0, 0, 0}, 1.f, true);
-    GameObject& tank = Box("tank", {0.5f, 0, 0}, {2, 1, 2});
+    SceneObject& pickup = Ball("coin", {0, 0, 0}, 1.f, true);
+    SceneObject& tank = Box("tank", {0.5f, 0, 0}, {2, 1, 2});
     Listen(pickup);
     Listen(tank);
     Step();
@@ -124,14 +124,14 @@ TEST_F(ContactTest, SwitchingAColliderOffEndsItsContactsSilentlyAndOnAgainEnters
     Log again = Take();
     std::sort(again.begin(), again.end());
     EXPECT_EQ(again, (Log{"coin enter tank", "tank enter coin"}));
-    pickup.GetComponent<SphereCollider>()->SetEnabled(false);
+    pickup.FindComponent<SphereVolume>()->SetEnabled(false);
     Step();
     EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(ContactTest, DestroyedColliderEndsItsContactsWithoutAReport) {
-    GameObject& shell = Ball("shell", {0, 0, 0}, 0.2f, true);
-    GameObject& tank = Box("tank", {0, 0, 0}, {2, 1, 2});
+    SceneObject& shell = Ball("shell", {0, 0, 0}, 0.2f, true);
+    SceneObject& tank = Box("tank", {0, 0, 0}, {2, 1, 2});
     Listen(tank);
     Step();
     EXPECT_EQ(Take(), (Log{"tank enter shell"}));
@@ -144,10 +144,10 @@ TEST_F(ContactTest, DestroyedColliderEndsItsContactsWithoutAReport) {
 class Shell : public Component {
 public:
     explicit Shell(bool destroy, int& hits) : destroy_(destroy), hits_(hits) {}
-    void OnTriggerEnter(Collider&) override {
+    void OnContactEnter(Collider&) override {
         ++hits_;
-        if (destroy_) world().DestroyImmediate(gameObject());
-        else gameObject().SetActive(false);
+        if (destroy_) world().DestroyNow(owner());
+        else owner().SetActive(false);
     }
 
 private:
@@ -160,12 +160,12 @@ TEST_F(ContactTest, ShellLeavingInItsOwnReportHearsNothingMoreAndNothingBreaks) 
         SCOPED_TRACE(destroy ? "destroyed" : "back to the pool");
         PhysicsScene scene;
         int hits = 0;
-        GameObject& shell = scene.Ball("shell", {0, 0, 0}, 0.5f, true);
-        shell.AddComponent<Shell>(destroy, hits);
+        SceneObject& shell = scene.Ball("shell", {0, 0, 0}, 0.5f, true);
+        shell.Attach<Shell>(destroy, hits);
         // Listeners after the shell's own component and two targets at once.
         scene.Listen(shell);
-        GameObject& first = scene.Box("tankA", {0.3f, 0, 0}, {1, 1, 1});
-        GameObject& second = scene.Box("tankB", {-0.3f, 0, 0}, {1, 1, 1});
+        SceneObject& first = scene.Box("tankA", {0.3f, 0, 0}, {1, 1, 1});
+        SceneObject& second = scene.Box("tankB", {-0.3f, 0, 0}, {1, 1, 1});
         scene.Listen(first);
         scene.Listen(second);
         scene.Step(3);
@@ -194,12 +194,12 @@ TEST(ColliderShapeTest, OverlapFollowsTurnedAndScaledVolumes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::PhysicsScene scene;
-        GameObject& box = scene.Box("box", {0, 0, 0}, {2, 2, 2});
-        box.transform().SetEulerAngles({0, c.boxYaw, 0});
+        SceneObject& box = scene.Box("box", {0, 0, 0}, {2, 2, 2});
+        box.transform().SetWorldEuler({0, c.boxYaw, 0});
         box.transform().SetLocalScale(c.boxScale);
-        GameObject& ball = scene.Ball("ball", c.ballAt, 0.3f, true);
-        const ColliderShape a = box.GetComponent<BoxCollider>()->ComputeShape();
-        const ColliderShape b = ball.GetComponent<SphereCollider>()->ComputeShape();
+        SceneObject& ball = scene.Ball("ball", c.ballAt, 0.3f, true);
+        const ColliderShape a = box.FindComponent<BoxVolume>()->ComputeShape();
+        const ColliderShape b = ball.FindComponent<SphereVolume>()->ComputeShape();
         EXPECT_EQ(a.Overlaps(b), c.overlaps);
         EXPECT_EQ(b.Overlaps(a), c.overlaps);
     }
@@ -207,22 +207,22 @@ TEST(ColliderShapeTest, OverlapFollowsTurnedAndScaledVolumes) {
 
 TEST(ColliderShapeTest, TurnedBoxesOverlapOnlyWhenNoAxisSeparatesThem) {
     test::PhysicsScene scene;
-    GameObject& a = scene.Box("a", {0, 0, 0}, {2, 2, 2});
-    GameObject& b = scene.Box("b", {2.3f, 0, 0}, {2, 2, 2});
+    SceneObject& a = scene.Box("a", {0, 0, 0}, {2, 2, 2});
+    SceneObject& b = scene.Box("b", {2.3f, 0, 0}, {2, 2, 2});
     const auto overlap = [&] {
-        return a.GetComponent<BoxCollider>()->ComputeShape().Overlaps(b.GetComponent<BoxCollider>()->ComputeShape());
+        return a.FindComponent<BoxVolume>()->ComputeShape().Overlaps(b.FindComponent<BoxVolume>()->ComputeShape());
     };
     EXPECT_FALSE(overlap());
-    b.transform().SetEulerAngles({0, 45, 0});   // its corner now reaches 2.3 − 1.41 < 1
+    b.transform().SetWorldEuler({0, 45, 0});   // its corner now reaches 2.3 − 1.41 < 1
     EXPECT_TRUE(overlap());
-    b.transform().SetEulerAngles({0, 45, 45});
-    b.transform().SetPosition({0, 0, 3.8f});
+    b.transform().SetWorldEuler({0, 45, 45});
+    b.transform().SetWorldPosition({0, 0, 3.8f});
     EXPECT_FALSE(overlap());
 }
 
 TEST_F(ContactTest, ManyCollidersFindEveryTouchingPairOnceAcrossGridCells) {
     // Long walls across many cells, and triggers on cell borders.
-    GameObject& wall = Box("wall", {0, 0, 0}, {40, 2, 1});
+    SceneObject& wall = Box("wall", {0, 0, 0}, {40, 2, 1});
     Listen(wall);
     for (int i = 0; i < 20; ++i) Ball(std::string("p").append(std::to_string(i)), {-19.f + 2.f * static_cast<float>(i), 0, 0.9f}, 0.5f, true);
     Ball("far", {0, 0, 30}, 0.5f, true);

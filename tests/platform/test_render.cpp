@@ -6,11 +6,11 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Meshes.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/MeshDrawable.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/Screen.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/render/SpriteDrawable.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/FrameRenderer.h"
 
@@ -45,17 +45,17 @@ class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetSize(1280, 720);
-        GameObject& eye = world.CreateObject("Main Camera");
-        eye.transform().SetPosition({0, 0, -10});
-        eye.AddComponent<Camera>();
-        world.Service<RenderSettings>().sunDirection = Vec3{0, 0, -1};  // the sun behind the camera
-        world.Service<RenderSettings>().ambientLight = {0.2f, 0.2f, 0.2f, 1};
+        SceneObject& eye = world.CreateObject("Main Camera");
+        eye.transform().SetWorldPosition({0, 0, -10});
+        eye.Attach<Camera>();
+        world.Service<SceneLight>().sunDirection = Vec3{0, 0, -1};  // the sun behind the camera
+        world.Service<SceneLight>().ambientColor = {0.2f, 0.2f, 0.2f, 1};
     }
 
-    MeshRenderer& Box(const char* name, Vec3 at, Color c, Vec3 size = {1, 1, 1}) {
-        GameObject& o = world.CreateObject(name);
-        o.transform().SetPosition(at);
-        return o.AddComponent<MeshRenderer>(Meshes::Box(size), std::make_shared<Material>(Shading::Flat, c));
+    MeshDrawable& Box(const char* name, Vec3 at, Color c, Vec3 size = {1, 1, 1}) {
+        SceneObject& o = world.CreateObject(name);
+        o.transform().SetWorldPosition(at);
+        return o.Attach<MeshDrawable>(Meshes::Box(size), std::make_shared<Material>(Shading::Flat, c));
     }
 
     std::vector<CanvasVertex> Frame() {
@@ -84,40 +84,40 @@ TEST_F(RenderTest, FarTrianglesAreDrawnBeforeNearOnes) {
 }
 
 TEST_F(RenderTest, FaceToTheSunIsLitAndFlashRaisesIt) {
-    MeshRenderer& box = Box("box", {0, 0, 0}, Color::White());
+    MeshDrawable& box = Box("box", {0, 0, 0}, Color::White());
     const float normal = Frame().front().color.r;
     EXPECT_NEAR(normal, 0.2f + 0.6f, 0.02f);  // ambient plus the sun at the default "_Color1"
-    box.material().SetColor("_Color1", Color::White());
+    box.OwnMaterial().SetColor("_Color1", Color::White());
     EXPECT_GT(Frame().front().color.r, normal + 0.15f);
 }
 
 TEST_F(RenderTest, OwnMaterialCopyLeavesSharedOneAlone) {
     auto shared = std::make_shared<Material>(Shading::Unlit, Color(0.5f, 0.5f, 0.5f));
-    MeshRenderer& a = Box("a", {-2, 0, 0}, Color::White());
-    MeshRenderer& b = Box("b", {2, 0, 0}, Color::White());
+    MeshDrawable& a = Box("a", {-2, 0, 0}, Color::White());
+    MeshDrawable& b = Box("b", {2, 0, 0}, Color::White());
     a.SetSharedMaterial(shared);
     b.SetSharedMaterial(shared);
-    a.material().SetColor(Color(1, 0, 0));
+    a.OwnMaterial().SetColor(Color(1, 0, 0));
     EXPECT_EQ(shared->color(), Color(0.5f, 0.5f, 0.5f));
     EXPECT_EQ(b.sharedMaterial(), shared);
 }
 
-TEST_F(RenderTest, HiddenRenderersAndInactiveObjectsAreNotDrawn) {
-    MeshRenderer& box = Box("box", {0, 0, 0}, Color::White());
+TEST_F(RenderTest, HiddenDrawablesAndInactiveObjectsAreNotDrawn) {
+    MeshDrawable& box = Box("box", {0, 0, 0}, Color::White());
     box.SetEnabled(false);
     EXPECT_TRUE(Frame().empty());
     box.SetEnabled(true);
-    box.gameObject().SetActive(false);
+    box.owner().SetActive(false);
     EXPECT_TRUE(Frame().empty());
-    box.gameObject().SetActive(true);
+    box.owner().SetActive(true);
     EXPECT_FALSE(Frame().empty());
 }
 
 TEST_F(RenderTest, GeometryCrossingTheNearPlaneIsCutNotDropped) {
     // A long floor from behind the camera to far ahead: only its part in front is drawn.
-    GameObject& floor = world.CreateObject("floor");
-    floor.transform().SetPosition({0, -2, 0});
-    floor.AddComponent<MeshRenderer>(Meshes::Plane(10, 40), std::make_shared<Material>(Shading::Unlit));
+    SceneObject& floor = world.CreateObject("floor");
+    floor.transform().SetWorldPosition({0, -2, 0});
+    floor.Attach<MeshDrawable>(Meshes::Plane(10, 40), std::make_shared<Material>(Shading::Unlit));
     const auto v = Frame();
     ASSERT_FALSE(v.empty());
     for (const CanvasVertex& p : v) {
@@ -129,8 +129,8 @@ TEST_F(RenderTest, GeometryCrossingTheNearPlaneIsCutNotDropped) {
 TEST_F(RenderTest, DynamicMeshColoursAreReadEachFrame) {
     auto mesh = Meshes::Quad(2, 2);
     mesh->colors.assign(mesh->vertices.size(), Color(1, 1, 1, 1));
-    GameObject& marks = world.CreateObject("skid");
-    marks.AddComponent<MeshRenderer>(mesh, std::make_shared<Material>(Shading::Unlit));
+    SceneObject& marks = world.CreateObject("skid");
+    marks.Attach<MeshDrawable>(mesh, std::make_shared<Material>(Shading::Unlit));
     EXPECT_FLOAT_EQ(Frame().front().color.a, 1.f);
     for (Color& c : mesh->colors) c.a = 0.25f;
     EXPECT_FLOAT_EQ(Frame().front().color.a, 0.25f);
@@ -148,10 +148,10 @@ TEST_P(SpriteSheetCell, OffsetAndScalePickTheCell) {
     const int i = GetParam().index;
     auto m = std::make_shared<Material>(Shading::Unlit);
     m->SetMainTexture(std::make_shared<Texture>(64, 128));
-    m->SetTextureScale("_MainTex", {0.25f, 0.125f});
-    m->SetTextureOffset("_MainTex", {0.25f * (i % 4), 1 - 0.125f - 0.125f * (i / 4)});
-    GameObject& o = world.CreateObject("bullet");
-    o.AddComponent<SpriteRenderer>(m, Vec2{1, 1});
+    m->SetMainTextureScale({0.25f, 0.125f});
+    m->SetMainTextureOffset({0.25f * (i % 4), 1 - 0.125f - 0.125f * (i / 4)});
+    SceneObject& o = world.CreateObject("bullet");
+    o.Attach<SpriteDrawable>(m, Vec2{1, 1});
     float minU = 1, minV = 1, maxU = 0, maxV = 0;
     for (const CanvasVertex& v : Frame()) {
         minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);

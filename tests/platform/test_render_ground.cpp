@@ -2,7 +2,7 @@
 
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
@@ -14,13 +14,13 @@ namespace {
 // triangles that reach far past the picture: every pixel must still be floor.
 TEST(RenderGroundTest, AHugeFloorSeenFromAboveCoversEveryPixel) {
     World world;
-    GameObject& eye = world.CreateObject("camera");
-    eye.transform().SetPosition({0, 40, -30});
+    SceneObject& eye = world.CreateObject("camera");
+    eye.transform().SetWorldPosition({0, 40, -30});
     eye.transform().LookAt({0, 0, 0});
-    Camera& camera = eye.AddComponent<Camera>();
+    Camera& camera = eye.Attach<Camera>();
     camera.backgroundColor = Color::Black();
     const Color grass = Color::Rgb(0x5f7f3e);
-    world.CreateObject("floor").AddComponent<MeshRenderer>(Meshes::Plane(200, 200),
+    world.CreateObject("floor").Attach<MeshDrawable>(Meshes::Plane(200, 200),
                                                             std::make_shared<Material>(Shading::Unlit, grass));
     world.Step(1.f / 60);
 

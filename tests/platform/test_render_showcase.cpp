@@ -39,7 +39,7 @@ PictureDifference Compare(const Texture& a, const Texture& b) {
 TEST(RenderShowcase, MatchesTheStoredPicture) {
     World world;
     const showcase::Showcase scene = showcase::Build(world);
-    scene.bannerTween->PlayForward();
+    scene.bannerTween->PlayToEnd();
     for (int i = 0; i < 5; ++i) world.Step(0.04f);  // the banner is half way through its pop
 
     OffscreenCanvas canvas(1280, 720);

@@ -12,20 +12,20 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Meshes.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawable.h"
 #include "platform/render/Painter.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/render/SceneLight.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/scene/GameObject.h"
+#include "platform/render/SpriteDrawable.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/TweenScale.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/ui/ScaleTween.h"
+#include "platform/ui/InterfaceRoot.h"
 
 namespace tw::showcase {
 
@@ -127,28 +127,28 @@ inline SpriteAtlasPtr InterfaceAtlas() {
     return atlas;
 }
 
-inline GameObject& Part(World& w, GameObject& parent, const char* name, MeshPtr mesh, MaterialPtr m, Vec3 at) {
-    GameObject& o = w.CreateObject(name, &parent);
+inline SceneObject& Part(World& w, SceneObject& parent, const char* name, MeshPtr mesh, MaterialPtr m, Vec3 at) {
+    SceneObject& o = w.CreateObject(name, &parent);
     o.transform().SetLocalPosition(at);
-    o.AddComponent<MeshRenderer>(std::move(mesh), std::move(m));
+    o.Attach<MeshDrawable>(std::move(mesh), std::move(m));
     return o;
 }
 
-inline GameObject& Tank(World& w, const char* name, Vec3 at, float yaw, float turretYaw, Color paint) {
-    GameObject& tank = w.CreateObject(name);
-    tank.transform().SetPosition(at);
-    tank.transform().SetEulerAngles({0, yaw, 0});
+inline SceneObject& Tank(World& w, const char* name, Vec3 at, float yaw, float turretYaw, Color paint) {
+    SceneObject& tank = w.CreateObject(name);
+    tank.transform().SetWorldPosition(at);
+    tank.transform().SetWorldEuler({0, yaw, 0});
     const MaterialPtr body = Flat(paint), dark = Flat(Color::Rgb(0x2a2d31)), trim = Flat(LerpColor(paint, Color::White(), 0.25f));
     Part(w, tank, "hull", Meshes::Box({2.2f, 0.8f, 3.2f}), body, {0, 0.7f, 0});
     Part(w, tank, "trackL", Meshes::Box({0.7f, 0.9f, 3.6f}), dark, {-1.3f, 0.45f, 0});
     Part(w, tank, "trackR", Meshes::Box({0.7f, 0.9f, 3.6f}), dark, {1.3f, 0.45f, 0});
-    GameObject& turret = w.CreateObject("turret", &tank);
+    SceneObject& turret = w.CreateObject("turret", &tank);
     turret.transform().SetLocalPosition({0, 1.35f, -0.1f});
-    turret.transform().SetLocalEulerAngles({0, turretYaw, 0});
+    turret.transform().SetLocalEuler({0, turretYaw, 0});
     Part(w, turret, "head", Meshes::Box({1.5f, 0.6f, 1.6f}), trim, {0, 0, 0});
     Part(w, turret, "hatch", Meshes::Cylinder(0.35f, 0.2f, 12), body, {0.2f, 0.38f, -0.3f});
-    GameObject& barrel = Part(w, turret, "barrel", Meshes::Cylinder(0.16f, 2.2f, 10), dark, {0, 0, 1.7f});
-    barrel.transform().SetLocalEulerAngles({90, 0, 0});
+    SceneObject& barrel = Part(w, turret, "barrel", Meshes::Cylinder(0.16f, 2.2f, 10), dark, {0, 0, 1.7f});
+    barrel.transform().SetLocalEuler({90, 0, 0});
     return tank;
 }
 
@@ -174,48 +174,48 @@ inline MeshPtr TyreMarks(Vec3 from, Vec3 to) {
     return mesh;
 }
 
-inline GameObject& Widget2D(World& w, GameObject& parent, const char* name, Vec3 at) {
-    GameObject& o = w.CreateObject(name, &parent);
+inline SceneObject& Widget2D(World& w, SceneObject& parent, const char* name, Vec3 at) {
+    SceneObject& o = w.CreateObject(name, &parent);
     o.transform().SetLocalPosition(at);
     return o;
 }
 
-inline Sprite& AddSprite(GameObject& o, const SpriteAtlasPtr& atlas, const char* sprite, Vec2 size,
-                         SpriteType type = SpriteType::Simple, int depth = 0) {
-    Sprite& s = o.AddComponent<Sprite>(atlas, sprite, type);
+inline Sprite& AddSprite(SceneObject& o, const SpriteAtlasPtr& atlas, const char* sprite, Vec2 size,
+                         SpriteFit fit = SpriteFit::Stretched, int depth = 0) {
+    Sprite& s = o.Attach<Sprite>(atlas, sprite, fit);
     s.size = size;
     s.depth = depth;
     return s;
 }
 
-inline Label& AddLabel(GameObject& o, std::string text, float size, Color c, TextAlign align, int depth = 5) {
-    Label& l = o.AddComponent<Label>(std::move(text), size);
+inline Label& AddLabel(SceneObject& o, std::string text, float size, Color c, TextAlign align, int depth = 5) {
+    Label& l = o.Attach<Label>(std::move(text), size);
     l.color = c;
     l.alignment = align;
-    l.effect = TextEffect::Outline;
-    l.effectColor = Color(0.05f, 0.07f, 0.1f, 0.85f);
+    l.edge = TextEdge::Outline;
+    l.edgeColor = Color(0.05f, 0.07f, 0.1f, 0.85f);
     l.depth = depth;
     return l;
 }
 
 struct Showcase {
-    GameObject* banner = nullptr;
-    TweenScale* bannerTween = nullptr;
+    SceneObject* banner = nullptr;
+    ScaleTween* bannerTween = nullptr;
 };
 
 inline Showcase Build(World& world) {
     Showcase out;
-    RenderSettings& light = world.Service<RenderSettings>();
-    light.ambientLight = {0.55f, 0.56f, 0.62f, 1};
+    SceneLight& light = world.Service<SceneLight>();
+    light.ambientColor = {0.55f, 0.56f, 0.62f, 1};
 
-    GameObject& cameraObject = world.CreateObject("Main Camera");
-    cameraObject.transform().SetPosition({0, 24, -17});
+    SceneObject& cameraObject = world.CreateObject("Main Camera");
+    cameraObject.transform().SetWorldPosition({0, 24, -17});
     cameraObject.transform().LookAt({0, 0, 1});
-    Camera& camera = cameraObject.AddComponent<Camera>();
+    Camera& camera = cameraObject.Attach<Camera>();
     camera.fieldOfView = 52;
     camera.backgroundColor = Color::Rgb(0x2b3a2a);
 
-    GameObject& ground = world.CreateObject("ground");
+    SceneObject& ground = world.CreateObject("ground");
     auto groundMaterial = Flat(Color::White());
     groundMaterial->SetMainTexture(GroundTexture());
     auto groundMesh = std::make_shared<Mesh>();
@@ -232,101 +232,101 @@ inline Showcase Build(World& world) {
             groundMesh->AddTriangle(a, a + 2, a + 1);
             groundMesh->AddTriangle(a, a + 3, a + 2);
         }
-    ground.AddComponent<MeshRenderer>(groundMesh, groundMaterial).renderQueue = -2;
+    ground.Attach<MeshDrawable>(groundMesh, groundMaterial).drawTurn = -2;
 
     const MaterialPtr wall = Flat(Color::Rgb(0xb8a58a)), wallTop = Flat(Color::Rgb(0xd8c8aa));
     for (int i = 0; i < 5; ++i) {
-        GameObject& block = world.CreateObject("newwall");
-        block.transform().SetPosition({-15.f, 0.9f, -4.f + 2.2f * i});
-        block.AddComponent<MeshRenderer>(Meshes::Box({2.1f, 1.8f, 2.1f}), i % 2 ? wall : wallTop);
+        SceneObject& block = world.CreateObject("newwall");
+        block.transform().SetWorldPosition({-15.f, 0.9f, -4.f + 2.2f * i});
+        block.Attach<MeshDrawable>(Meshes::Box({2.1f, 1.8f, 2.1f}), i % 2 ? wall : wallTop);
     }
     const MaterialPtr crate = Flat(Color::Rgb(0xc98b3c));
     for (const Vec3 at : {Vec3{13, 0.7f, -5}, Vec3{14.6f, 0.7f, -4.6f}, Vec3{13.8f, 2.1f, -4.8f}}) {
-        GameObject& box = world.CreateObject("crate");
-        box.transform().SetPosition(at);
-        box.transform().SetEulerAngles({0, at.x * 7, 0});
-        box.AddComponent<MeshRenderer>(Meshes::Box({1.4f, 1.4f, 1.4f}), crate);
+        SceneObject& box = world.CreateObject("crate");
+        box.transform().SetWorldPosition(at);
+        box.transform().SetWorldEuler({0, at.x * 7, 0});
+        box.Attach<MeshDrawable>(Meshes::Box({1.4f, 1.4f, 1.4f}), crate);
     }
-    GameObject& barrel = world.CreateObject("oil");
-    barrel.transform().SetPosition({-8, 0.8f, -3});
-    barrel.AddComponent<MeshRenderer>(Meshes::Cylinder(0.6f, 1.6f, 16), Flat(Color::Rgb(0xc23b2b)));
+    SceneObject& barrel = world.CreateObject("oil");
+    barrel.transform().SetWorldPosition({-8, 0.8f, -3});
+    barrel.Attach<MeshDrawable>(Meshes::Cylinder(0.6f, 1.6f, 16), Flat(Color::Rgb(0xc23b2b)));
 
-    GameObject& marks = world.CreateObject("skid");
+    SceneObject& marks = world.CreateObject("skid");
     auto markMaterial = std::make_shared<Material>(Shading::Unlit);
     markMaterial->doubleSided = true;
-    marks.AddComponent<MeshRenderer>(TyreMarks({-3, 0, -12}, {-1, 0, -3}), markMaterial).renderQueue = -1;
+    marks.Attach<MeshDrawable>(TyreMarks({-3, 0, -12}, {-1, 0, -3}), markMaterial).drawTurn = -1;
     Tank(world, "Player", {-0.8f, 0, -2}, 12, 30, Color::Rgb(0x3d8fd6));
     Tank(world, "Enemy1", {9, 0, 2}, 240, -30, Color::Rgb(0xd6453d));
     Tank(world, "Enemy2", {-9, 0, 6}, 150, 15, Color::Rgb(0xd6453d));
     Tank(world, "Boss", {13, 0, 14}, 230, 0, Color::Rgb(0x8a4fd0)).transform().SetLocalScale({1.4f, 1.4f, 1.4f});
 
-    GameObject& blast = world.CreateObject("explosion");
-    blast.transform().SetPosition({9, 2.6f, 2});
+    SceneObject& blast = world.CreateObject("explosion");
+    blast.transform().SetWorldPosition({9, 2.6f, 2});
     auto blastMaterial = std::make_shared<Material>(Shading::Unlit);
     blastMaterial->SetMainTexture(ExplosionSheet());
     blastMaterial->SetMainTextureScale({0.33f, 0.33f});
     blastMaterial->SetMainTextureOffset({0.33f * 1, 1 - 0.33f - 0.33f * 1});
-    blast.AddComponent<SpriteRenderer>(blastMaterial, Vec2{6, 6});
+    blast.Attach<SpriteDrawable>(blastMaterial, Vec2{6, 6});
 
     // The interface.
     const SpriteAtlasPtr atlas = InterfaceAtlas();
-    GameObject& root = world.CreateObject("UIRoot");
-    root.AddComponent<UIRoot>();
-    GameObject& uiCameraObject = world.CreateObject("UICamera", &root);
-    uiCameraObject.AddComponent<Camera>().role = CameraRole::Widget;
-    GameObject& hud = world.CreateObject("GameUI", &root);
-    hud.AddComponent<Panel>().depth = 1;
+    SceneObject& root = world.CreateObject("InterfaceRoot");
+    root.Attach<InterfaceRoot>();
+    SceneObject& uiCameraObject = world.CreateObject("WidgetCamera", &root);
+    uiCameraObject.Attach<Camera>().role = CameraRole::Widget;
+    SceneObject& hud = world.CreateObject("GameUI", &root);
+    hud.Attach<Panel>().depth = 1;
 
-    GameObject& goldBox = Widget2D(world, hud, "goldBox", {-500, 318, 0});
-    AddSprite(goldBox, atlas, "panel", {240, 64}, SpriteType::Sliced);
-    AddSprite(Widget2D(world, goldBox, "coin", {-86, 0, 0}), atlas, "coin", {50, 50}, SpriteType::Simple, 2);
+    SceneObject& goldBox = Widget2D(world, hud, "goldBox", {-500, 318, 0});
+    AddSprite(goldBox, atlas, "panel", {240, 64}, SpriteFit::Sliced);
+    AddSprite(Widget2D(world, goldBox, "coin", {-86, 0, 0}), atlas, "coin", {50, 50}, SpriteFit::Stretched, 2);
     AddLabel(Widget2D(world, goldBox, "gold", {-50, 0, 0}), "12,450", 34, Color::Rgb(0xffe27a), TextAlign::Left);
 
-    GameObject& waveBox = Widget2D(world, hud, "waveBox", {0, 318, 0});
-    AddSprite(waveBox, atlas, "panel", {220, 64}, SpriteType::Sliced);
+    SceneObject& waveBox = Widget2D(world, hud, "waveBox", {0, 318, 0});
+    AddSprite(waveBox, atlas, "panel", {220, 64}, SpriteFit::Sliced);
     AddLabel(Widget2D(world, waveBox, "wave", {0, 0, 0}), "WAVE 3/8", 32, Color::White(), TextAlign::Center);
 
-    GameObject& health = Widget2D(world, hud, "BloodBar", {-420, 250, 0});
-    AddSprite(health, atlas, "bar_bg", {400, 34}, SpriteType::Sliced);
+    SceneObject& health = Widget2D(world, hud, "BloodBar", {-420, 250, 0});
+    AddSprite(health, atlas, "bar_bg", {400, 34}, SpriteFit::Sliced);
     Sprite& fill = AddSprite(Widget2D(world, health, "fill", {0, 0, 0}), atlas, "bar_fill", {388, 24},
-                             SpriteType::Filled, 1);
+                             SpriteFit::Filled, 1);
     fill.fill.amount = 0.68f;
     AddLabel(Widget2D(world, health, "hp", {0, 0, 0}), "680 / 1000", 20, Color::White(), TextAlign::Center, 3);
 
-    GameObject& pause = Widget2D(world, hud, "Pause", {588, 318, 0});
-    AddSprite(pause, atlas, "button", {76, 68}, SpriteType::Sliced);
-    pause.AddComponent<Button>();
-    AddSprite(Widget2D(world, pause, "icon", {0, 2, 0}), atlas, "pause", {40, 40}, SpriteType::Simple, 2);
+    SceneObject& pause = Widget2D(world, hud, "Pause", {588, 318, 0});
+    AddSprite(pause, atlas, "button", {76, 68}, SpriteFit::Sliced);
+    pause.Attach<Button>();
+    AddSprite(Widget2D(world, pause, "icon", {0, 2, 0}), atlas, "pause", {40, 40}, SpriteFit::Stretched, 2);
 
     const char* props[3] = {"repair", "shield", "fire"};
     const char* names[3] = {"FixBox", "Shield", "FirePower"};
     const float timers[3] = {1.f, 0.62f, 0.3f};
     for (int i = 0; i < 3; ++i) {
-        GameObject& button = Widget2D(world, hud, names[i], {340.f + 110 * i, -290, 0});
+        SceneObject& button = Widget2D(world, hud, names[i], {340.f + 110 * i, -290, 0});
         Sprite& back = AddSprite(button, atlas, "disc", {96, 96});
         back.color = Color::Rgb(0x141c26, 0.85f);
-        button.AddComponent<Button>();
+        button.Attach<Button>();
         Sprite& timer = AddSprite(Widget2D(world, button, "timer", {0, 0, 0}), atlas, "disc", {88, 88},
-                                  SpriteType::Filled, 1);
-        timer.fill.direction = FillDirection::Radial360;
+                                  SpriteFit::Filled, 1);
+        timer.fill.direction = FillDirection::Radial;
         timer.fill.amount = timers[i];
         timer.color = Color::Rgb(0x55c8ff, 0.55f);
-        AddSprite(Widget2D(world, button, "icon", {0, 0, 0}), atlas, props[i], {56, 56}, SpriteType::Simple, 2);
+        AddSprite(Widget2D(world, button, "icon", {0, 0, 0}), atlas, props[i], {56, 56}, SpriteFit::Stretched, 2);
         std::string count = "x";
         count += std::to_string(3 - i);
         AddLabel(Widget2D(world, button, "count", {30, -34, 0}), count, 24,
                  Color::Rgb(0xffe27a), TextAlign::Center, 3);
     }
 
-    GameObject& stick = Widget2D(world, hud, "MoveJoy", {-470, -200, 0});
+    SceneObject& stick = Widget2D(world, hud, "MoveJoy", {-470, -200, 0});
     AddSprite(stick, atlas, "ring", {220, 220});
-    AddSprite(Widget2D(world, stick, "touch", {34, 22, 0}), atlas, "knob", {96, 96}, SpriteType::Simple, 1);
+    AddSprite(Widget2D(world, stick, "touch", {34, 22, 0}), atlas, "knob", {96, 96}, SpriteFit::Stretched, 1);
 
-    GameObject& banner = Widget2D(world, hud, "TipWavePanel", {0, 190, 0});
-    banner.AddComponent<Panel>().depth = 3;
-    AddSprite(banner, atlas, "button", {460, 96}, SpriteType::Sliced);
+    SceneObject& banner = Widget2D(world, hud, "TipWavePanel", {0, 190, 0});
+    banner.Attach<Panel>().depth = 3;
+    AddSprite(banner, atlas, "button", {460, 96}, SpriteFit::Sliced);
     AddLabel(Widget2D(world, banner, "waveSprite", {0, 4, 0}), "NEW WAVE!", 54, Color::White(), TextAlign::Center);
-    TweenScale& tween = banner.AddComponent<TweenScale>();
+    ScaleTween& tween = banner.Attach<ScaleTween>();
     tween.from = {0.4f, 0.4f, 1};
     tween.to = {1, 1, 1};
     tween.duration = 0.4f;

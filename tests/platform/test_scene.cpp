@@ -19,78 +19,78 @@ protected:
     Log Take() { return std::exchange(log, {}); }
 };
 
-TEST_F(SceneTest, CreationActivationAndStartComeInOrderAndStartWaitsForTheFrame) {
-    GameObject& tank = world.CreateObject("tank");
-    tank.AddComponent<Recorder>(log, "a");
-    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable"}));  // no Start inside the creating call
+TEST_F(SceneTest, CreationActivationAndFirstFrameComeInOrderAndTheFirstFrameStepWaits) {
+    SceneObject& tank = world.CreateObject("tank");
+    tank.Attach<Recorder>(log, "a");
+    EXPECT_EQ(Take(), (Log{"a.OnCreate", "a.OnActivate"}));  // no first-frame step inside the creating call
     Frame();
-    EXPECT_EQ(Take(), (Log{"a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Log{"a.OnFirstFrame", "a.OnFrame", "a.OnLateFrame"}));
     Frame();
-    EXPECT_EQ(Take(), (Log{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Log{"a.OnFixedStep", "a.OnFrame", "a.OnLateFrame"}));
 }
 
 TEST_F(SceneTest, InactiveObjectDefersCreationUntilItsFirstActivation) {
-    GameObject& tank = world.CreateObject("tank");
+    SceneObject& tank = world.CreateObject("tank");
     tank.SetActive(false);
-    tank.AddComponent<Recorder>(log, "a");
+    tank.Attach<Recorder>(log, "a");
     Frame();
     EXPECT_TRUE(Take().empty());
     tank.SetActive(true);
-    EXPECT_EQ(Take(), (Log{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(Take(), (Log{"a.OnCreate", "a.OnActivate"}));
     tank.SetActive(false);
     tank.SetActive(true);
-    EXPECT_EQ(Take(), (Log{"a.OnDisable", "a.OnEnable"}));  // creation runs once only
+    EXPECT_EQ(Take(), (Log{"a.OnDeactivate", "a.OnActivate"}));  // creation runs once only
     Frame();
-    EXPECT_EQ(Take(), (Log{"a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(), (Log{"a.OnFirstFrame", "a.OnFrame", "a.OnLateFrame"}));
 }
 
 TEST_F(SceneTest, EffectiveActiveFlagFollowsParents) {
-    GameObject& root = world.CreateObject("root");
-    GameObject& child = world.CreateObject("child", &root);
-    child.AddComponent<Recorder>(log, "c");
+    SceneObject& root = world.CreateObject("root");
+    SceneObject& child = world.CreateObject("child", &root);
+    child.Attach<Recorder>(log, "c");
     Take();
     root.SetActive(false);
-    EXPECT_TRUE(child.activeSelf());
-    EXPECT_FALSE(child.activeInHierarchy());
-    EXPECT_EQ(Take(), (Log{"c.OnDisable"}));
+    EXPECT_TRUE(child.activeFlag());
+    EXPECT_FALSE(child.isActive());
+    EXPECT_EQ(Take(), (Log{"c.OnDeactivate"}));
     child.SetActive(false);
     root.SetActive(true);
     EXPECT_TRUE(Take().empty());  // the child's own flag still holds it off
     child.SetActive(true);
-    EXPECT_EQ(Take(), (Log{"c.OnEnable"}));
+    EXPECT_EQ(Take(), (Log{"c.OnActivate"}));
 }
 
 TEST_F(SceneTest, DisabledComponentGetsNoSteps) {
-    GameObject& o = world.CreateObject("o");
-    Recorder& r = o.AddComponent<Recorder>(log, "r");
+    SceneObject& o = world.CreateObject("o");
+    Recorder& r = o.Attach<Recorder>(log, "r");
     Frame();
     Take();
     r.SetEnabled(false);
     Frame();
-    EXPECT_EQ(Take(), (Log{"r.OnDisable"}));
+    EXPECT_EQ(Take(), (Log{"r.OnDeactivate"}));
 }
 
 TEST_F(SceneTest, TemplateCopyRunsCreationOnceTheWholeCopyIsMade) {
     struct Configured : Component {
         int speed = 0;
-        int speedSeenInAwake = -1;
-        void Awake() override { speedSeenInAwake = speed; }
+        int speedSeenOnCreate = -1;
+        void OnCreate() override { speedSeenOnCreate = speed; }
     };
-    const Template tankTemplate("tank", [](GameObject& root) {
-        root.AddComponent<Configured>().speed = 7;
-        root.GetComponent<Configured>()->speed = 7;
+    const Template tankTemplate("tank", [](SceneObject& root) {
+        root.Attach<Configured>().speed = 7;
+        root.FindComponent<Configured>()->speed = 7;
     });
-    GameObject* a = world.Instantiate(tankTemplate);
-    GameObject* b = world.Instantiate(tankTemplate);
+    SceneObject* a = world.MakeCopy(tankTemplate);
+    SceneObject* b = world.MakeCopy(tankTemplate);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->name(), "tank");
-    EXPECT_EQ(a->GetComponent<Configured>()->speedSeenInAwake, 7);
+    EXPECT_EQ(a->FindComponent<Configured>()->speedSeenOnCreate, 7);
 }
 
 TEST_F(SceneTest, FindChildByPath) {
-    GameObject& panel = world.CreateObject("panel");
-    GameObject& bg = world.CreateObject("bg", &world.CreateObject("inner", &panel));
+    SceneObject& panel = world.CreateObject("panel");
+    SceneObject& bg = world.CreateObject("bg", &world.CreateObject("inner", &panel));
     EXPECT_EQ(panel.FindChild("inner/bg"), &bg);
     EXPECT_EQ(panel.transform().Find("inner/bg"), &bg.transform());
     EXPECT_EQ(panel.FindChild("inner/missing"), nullptr);
@@ -98,24 +98,24 @@ TEST_F(SceneTest, FindChildByPath) {
 }
 
 TEST_F(SceneTest, DestroyAtFrameEndNowAndAfterDelay) {
-    GameObject& later = world.CreateObject("later");
-    later.AddComponent<Recorder>(log, "later");
-    GameObject& now = world.CreateObject("now");
-    now.AddComponent<Recorder>(log, "now");
-    GameObject& delayed = world.CreateObject("delayed");
-    const Ref<GameObject> laterRef(later), nowRef(now), delayedRef(delayed);
+    SceneObject& later = world.CreateObject("later");
+    later.Attach<Recorder>(log, "later");
+    SceneObject& now = world.CreateObject("now");
+    now.Attach<Recorder>(log, "now");
+    SceneObject& delayed = world.CreateObject("delayed");
+    const Ref<SceneObject> laterRef(later), nowRef(now), delayedRef(delayed);
     Frame();
     Take();
 
-    world.DestroyImmediate(now);
+    world.DestroyNow(now);
     EXPECT_FALSE(nowRef);
-    EXPECT_EQ(Take(), (Log{"now.OnDisable", "now.OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"now.OnDeactivate", "now.OnRemove"}));
 
     world.Destroy(later);
     EXPECT_TRUE(laterRef);  // still there until the frame ends
     Frame();
     EXPECT_FALSE(laterRef);
-    EXPECT_EQ(Take(), (Log{"later.FixedUpdate", "later.Update", "later.LateUpdate", "later.OnDisable", "later.OnDestroy"}));
+    EXPECT_EQ(Take(), (Log{"later.OnFixedStep", "later.OnFrame", "later.OnLateFrame", "later.OnDeactivate", "later.OnRemove"}));
 
     world.Destroy(delayed, 0.5f);
     for (int i = 0; i < 25; ++i) Frame();
@@ -125,13 +125,13 @@ TEST_F(SceneTest, DestroyAtFrameEndNowAndAfterDelay) {
 }
 
 TEST_F(SceneTest, WeakHandlesReadAsNoneOnceTheObjectIsGone) {
-    GameObject& parent = world.CreateObject("parent");
-    GameObject& child = world.CreateObject("child", &parent);
-    Recorder& r = child.AddComponent<Recorder>(log, "r");
-    const Ref<GameObject> childRef(child);
+    SceneObject& parent = world.CreateObject("parent");
+    SceneObject& child = world.CreateObject("child", &parent);
+    Recorder& r = child.Attach<Recorder>(log, "r");
+    const Ref<SceneObject> childRef(child);
     const Ref<Recorder> componentRef(r);
     EXPECT_EQ(componentRef.get(), &r);
-    world.DestroyImmediate(parent);
+    world.DestroyNow(parent);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(componentRef.get(), nullptr);
     // A new object in the freed slot is not mistaken for the old one.
@@ -139,36 +139,36 @@ TEST_F(SceneTest, WeakHandlesReadAsNoneOnceTheObjectIsGone) {
     EXPECT_FALSE(childRef);
 }
 
-TEST_F(SceneTest, SendMessageReachesEveryComponentAndNeedsNoReceiver) {
-    GameObject& enemy = world.CreateObject("enemy");
-    enemy.AddComponent<Recorder>(log, "a");
-    enemy.AddComponent<Recorder>(log, "b");
-    GameObject& wall = world.CreateObject("wall");
+TEST_F(SceneTest, SendByNameReachesEveryComponentAndNeedsNoReceiver) {
+    SceneObject& enemy = world.CreateObject("enemy");
+    enemy.Attach<Recorder>(log, "a");
+    enemy.Attach<Recorder>(log, "b");
+    SceneObject& wall = world.CreateObject("wall");
     Take();
-    enemy.SendMessage("ApplyPlayDamage", 12);
-    wall.SendMessage("ApplyPlayDamage", 12);
+    enemy.SendByName("ApplyPlayDamage", 12);
+    wall.SendByName("ApplyPlayDamage", 12);
     EXPECT_EQ(Take(), (Log{"a.Message ApplyPlayDamage 12", "b.Message ApplyPlayDamage 12"}));
 }
 
 TEST_F(SceneTest, ReparentingKeepsWorldPlacement) {
-    GameObject& a = world.CreateObject("a");
-    a.transform().SetPosition({10, 0, 0});
+    SceneObject& a = world.CreateObject("a");
+    a.transform().SetWorldPosition({10, 0, 0});
     a.transform().SetLocalScale({2, 2, 2});
-    GameObject& b = world.CreateObject("b");
-    b.transform().SetPosition({12, 0, 4});
+    SceneObject& b = world.CreateObject("b");
+    b.transform().SetWorldPosition({12, 0, 4});
     b.SetParent(&a);
-    EXPECT_NEAR(b.transform().position().z, 4, 1e-5);
+    EXPECT_NEAR(b.transform().worldPosition().z, 4, 1e-5);
     EXPECT_NEAR(b.transform().localPosition().x, 1, 1e-5);
-    EXPECT_NEAR(b.transform().lossyScale().x, 1, 1e-5);
+    EXPECT_NEAR(b.transform().worldScale().x, 1, 1e-5);
     a.SetParent(&b);  // a cycle is refused
     EXPECT_EQ(a.parent(), nullptr);
 }
 
 struct Spawner : Component {
     int* counter = nullptr;
-    void Update() override {
+    void OnFrame() override {
         // Objects made during the frame step start next frame, never now.
-        world().CreateObject("spawned").AddComponent<Spawner>().counter = counter;
+        world().CreateObject("spawned").Attach<Spawner>().counter = counter;
         ++*counter;
         SetEnabled(false);
     }
@@ -176,7 +176,7 @@ struct Spawner : Component {
 
 TEST_F(SceneTest, ComponentsAddedDuringAFrameStepWaitForTheNextFrame) {
     int updates = 0;
-    world.CreateObject("first").AddComponent<Spawner>().counter = &updates;
+    world.CreateObject("first").Attach<Spawner>().counter = &updates;
     Frame();
     EXPECT_EQ(updates, 1);
     Frame();
@@ -187,16 +187,16 @@ void BuildLevel(World& w) { w.CreateObject("level-object"); }
 
 TEST_F(SceneTest, SceneLoadReplacesTheSceneAndKeepsSurvivors) {
     Recipes::AddScene("TestLevel", BuildLevel);
-    GameObject& manager = world.CreateObject("manager");
-    world.DontDestroyOnLoad(manager);
-    GameObject& old = world.CreateObject("old");
-    const Ref<GameObject> oldRef(old), managerRef(manager);
+    SceneObject& manager = world.CreateObject("manager");
+    world.KeepAcrossScenes(manager);
+    SceneObject& old = world.CreateObject("old");
+    const Ref<SceneObject> oldRef(old), managerRef(manager);
 
-    const auto load = world.LoadSceneAsync("TestLevel");
-    EXPECT_FALSE(load->isDone);
+    const auto load = world.BeginSceneLoad("TestLevel");
+    EXPECT_FALSE(load->done);
     EXPECT_TRUE(oldRef);
     Frame();
-    EXPECT_TRUE(load->isDone);
+    EXPECT_TRUE(load->done);
     EXPECT_FALSE(oldRef);
     EXPECT_TRUE(managerRef);
     EXPECT_NE(world.Find("level-object"), nullptr);
@@ -205,19 +205,19 @@ TEST_F(SceneTest, SceneLoadReplacesTheSceneAndKeepsSurvivors) {
 
 struct Singleton : Component {
     static InstanceSlot<Singleton> Instance;
-    void Awake() override { Instance.Claim(this); }
-    void OnDestroy() override { Instance.Release(this); }
+    void OnCreate() override { Instance.Claim(this); }
+    void OnRemove() override { Instance.Release(this); }
 };
 InstanceSlot<Singleton> Singleton::Instance;
 
 TEST_F(SceneTest, FirstInstanceWinsAndGivesTheSlotBack) {
-    Singleton& first = world.CreateObject("a").AddComponent<Singleton>();
-    GameObject& second = world.CreateObject("b");
-    second.AddComponent<Singleton>();
+    Singleton& first = world.CreateObject("a").Attach<Singleton>();
+    SceneObject& second = world.CreateObject("b");
+    second.Attach<Singleton>();
     EXPECT_EQ(Singleton::Instance.get(), &first);
-    world.DestroyImmediate(second);
+    world.DestroyNow(second);
     EXPECT_EQ(Singleton::Instance.get(), &first);
-    world.DestroyImmediate(first.gameObject());
+    world.DestroyNow(first.owner());
     EXPECT_FALSE(Singleton::Instance);
 }
 

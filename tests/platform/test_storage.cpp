@@ -36,7 +36,7 @@ TEST_F(PreferencesTest, AbsentKeysGiveTheirDefaults) {
     EXPECT_EQ(Preferences::GetInt("preDay", -1), -1);
     EXPECT_EQ(Preferences::GetFloat("SoundOn", 1), 1);
     EXPECT_EQ(Preferences::GetString("DoubleClick", "0.3"), "0.3");
-    EXPECT_FALSE(Preferences::HasKey("preDay"));
+    EXPECT_FALSE(Preferences::Contains("preDay"));
 }
 
 TEST_F(PreferencesTest, ValuesSurviveARestartOnlyOnceFlushed) {

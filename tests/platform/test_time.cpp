@@ -23,87 +23,87 @@ protected:
 
 struct Counter : Component {
     int fixedSteps = 0;
-    void FixedUpdate() override { ++fixedSteps; }
+    void OnFixedStep() override { ++fixedSteps; }
 };
 
 TEST_F(TimeTest, FixedStepsFollowGameTimeAndStopAtTimeScaleZero) {
-    Counter& c = world.CreateObject("c").AddComponent<Counter>();
-    world.Step(0.1f);  // the start step comes after this frame's fixed steps
+    Counter& c = world.CreateObject("c").Attach<Counter>();
+    world.Step(0.1f);  // the first-frame step comes after this frame's fixed steps
     Frames(10);        // one second of game time
     EXPECT_EQ(c.fixedSteps, 50);
-    world.time().timeScale = 0;
-    const double before = world.time().time;
+    world.clock().timeScale = 0;
+    const double before = world.clock().gameTime;
     Frames(10);
     EXPECT_EQ(c.fixedSteps, 50);
-    EXPECT_EQ(world.time().time, before);
-    EXPECT_FLOAT_EQ(world.time().deltaTime, 0);
-    EXPECT_NEAR(world.time().unscaledTime, 2.1, 1e-6);
-    world.time().timeScale = 0.5f;
+    EXPECT_EQ(world.clock().gameTime, before);
+    EXPECT_FLOAT_EQ(world.clock().frameTime, 0);
+    EXPECT_NEAR(world.clock().unscaledTime, 2.1, 1e-6);
+    world.clock().timeScale = 0.5f;
     Frames(10);
     EXPECT_EQ(c.fixedSteps, 75);
 }
 
-struct Invoker : Component {
+struct Caller : Component {
     Log* log = nullptr;
     void OnMessage(std::string_view name, float) override {
-        log->push_back(std::string(name) + "@" + std::to_string(time().frameCount));
+        log->push_back(std::string(name) + "@" + std::to_string(clock().frameCount));
     }
 };
 
 TEST_F(TimeTest, TimedCallsOnceRepeatingAndCancelled) {
-    GameObject& o = world.CreateObject("o");
-    Invoker& inv = o.AddComponent<Invoker>();
+    SceneObject& o = world.CreateObject("o");
+    Caller& inv = o.Attach<Caller>();
     inv.log = &log;
     // Frames of 1/8 s keep the sums exact.
-    inv.Invoke("GameOver", 0.5f);
-    inv.InvokeRepeating("DistanceAndPlayer", 0.25f, 0.375f);
-    inv.Invoke("Cancelled", 0.375f);
-    EXPECT_TRUE(inv.IsInvoking("Cancelled"));
-    inv.CancelInvoke("Cancelled");
-    EXPECT_FALSE(inv.IsInvoking("Cancelled"));
+    inv.CallLater("GameOver", 0.5f);
+    inv.CallEvery("DistanceAndPlayer", 0.25f, 0.375f);
+    inv.CallLater("Cancelled", 0.375f);
+    EXPECT_TRUE(inv.IsCallPending("Cancelled"));
+    inv.CancelCalls("Cancelled");
+    EXPECT_FALSE(inv.IsCallPending("Cancelled"));
     Frames(9, 0.125f);
     EXPECT_EQ(log, (Log{"DistanceAndPlayer@2", "GameOver@4", "DistanceAndPlayer@5", "DistanceAndPlayer@8"}));
-    EXPECT_FALSE(inv.IsInvoking("GameOver"));
-    EXPECT_TRUE(inv.IsInvoking("DistanceAndPlayer"));
-    inv.CancelInvoke();
-    EXPECT_FALSE(inv.IsInvoking("DistanceAndPlayer"));
+    EXPECT_FALSE(inv.IsCallPending("GameOver"));
+    EXPECT_TRUE(inv.IsCallPending("DistanceAndPlayer"));
+    inv.CancelCalls();
+    EXPECT_FALSE(inv.IsCallPending("DistanceAndPlayer"));
 }
 
 TEST_F(TimeTest, TimedCallsSurviveDeactivationButNotDestruction) {
-    GameObject& o = world.CreateObject("o");
-    Invoker& inv = o.AddComponent<Invoker>();
+    SceneObject& o = world.CreateObject("o");
+    Caller& inv = o.Attach<Caller>();
     inv.log = &log;
-    inv.Invoke("DestroyThis", 0.25f);
+    inv.CallLater("DestroyThis", 0.25f);
     o.SetActive(false);
     Frames(3, 0.125f);
     EXPECT_EQ(log, (Log{"DestroyThis@2"}));
-    inv.Invoke("Never", 0.1f);
-    world.DestroyImmediate(o);
+    inv.CallLater("Never", 0.1f);
+    world.DestroyNow(o);
     Frames(3);
     EXPECT_EQ(log.size(), 1u);
 }
 
 struct Runner : Component {
     Log* log = nullptr;
-    std::shared_ptr<AsyncOperation> op;
+    std::shared_ptr<PendingWork> op;
 
     Sequence Inner() {
         log->push_back("inner start");
-        co_await WaitForSeconds{0.2f};
+        co_await WaitGameSeconds{0.2f};
         log->push_back("inner end");
     }
     Sequence Steps() {
         log->push_back("begin");
         co_await NextFrame{};
         log->push_back("next frame");
-        co_await WaitForSeconds{1.f};
+        co_await WaitGameSeconds{1.f};
         log->push_back("after 1s");
         co_await Inner();
         co_await WaitUntilDone{op};
         log->push_back("done");
     }
     Sequence RealTime() {
-        co_await WaitForRealSeconds{0.3f};
+        co_await WaitRealSeconds{0.3f};
         log->push_back("real");
     }
     Sequence Fails() {
@@ -114,9 +114,9 @@ struct Runner : Component {
 };
 
 TEST_F(TimeTest, SequencesWaitForFramesTimeNestedSequencesAndOperations) {
-    Runner& r = world.CreateObject("r").AddComponent<Runner>();
+    Runner& r = world.CreateObject("r").Attach<Runner>();
     r.log = &log;
-    r.op = std::make_shared<AsyncOperation>();
+    r.op = std::make_shared<PendingWork>();
     r.StartSequence(r.Steps());
     EXPECT_EQ(log, (Log{"begin"}));  // runs up to its first wait at once
     Frames(1);
@@ -129,17 +129,17 @@ TEST_F(TimeTest, SequencesWaitForFramesTimeNestedSequencesAndOperations) {
     EXPECT_EQ(log.back(), "inner end");
     Frames(5);
     EXPECT_EQ(log.back(), "inner end");
-    r.op->isDone = true;
+    r.op->done = true;
     Frames(1);
     EXPECT_EQ(log.back(), "done");
     EXPECT_EQ(world.sequencer().RunningCount(), 0u);
 }
 
 TEST_F(TimeTest, TimeScaleZeroHoldsGameWaitsButNotFramesOrRealTime) {
-    Runner& r = world.CreateObject("r").AddComponent<Runner>();
+    Runner& r = world.CreateObject("r").Attach<Runner>();
     r.log = &log;
-    r.op = std::make_shared<AsyncOperation>();
-    world.time().timeScale = 0;
+    r.op = std::make_shared<PendingWork>();
+    world.clock().timeScale = 0;
     r.StartSequence(r.Steps());
     r.StartSequence(r.RealTime());
     Frames(20);
@@ -147,19 +147,19 @@ TEST_F(TimeTest, TimeScaleZeroHoldsGameWaitsButNotFramesOrRealTime) {
 }
 
 TEST_F(TimeTest, DeactivationEndsSequencesAndStopsAreOneByOneOrAll) {
-    Runner& r = world.CreateObject("r").AddComponent<Runner>();
+    Runner& r = world.CreateObject("r").Attach<Runner>();
     r.log = &log;
-    r.op = std::make_shared<AsyncOperation>();
+    r.op = std::make_shared<PendingWork>();
     r.StartSequence(r.Steps());
     const SequenceId real = r.StartSequence(r.RealTime());
     r.StopSequence(real);
     EXPECT_FALSE(world.sequencer().IsRunning(real));
-    r.gameObject().SetActive(false);
+    r.owner().SetActive(false);
     EXPECT_EQ(world.sequencer().RunningCount(), 0u);
     Frames(30);
     EXPECT_EQ(log, (Log{"begin"}));
 
-    r.gameObject().SetActive(true);
+    r.owner().SetActive(true);
     r.StartSequence(r.Steps());
     r.StartSequence(r.RealTime());
     r.StopAllSequences();
@@ -170,7 +170,7 @@ TEST_F(TimeTest, DeactivationEndsSequencesAndStopsAreOneByOneOrAll) {
 TEST_F(TimeTest, AnErrorEndsItsSequenceAndIsLogged) {
     std::vector<std::string> lines;
     tw::Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    Runner& r = world.CreateObject("r").AddComponent<Runner>();
+    Runner& r = world.CreateObject("r").Attach<Runner>();
     r.log = &log;
     r.StartSequence(r.Fails());
     Frames(3);
@@ -188,9 +188,9 @@ namespace tw {
 namespace {
 
 struct Loader : Component {
-    std::weak_ptr<AsyncOperation> seen;
-    std::shared_ptr<AsyncOperation> MakeOperation() {
-        auto op = std::make_shared<AsyncOperation>();
+    std::weak_ptr<PendingWork> seen;
+    std::shared_ptr<PendingWork> MakeOperation() {
+        auto op = std::make_shared<PendingWork>();
         seen = op;
         return op;
     }
@@ -202,11 +202,11 @@ struct Loader : Component {
 
 TEST(SequenceLifetimeTest, AWaitBuiltInsideTheAwaitHoldsItsOperationExactlyOnce) {
     World world;
-    Loader& loader = world.CreateObject("loader").AddComponent<Loader>();
+    Loader& loader = world.CreateObject("loader").Attach<Loader>();
     loader.StartSequence(loader.Load());
     world.Step(0.1f);
     ASSERT_EQ(loader.seen.use_count(), 2);  // the wait in the frame and the sequence's state
-    loader.seen.lock()->isDone = true;
+    loader.seen.lock()->done = true;
     world.Step(0.1f);
     EXPECT_EQ(loader.seen.use_count(), 1);  // still held by the sequence's wait, never released twice
     world.Step(0.1f);

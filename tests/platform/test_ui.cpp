@@ -8,15 +8,15 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonMessageHandler.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RectLayout.h"
-#include "platform/ui/UIEventListener.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/ui/PointerListener.h"
+#include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 
@@ -26,7 +26,7 @@ namespace {
 class PauseScreen : public Component, public ButtonMessageHandler {
 public:
     std::vector<std::string> clicks;
-    void ButtonMessage(GameObject& clicked) override { clicks.push_back(clicked.name()); }
+    void ButtonMessage(SceneObject& clicked) override { clicks.push_back(clicked.name()); }
 };
 
 class UiTest : public ::testing::Test {
@@ -34,21 +34,21 @@ protected:
     void SetUp() override {
         Screen::SetSize(1280, 720);
         Input::Reset();
-        root = &world.CreateObject("UIRoot");
-        root->AddComponent<UIRoot>();
-        world.CreateObject("UICamera", root).AddComponent<Camera>().role = CameraRole::Widget;
+        root = &world.CreateObject("InterfaceRoot");
+        root->Attach<InterfaceRoot>();
+        world.CreateObject("WidgetCamera", root).Attach<Camera>().role = CameraRole::Widget;
     }
     void TearDown() override { Input::Reset(); }
 
     // A widget centred at (x, y) interface units, which at 1280 × 720 are pixels from the centre.
-    GameObject& Area(const char* name, float x, float y, GameObject* parent = nullptr, Vec2 size = {100, 100}) {
-        GameObject& o = world.CreateObject(name, parent ? parent : root);
+    SceneObject& Area(const char* name, float x, float y, SceneObject* parent = nullptr, Vec2 size = {100, 100}) {
+        SceneObject& o = world.CreateObject(name, parent ? parent : root);
         o.transform().SetLocalPosition({x, y, 0});
-        o.AddComponent<Widget>().size = size;
+        o.Attach<Widget>().size = size;
         return o;
     }
-    UIEventListener& Listen(GameObject& o, const std::string& tag) {
-        auto& l = o.AddComponent<UIEventListener>();
+    PointerListener& Listen(SceneObject& o, const std::string& tag) {
+        auto& l = o.Attach<PointerListener>();
         l.onPointerDown = [this, tag](const PointerEvent& e) { log.push_back(tag + " down " + std::to_string(e.pointerId)); };
         l.onDrag = [this, tag](const PointerEvent& e) { log.push_back(tag + " drag " + std::to_string(e.pointerId)); };
         l.onPointerUp = [this, tag](const PointerEvent& e) { log.push_back(tag + " up " + std::to_string(e.pointerId)); };
@@ -70,18 +70,18 @@ protected:
     }
 
     World world;
-    GameObject* root = nullptr;
+    SceneObject* root = nullptr;
     std::vector<std::string> log;
 };
 
 TEST_F(UiTest, ButtonReportsItsObjectByNameToTheScreen) {
-    GameObject& screenObject = world.CreateObject("GamePause", root);
-    auto& screen = screenObject.AddComponent<PauseScreen>();
-    GameObject& quit = Area("Quit", -200, 0, &screenObject);
-    quit.AddComponent<Button>().messageTarget = &screenObject;
-    GameObject& cont = Area("Continue", 200, 0, &screenObject);
+    SceneObject& screenObject = world.CreateObject("GamePause", root);
+    auto& screen = screenObject.Attach<PauseScreen>();
+    SceneObject& quit = Area("Quit", -200, 0, &screenObject);
+    quit.Attach<Button>().messageTarget = &screenObject;
+    SceneObject& cont = Area("Continue", 200, 0, &screenObject);
     int direct = 0;
-    cont.AddComponent<Button>().onClick = [&] { ++direct; };
+    cont.Attach<Button>().onClick = [&] { ++direct; };
 
     Tap(Px(-200, 10));
     Tap(Px(210, -20));
@@ -117,10 +117,10 @@ TEST_F(UiTest, TwoFingersOnTwoWidgetsAreKeptApart) {
 }
 
 TEST_F(UiTest, TopmostPanelTakesTheTouchAndClippedRangesHideWidgets) {
-    GameObject& low = world.CreateObject("low", root);
-    low.AddComponent<Panel>().depth = 1;
-    GameObject& high = world.CreateObject("high", root);
-    Panel& top = high.AddComponent<Panel>();
+    SceneObject& low = world.CreateObject("low", root);
+    low.Attach<Panel>().depth = 1;
+    SceneObject& high = world.CreateObject("high", root);
+    Panel& top = high.Attach<Panel>();
     top.depth = 2;
     Listen(Area("under", 0, 0, &low), "under");
     Listen(Area("over", 0, 0, &high), "over");
@@ -137,7 +137,7 @@ TEST_F(UiTest, TopmostPanelTakesTheTouchAndClippedRangesHideWidgets) {
 }
 
 TEST_F(UiTest, InactiveWidgetsTakeNoTouches) {
-    GameObject& button = Area("Close", 0, 0);
+    SceneObject& button = Area("Close", 0, 0);
     Listen(button, "close");
     button.SetActive(false);
     Tap(Px(0, 0));
@@ -145,9 +145,9 @@ TEST_F(UiTest, InactiveWidgetsTakeNoTouches) {
 }
 
 TEST_F(UiTest, CentreOfAShownWidgetByName) {
-    GameObject& parent = world.CreateObject("panel", root);
+    SceneObject& parent = world.CreateObject("panel", root);
     parent.transform().SetLocalPosition({100, 50, 0});
-    GameObject& start = Area("StartGame", 20, -10, &parent);
+    SceneObject& start = Area("StartGame", 20, -10, &parent);
     WidgetTree& tree = world.Service<WidgetTree>();
     const auto centre = tree.FindWidgetCentre("StartGame");
     ASSERT_TRUE(centre.has_value());
@@ -157,7 +157,7 @@ TEST_F(UiTest, CentreOfAShownWidgetByName) {
     parent.SetActive(false);
     EXPECT_FALSE(tree.FindWidgetCentre("StartGame").has_value());
     parent.SetActive(true);
-    start.GetComponent<Widget>()->SetAlpha(0);
+    start.FindComponent<Widget>()->SetAlpha(0);
     EXPECT_FALSE(tree.FindWidgetCentre("StartGame").has_value());
 }
 
@@ -171,10 +171,10 @@ TEST_F(UiTest, InterfaceKeepsItsHeightOnOtherScreens) {
 }
 
 TEST_F(UiTest, RectLayoutFillsItsParentInsideTheOffsets) {
-    GameObject& frame = Area("frame", 0, 0, nullptr, {400, 300});
-    GameObject& inner = world.CreateObject("inner", &frame);
-    Widget& w = inner.AddComponent<Widget>();
-    RectLayout& layout = inner.AddComponent<RectLayout>();
+    SceneObject& frame = Area("frame", 0, 0, nullptr, {400, 300});
+    SceneObject& inner = world.CreateObject("inner", &frame);
+    Widget& w = inner.Attach<Widget>();
+    RectLayout& layout = inner.Attach<RectLayout>();
     layout.left = 10, layout.right = 30, layout.bottom = 20, layout.top = 0;
     layout.Apply();
     EXPECT_EQ(w.size, Vec2(360, 280));

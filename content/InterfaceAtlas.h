@@ -1,0 +1,20 @@
+#pragma once
+// The interface's sprites, drawn in code once into one atlas: panels and
+// buttons (sliced), cells, the lock, coins, arrows and icons.
+
+#include "platform/render/SpriteAtlas.h"
+
+namespace tw {
+
+class InterfaceAtlas {
+public:
+    static const SpriteAtlasPtr& Get();
+
+private:
+    static SpriteAtlasPtr Build();
+    static void AddPanels(SpriteAtlas& atlas);
+    static void AddButtons(SpriteAtlas& atlas);
+    static void AddIcons(SpriteAtlas& atlas);
+};
+
+}  // namespace tw

@@ -1,0 +1,53 @@
+#pragma once
+// Something the main camera draws. A drawable is shown while it is enabled on
+// an active object. Its material is shared until OwnMaterial() is asked for,
+// which gives this drawable its own copy (a hit flash then tints one tank,
+// not every tank of the template).
+
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+class SceneBatch;
+
+class Drawable : public Component {
+public:
+    // Drawing turn: lower turns first, depth order within a turn. The ground
+    // and marks on it take turns below 0 so that nothing sinks under them.
+    int drawTurn = 0;
+
+    const MaterialPtr& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(MaterialPtr m);
+    Material& OwnMaterial();
+
+    // Adds this drawable's triangles in world space.
+    virtual void Draw(SceneBatch& batch) const = 0;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+protected:
+    explicit Drawable(MaterialPtr m);
+
+private:
+    MaterialPtr material_;
+    bool ownsMaterial_ = false;
+};
+
+// The drawables shown in one world, in the order they were shown.
+class DrawList : public WorldService {
+public:
+    explicit DrawList(World&) {}
+    const std::vector<Drawable*>& drawables() const { return drawables_; }
+    void Add(Drawable& r) { drawables_.push_back(&r); }
+    void Remove(const Drawable& r) { std::erase(drawables_, &r); }
+
+private:
+    std::vector<Drawable*> drawables_;
+};
+
+}  // namespace tw
