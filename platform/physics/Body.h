@@ -16,8 +16,9 @@ public:
     bool affectedByGravity = true;
 
     // An acceleration, whatever the mass, for the next fixed step only: the
-    // velocity changes by force × step time. Forces added before a step add up.
-    void AddAcceleration(const Vec3& force) { acceleration_ += force; }
+    // velocity changes by acceleration × step time. Accelerations added before
+    // a step add up.
+    void AddAcceleration(const Vec3& acceleration) { acceleration_ += acceleration; }
     const Vec3& pendingAcceleration() const { return acceleration_; }
 
     void OnActivate() override;

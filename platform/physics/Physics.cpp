@@ -182,7 +182,7 @@ void Physics::EnsureSynced() {
     if (syncedFrame_ != world_.clock().frameCount) RefreshVolumes();
 }
 
-// ---- rigid bodies
+// ---- bodies
 
 void Physics::MoveBodies(float dt) {
     bool outgrewGrid = false;

@@ -1,9 +1,9 @@
 #pragma once
-// The physics of one world: its colliders and rigid bodies, the contacts of
+// The physics of one world: its colliders and bodies, the contacts of
 // trigger volumes and ray casts.
 //
-// Each fixed step, after the components' own fixed steps: every collider's
-// volume is read from its transform, rigid bodies move (stopped by solid
+// Each fixed step, after the components' OnFixedStep: every collider's
+// volume is read from its transform, bodies move (stopped by solid
 // colliders), then the contacts that began and ended in this step are
 // reported to the components of both objects, leaves before enters. Two
 // colliders touch when their volumes overlap, at least one is a trigger,

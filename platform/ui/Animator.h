@@ -1,5 +1,5 @@
 #pragma once
-// Plays states by name; each state is a clip. Otherwise an animation player.
+// Plays states by name; each state is a clip. Otherwise a clip player.
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// An animation player: plays one of its clips by name, stops, and tells
+// A clip player: plays one of its clips by name, stops, and tells
 // whether a clip is playing. When a clip that plays once reaches its end,
 // the player stops and calls `onEnd` with the clip's name. It runs in
 // game time unless `unscaledTime` is set (interface clips that must play on

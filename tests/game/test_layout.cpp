@@ -46,7 +46,7 @@ protected:
     }
 
     SceneObject& MakeInterfaceRoot() {
-        interfaceRoot = &world.CreateObject("UI Root");
+        interfaceRoot = &world.CreateObject("InterfaceRoot");
         const InterfaceRoot& root = interfaceRoot->Attach<InterfaceRoot>();
         Camera& camera = world.CreateObject("Camera", interfaceRoot).Attach<Camera>();
         camera.role = CameraRole::Widget;
