@@ -5,6 +5,7 @@
 namespace tw {
 
 SceneObject* Buffer::MakeInactiveCopy(World& world) const {
+    if (!objectTemplate.IsSet()) return nullptr;
     SceneObject* copy = world.MakeCopy(objectTemplate);
     if (copy) copy->SetActive(false);
     return copy;
@@ -29,7 +30,10 @@ SceneObject* Buffer::GetObject(World& world) {
     }
     // Every member is in use: serve the request with a copy that is not kept.
     SceneObject* extra = MakeInactiveCopy(world);
-    if (extra) extra->SetName(kThrowAwayName);
+    if (extra) {
+        extra->SetName(kThrowAwayName);
+        ++extraCopies;
+    }
     obj = Ref<SceneObject>(extra);
     return extra;
 }

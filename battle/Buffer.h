@@ -16,7 +16,8 @@ struct Buffer {
     int bufferSize = 1;       // members made in advance
     std::vector<Ref<SceneObject>> objects;
     int index = 0;            // where the next search starts
-    Ref<SceneObject> obj;      // the object handed out last
+    Ref<SceneObject> obj;     // the object handed out last
+    int extraCopies = 0;      // throw-away copies made because every member was in use
 
     void Init(World& world);
     // A free member, searching cyclically from `index`, or a throw-away copy

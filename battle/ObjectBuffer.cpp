@@ -42,4 +42,11 @@ int ObjectBuffer::PoolOfDrop(int propId) {
     return propId >= 1 && propId <= 6 ? kPools[propId - 1] : -1;
 }
 
+int ObjectBuffer::ExtraCopies() {
+    int made = 0;
+    if (const ObjectBuffer* manager = objectBuffer)
+        for (const Buffer& pool : manager->buffer) made += pool.extraCopies;
+    return made;
+}
+
 }  // namespace tw

@@ -40,6 +40,8 @@ public:
     // Pool of an enemy kind (1–5, 101–107) or of a drop id (1–6); −1 without one.
     static int PoolOfEnemyKind(int npcId);
     static int PoolOfDrop(int propId);
+    // Throw-away copies the live pool manager has made since it was created.
+    static int ExtraCopies();
 };
 
 }  // namespace tw

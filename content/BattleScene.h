@@ -1,9 +1,9 @@
 #pragma once
-// The battle scene "Game" (camera, light, room for the ground copy), the
-// ground of every sub-level, and the battle screen.
+// The battle scene "Game", built afresh for every battle: the main camera
+// above the tank's birth point, the light, the spawn points, the player
+// manager, the wave director, the pools and room for the ground copy.
 
-#include <vector>
-
+#include "platform/core/Vec.h"
 #include "platform/scene/Template.h"
 
 namespace tw {
@@ -13,17 +13,16 @@ class World;
 class BattleScene {
 public:
     static constexpr const char* kName = "Game";
-    static constexpr int kSubLevels = 24;
+    // The camera looks down on the tank from behind and above; see BuildCamera.
+    static constexpr Vec3 kCameraOffset{0, 58, -30};
 
     static void Register();
     static void Build(World& world);
-    static Template HudTemplate();
-    // One ground per sub-level, by running index (level − 1) × 3 + (sub-level − 1).
-    static std::vector<Template> GroundTemplates();
+    // The marker over the enemy a touch picked.
+    static Template TargetMarker();
 
 private:
-    static void BuildHud(SceneObject& root);
-    static void BuildGround(SceneObject& root, int index);
+    static void BuildCamera(World& world);
 };
 
 }  // namespace tw

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/BattleDump.h"
 #include "content/BattleScene.h"
+#include "content/BattleScreens.h"
+#include "content/EnemyContent.h"
+#include "content/ShotContent.h"
+#include "content/TankContent.h"
 #include "content/StartScene.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
@@ -29,6 +34,11 @@ void GameContent::AddDumpKeys(World& world) {
     StateDump::Add("time", [&world] { return StateDump::Number(world.clock().gameTime); });
     StateDump::Add("timeScale", [&world] { return StateDump::Number(world.clock().timeScale); });
     AddGameKeys();
+    BattleDump::AddKeys();
+    TankContent::AddDumpKeys();
+    EnemyContent::AddDumpKeys();
+    ShotContent::AddDumpKeys();
+    BattleScreens::AddDumpKeys();
 }
 
 void GameContent::AddGameKeys() {

@@ -4,7 +4,9 @@
 
 #include "bridges/AdBridge.h"
 #include "bridges/LocalAdService.h"
-#include "content/BattleScene.h"
+#include "content/BattleScreens.h"
+#include "content/Grounds.h"
+#include "content/ShotContent.h"
 #include "content/HouseAdPresenter.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
@@ -62,12 +64,13 @@ void StartScene::FillSlots(UIManager& manager) {
     manager.infoTemplate = MenuScreens::InformationTemplate();
     manager.GameLevelTemplate = LevelScreen::LevelTemplate();
     manager.loadingTemplate = MenuScreens::LoadingTemplate();
-    manager.GameSceneTemplate = BattleScene::HudTemplate();
     manager.GameHelpTemplate = MenuScreens::HelpTemplate();
     manager.GameInfoTemplate = MenuScreens::AboutTemplate();
     manager.Exit = MenuScreens::ExitTemplate();
     manager.NotEnoughCoin = MenuScreens::NotEnoughCoinTemplate();
-    manager.levelground = BattleScene::GroundTemplates();
+    manager.levelground = Grounds::Templates();
+    BattleScreens::Fill(manager);
+    ShotContent::FillScreenManager(manager);
     for (const char* clip : {"menu", "battle1", "battle2", "battle3", "battle4", "defeat", "victory"})
         manager.backClip.push_back(GameSounds::Get(clip));
 }

@@ -52,4 +52,9 @@ std::int32_t MoneyPropConfig::StringToPropId(std::string_view name) {
     return -1;
 }
 
+float MoneyPropConfig::RatioByName(std::string_view name, float whenMissing) const {
+    const MoneyProp* prop = getMoneyPropByPropName(name);
+    return prop ? prop->ratio : whenMissing;
+}
+
 }  // namespace tw

@@ -40,6 +40,8 @@ public:
     // The first entry selling this consumable, or null.
     const MoneyProp* getMoneyPropByPropId(std::int32_t prop_id) const;
     const MoneyProp* getMoneyPropByPropName(std::string_view name) const;
+    // The ratio of the entry with that name, or `whenMissing` when the table has none.
+    float RatioByName(std::string_view name, float whenMissing) const;
     // "FirePower", "FixBox", "Shield", "Speed" (exact case); -1 for anything else.
     static std::int32_t StringToPropId(std::string_view name);
 };

@@ -7,6 +7,7 @@
 #include "data/UserData.h"
 #include "flow/LevelCell.h"
 #include "flow/UIManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -53,6 +54,10 @@ bool GameLevelQuarn::isSubLevelOpenForUser(std::int32_t level_id, std::int32_t s
 
 void GameLevelQuarn::EnterSubLevel(std::int32_t level_id, std::int32_t sub_level_id) {
     if (!isSubLevelOpenForUser(level_id, sub_level_id)) return;
+    if (!UIManager::startupFinished) {
+        Log::Error("no battle can start: the game's start-up stopped before it finished");
+        return;
+    }
     current_level_id = level_id;
     current_sub_level_id = sub_level_id;
     current_sub_level_info = LevelConfig::Instance().getSubLevel(level_id, sub_level_id);

@@ -40,6 +40,7 @@ void UIManager::OnCreate() {
     UIManagerScript = this;
     gameState = GameState::Init;
     saveFileReady = false;
+    startupFinished = false;
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
     // Every way out of the application keeps the player's progress.
@@ -64,6 +65,7 @@ void UIManager::LoadTablesAndSaveFile() {
         if (!std::filesystem::exists(GameData::SaveFilePath())) GameData::Instance().CreateUserData();
         GameData::Instance().ReadUserData();
         saveFileReady = true;
+        startupFinished = true;
     } catch (const std::exception& e) {
         Log::Error(std::string("start-up stopped: ") + e.what());
     }

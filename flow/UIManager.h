@@ -43,6 +43,8 @@ public:
     static inline std::array<std::int32_t, 3> firstDayLogIn{};
     // Whether this run read (or created) the save file, so it may write it.
     static inline bool saveFileReady = false;
+    // Start-up ran to its end: every table and the save file were read. No battle starts before.
+    static inline bool startupFinished = false;
 
     // Parents of screens.
     Ref<SceneObject> UIParent, GameUI, PopUI;

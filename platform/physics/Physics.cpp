@@ -55,6 +55,17 @@ bool Physics::LayersIgnored(int layerA, int layerB) {
 
 void Physics::ResetIgnoredLayers() { LayerTable().fill(~LayerMask{0}); }
 
+LayerMask& Physics::RaysPassMask() {
+    static LayerMask mask = LayerMask{1} << kRaysPassLayer;
+    return mask;
+}
+
+void Physics::SetRaysPass(int layer, bool pass) {
+    if (layer < 0 || layer >= 32 || layer == kRaysPassLayer) return;
+    const LayerMask bit = LayerMask{1} << layer;
+    RaysPassMask() = pass ? (RaysPassMask() | bit) : (RaysPassMask() & ~bit);
+}
+
 Physics::Physics(World& world) : world_(world) { world_.AddFixedStepSystem(*this); }
 
 Physics::~Physics() { world_.RemoveFixedStepSystem(*this); }

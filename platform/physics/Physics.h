@@ -30,8 +30,8 @@ using LayerMask = std::uint32_t;
 
 class Physics : public WorldService, public FixedStepSystem {
 public:
-    // Every layer but 2, the layer that rays pass through.
-    static constexpr LayerMask kDefaultRayMask = ~(LayerMask{1} << 2);
+    // Layer 2 is always one that rays pass through; the content may name more.
+    static constexpr int kRaysPassLayer = 2;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr float kGravity = -9.81f;
 
@@ -42,16 +42,20 @@ public:
     static void SetLayersIgnored(int layerA, int layerB, bool ignore = true);
     static bool LayersIgnored(int layerA, int layerB);
     static void ResetIgnoredLayers();
+    // Whether ray casts with the default mask pass through a layer; layer 2 always does.
+    static void SetRaysPass(int layer, bool pass);
+    // Every layer but those rays pass through.
+    static LayerMask DefaultRayMask() { return ~RaysPassMask(); }
 
     // The nearest collider on a layer in `layerMask` that the ray enters within
     // maxDistance; colliders that hold the origin are not hit. Uses the world
     // that is running (World::Current).
     static bool CastRay(const Ray& ray, RayHit& hit, float maxDistance = kInfinity,
-                        LayerMask layerMask = kDefaultRayMask);
+                        LayerMask layerMask = DefaultRayMask());
     static bool CastRay(const Vec3& origin, const Vec3& direction, RayHit& hit,
-                        float maxDistance = kInfinity, LayerMask layerMask = kDefaultRayMask);
+                        float maxDistance = kInfinity, LayerMask layerMask = DefaultRayMask());
     bool Cast(const Ray& ray, RayHit& hit, float maxDistance = kInfinity,
-              LayerMask layerMask = kDefaultRayMask);
+              LayerMask layerMask = DefaultRayMask());
 
     void FixedStep(float dt) override;
     // Reads every collider's volume from its transform again (done by each fixed
@@ -116,6 +120,7 @@ private:
     bool Notify(int slot, std::uint32_t serial, int otherSlot, std::uint32_t otherSerial, bool enter);
 
     static std::array<LayerMask, 32>& LayerTable();
+    static LayerMask& RaysPassMask();
 
     World& world_;
     std::vector<Proxy> proxies_;

@@ -9,7 +9,7 @@ namespace {
 
 class RayCastTest : public ::testing::Test, protected test::PhysicsScene {
 protected:
-    const Collider* Cast(const Vec3& from, const Vec3& along, float length, LayerMask mask = Physics::kDefaultRayMask) {
+    const Collider* Cast(const Vec3& from, const Vec3& along, float length, LayerMask mask = Physics::DefaultRayMask()) {
         hit = RayHit{};
         return Physics::CastRay(from, along, hit, length, mask) ? hit.collider : nullptr;
     }

@@ -1,0 +1,9 @@
+#include "battle/MaterialFlash.h"
+
+namespace tw {
+
+void MaterialFlash::Flash() {}
+
+void MaterialFlash::ChangeColor(int) {}
+
+}  // namespace tw

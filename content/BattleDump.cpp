@@ -1,0 +1,84 @@
+#include "content/BattleDump.h"
+
+#include <cmath>
+#include <string>
+
+#include "battle/ObjectBuffer.h"
+#include "enemies/NPC.h"
+#include "enemies/NPCManager.h"
+#include "flow/GameLevelQuarn.h"
+#include "platform/headless/StateDump.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+namespace {
+
+std::string OneDecimal(float value) { return StateDump::Number(std::round(value * 10) / 10); }
+
+// The slot of the live enemy the turret aims at; −1 for none.
+int TargetSlot() {
+    const Transform* target = PlayerManager::Target();
+    if (!target) return -1;
+    for (int i = 0; i < NPCManager::kSlots; ++i)
+        if (NPCManager::IsSlotTaken(i) && &NPCManager::SceneNpc[static_cast<std::size_t>(i)]->transform() == target)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void BattleDump::AddKeys() {
+    AddPlayerKeys();
+    AddDirectorKeys();
+}
+
+void BattleDump::AddPlayerKeys() {
+    StateDump::Add("hp", [] { return StateDump::Number(PlayerManager::playerHP); });
+    StateDump::Add("maxHp", [] { return StateDump::Number(PlayerManager::playerMaxHP); });
+    StateDump::Add("playerState",
+                   [] { return StateDump::Quote(PlayerManager::StateName(PlayerManager::playerState)); });
+    StateDump::Add("tank", [] { return StateDump::Number(PlayerManager::currentTank); });
+    StateDump::Add("px", [] {
+        const Transform* tank = PlayerManager::playerTransform.get();
+        return OneDecimal(tank ? tank->worldPosition().x : 0.f);
+    });
+    StateDump::Add("pz", [] {
+        const Transform* tank = PlayerManager::playerTransform.get();
+        return OneDecimal(tank ? tank->worldPosition().z : 0.f);
+    });
+    StateDump::Add("battleGold", [] { return StateDump::Number(PlayerManager::playerGoldNum); });
+    StateDump::Add("score", [] { return StateDump::Number(PlayerManager::playerScoreNum); });
+}
+
+void BattleDump::AddDirectorKeys() {
+    StateDump::Add("wave", [] { return StateDump::Number(NPCManager::currentWaveNum); });
+    StateDump::Add("waves", [] {
+        const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+        return StateDump::Number(level ? level->wave_num : 0);
+    });
+    StateDump::Add("director", [] {
+        return StateDump::Quote(NPCManager::running ? NPCManager::StateName(NPCManager::enemyState) : "");
+    });
+    StateDump::Add("alive", [] { return StateDump::Number(NPCManager::currentSceneNpcSum); });
+    StateDump::Add("spawned", [] {
+        const NPCManager* director = NPCManager::running.get();
+        return StateDump::Number(director ? director->currentWaveCreatedNpcSum : 0);
+    });
+    StateDump::Add("kills", [] {
+        const NPCManager* director = NPCManager::running.get();
+        return StateDump::Number(director ? director->killsInBattle() : 0);
+    });
+    StateDump::Add("left", [] {
+        std::string json = "{";
+        for (const auto& [kind, count] : NPCManager::leftNpcNum) {
+            if (json.size() > 1) json += ",";
+            json += StateDump::Quote(std::to_string(kind)) + ":" + StateDump::Number(count);
+        }
+        return json + "}";
+    });
+    StateDump::Add("target", [] { return StateDump::Number(TargetSlot()); });
+    StateDump::Add("extraCopies", [] { return StateDump::Number(ObjectBuffer::ExtraCopies()); });
+}
+
+}  // namespace tw

@@ -1,0 +1,299 @@
+#include "enemies/NPCManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/ObjectBuffer.h"
+#include "data/Utils.h"
+#include "enemies/NPC.h"
+#include "flow/GameLevelQuarn.h"
+#include "flow/UIManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneLight.h"
+#include "platform/scene/World.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+namespace {
+
+const Vec3 kMarkerOffset{0, 9, 0};
+
+// The object carrying the enemy's NPC: the hit collider's own object or one above it.
+SceneObject* EnemyOf(SceneObject& hitObject) {
+    for (SceneObject* o = &hitObject; o; o = o->parent())
+        if (o->FindComponent<NPC>()) return o;
+    return &hitObject;
+}
+
+}  // namespace
+
+void NPCManager::OnCreate() { running = Ref<NPCManager>(this); }
+
+void NPCManager::OnRemove() {
+    if (running.get() == this) running.Reset();
+}
+
+void NPCManager::OnFirstFrame() { StartBattle(); }
+
+void NPCManager::StartBattle() {
+    leftNpcNum.clear();
+    npc_info_list.clear();
+    currentSceneNpcSum = 0;
+    currentWaveNum = 1;
+    enemyState = EnemyState::NPCUnits;
+    // Nothing of an earlier battle may stay: its enemies, its target, its marker.
+    for (Ref<NPC>& slot : SceneNpc) slot.Reset();
+    PlayerManager::playerTarget.Reset();
+    UIManager::selectPlayerTarget.Reset();
+    spawnedInBattle_ = 0;
+    if (!GameLevelQuarn::current_sub_level_info) {
+        Log::Error("the battle has no sub-level record: no waves will come");
+        enemyState = EnemyState::Idle;
+    }
+}
+
+void NPCManager::OnFrame() {
+    if (!BattleIsOn()) {
+        // The battle was left: a win declared in its last seconds must not follow the player out.
+        CancelCalls("GameOver");
+        return;
+    }
+    if (UIManager::gameState != GameState::run) return;
+    if (changeAmbient) FadeAmbient();
+    switch (enemyState) {
+        case EnemyState::NPCUnits: StartWave(); return;
+        case EnemyState::CNPC: SpawnStep(); break;
+        case EnemyState::WaitNextWave: WaitNextWave(); break;
+        case EnemyState::WaitResult: WaitResult(); return;
+        case EnemyState::Win:
+        case EnemyState::Idle: return;
+    }
+    GetPlayerTarget();
+}
+
+void NPCManager::OnMessage(std::string_view name, float) {
+    if (name == "GameOver") GameOver();
+}
+
+bool NPCManager::BattleIsOn() const {
+    const UIManager* manager = UIManager::UIManagerScript;
+    return manager && manager->gameScene && !manager->gameScene->IsDestroyed();
+}
+
+void NPCManager::StartWave() {
+    UIManager::bossInvincible = false;
+    UIManager::currentLevelInvincible = false;
+    destroyNPCBullet = false;
+    const SubLevelInfo& level = *GameLevelQuarn::current_sub_level_info;
+    npc_info_list.clear();
+    for (const auto& [id, info] : level.npcs) {
+        for (std::int32_t copy = 0; copy < info.num; ++copy) {
+            npc_info_list.push_back(info);
+            ++leftNpcNum[info.npc_id];
+        }
+    }
+    Utils::Shuffle(npc_info_list);
+    currentWaveCreatedNpcSum = 0;
+    // A wave never asks for more enemies than its list holds.
+    waveNpcNum = std::clamp(level.npc_num, 0, static_cast<std::int32_t>(npc_info_list.size()));
+    UIManager::isShowWaveTip = true;
+    PlayerManager::tankInvincible = false;
+    enemyState = waveNpcNum > 0 ? EnemyState::CNPC : EnemyState::WaitNextWave;
+}
+
+void NPCManager::SpawnStep() {
+    const double now = world().clock().gameTime;
+    if (now <= nextCreate) return;
+    if (currentSceneNpcSum >= npcUpperLimit) return;
+    nextCreate = static_cast<float>(now + creatTime);
+    Spawn(npc_info_list[static_cast<std::size_t>(currentWaveCreatedNpcSum)]);
+    ++currentWaveCreatedNpcSum;
+    ambientValue = AmbientFor(static_cast<float>(currentWaveCreatedNpcSum) / static_cast<float>(waveNpcNum));
+    changeAmbient = true;
+    if (currentWaveCreatedNpcSum >= waveNpcNum) enemyState = EnemyState::WaitNextWave;
+}
+
+void NPCManager::Spawn(const NpcInfo& info) {
+    const Transform* point = createPos.empty()
+                                 ? nullptr
+                                 : createPos[static_cast<std::size_t>(Random::Int(0, static_cast<int>(createPos.size())))].get();
+    const int pool = NpcIdToObjectBufferId(info.npc_id);
+    SceneObject* object = point && pool >= 0
+                              ? ObjectBuffer::InstantiateObject(pool, point->worldPosition(), point->worldRotation())
+                              : nullptr;
+    NPC* npc = object ? object->FindComponent<NPC>() : nullptr;
+    const int slot = npc ? AddSceneNpc(*npc) : -1;
+    if (slot < 0) {
+        if (object) ObjectBuffer::DestroyBufferObject(*object);
+        // The enemy will never come, so it is no longer owed either.
+        if (auto owed = leftNpcNum.find(info.npc_id); owed != leftNpcNum.end() && owed->second > 0) --owed->second;
+        Log::Warning("enemy kind " + std::to_string(info.npc_id) + " could not be placed (" +
+                     (!point ? "no spawn point" : pool < 0 ? "no pool for this kind" : !npc ? "the pool gave no enemy" : "no free slot") +
+                     "); it is skipped");
+        return;
+    }
+    npc->InitData(slot, info.npc_id, info.blood, info.damage, info.boss);
+    ++currentSceneNpcSum;
+    ++spawnedInBattle_;
+}
+
+void NPCManager::WaitNextWave() {
+    if (!isAllowNextWave()) return;
+    const SubLevelInfo& level = *GameLevelQuarn::current_sub_level_info;
+    if (currentWaveNum < level.wave_num) {
+        ++currentWaveNum;
+        enemyState = EnemyState::NPCUnits;
+    } else {
+        enemyState = EnemyState::WaitResult;
+    }
+}
+
+bool NPCManager::isAllowNextWave() {
+    const double now = world().clock().gameTime;
+    const float interval = GameLevelQuarn::current_sub_level_info->wave_interval;
+    if (now > nextWaveTime && nextWaveTime > 0) {
+        nextWaveTime = static_cast<float>(now + interval);
+        return true;
+    }
+    if (nextWaveTime == 0) nextWaveTime = static_cast<float>(now + interval);
+    return false;
+}
+
+void NPCManager::WaitResult() {
+    if (!isSceneNpcAllKilled()) {
+        GetPlayerTarget();
+        return;
+    }
+    CallLater("GameOver", kWinDelay);
+    enemyState = EnemyState::Win;
+    destroyNPCBullet = true;
+}
+
+void NPCManager::GameOver() {
+    // Only a battle still running ends in a win: not one the player left, lost or already finished.
+    if (!BattleIsOn() || UIManager::gameState != GameState::run || !PlayerManager::LiveTank() ||
+        PlayerManager::playerHP <= 0)
+        return;
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameWin();
+}
+
+void NPCManager::FadeAmbient() {
+    SceneLight& light = world().Service<SceneLight>();
+    const float t = world().clock().frameTime * 0.5f;
+    Color& c = light.ambientColor;
+    c = Color(c.r + (ambientValue.r - c.r) * t, c.g + (ambientValue.g - c.g) * t, c.b + (ambientValue.b - c.b) * t, 1);
+    ambientTime -= world().clock().frameTime;
+    if (ambientTime < 0) {
+        ambientTime = kAmbientFadeTime;
+        changeAmbient = false;
+    }
+}
+
+Color NPCManager::AmbientFor(float f) {
+    if (f <= 0.2f) return Color(0.9f, 0.4f, 0, 1);
+    if (f <= 0.4f) return Color(1, 0.8f, 0.6f, 1);
+    if (f <= 0.6f) return Color(1, 1, 1, 1);
+    if (f <= 0.8f) return Color(0.6f, 0.4f, 0, 1);
+    return Color(0.3f, 0.3f, 1, 1);
+}
+
+void NPCManager::GetPlayerTarget() {
+    const int touches = Input::touchCount();
+    const Touch* touch = touches >= 2 ? &Input::TouchAt(1) : touches == 1 ? &Input::TouchAt(0) : nullptr;
+    if (touch && touch->phase == TouchPhase::Down) {
+        if (const Camera* camera = Camera::FindByRole(CameraRole::Main)) {
+            ray = camera->RayThroughScreen(touch->position);
+            if (Physics::CastRay(ray, hit, kPickRayLength, kPickMask) && hit.collider &&
+                hit.collider->owner().HasTag("Enemy"))
+                MarkTarget(*EnemyOf(hit.collider->owner()));
+        }
+    }
+    if (SceneObject* chosen = UIManager::selectPlayerTarget.get()) {
+        if (!chosen->isActive()) {
+            DropSelection();
+            return;
+        }
+        PlayerManager::playerTarget = Ref<Transform>(chosen->transform());
+        return;
+    }
+    const int nearest = GetNearestNPCIdx();
+    PlayerManager::playerTarget =
+        nearest >= 0 ? Ref<Transform>(SceneNpc[static_cast<std::size_t>(nearest)]->transform()) : Ref<Transform>();
+}
+
+void NPCManager::MarkTarget(SceneObject& enemy) {
+    if (!hitArrows && hitArrowsTemplate.IsSet()) hitArrows = Ref<SceneObject>(world().MakeCopy(hitArrowsTemplate));
+    if (SceneObject* marker = hitArrows.get()) {
+        marker->SetActive(true);
+        marker->transform().SetParent(&enemy.transform(), false);
+        marker->transform().SetLocalPosition(kMarkerOffset);
+    }
+    UIManager::selectPlayerTarget = Ref<SceneObject>(enemy);
+}
+
+void NPCManager::DropSelection() {
+    UIManager::selectPlayerTarget.Reset();
+    PlayerManager::playerTarget.Reset();
+    if (SceneObject* marker = hitArrows.get()) {
+        marker->transform().SetParent(nullptr, true);
+        marker->SetActive(false);
+    }
+}
+
+int NPCManager::AddSceneNpc(NPC& npc) {
+    for (int i = 0; i < npcUpperLimit; ++i) {
+        if (IsSlotTaken(i)) continue;
+        SceneNpc[static_cast<std::size_t>(i)] = Ref<NPC>(npc);
+        return i;
+    }
+    return -1;
+}
+
+void NPCManager::RemoveSceneNpc(int index) {
+    if (index >= 0 && index < kSlots) SceneNpc[static_cast<std::size_t>(index)].Reset();
+}
+
+bool NPCManager::IsSlotTaken(int index) {
+    const NPC* npc = SceneNpc[static_cast<std::size_t>(index)].get();
+    return npc && npc->owner().isActive();
+}
+
+bool NPCManager::isSceneNpcAllKilled() {
+    for (int i = 0; i < npcUpperLimit; ++i)
+        if (IsSlotTaken(i)) return false;
+    return true;
+}
+
+int NPCManager::GetNearestNPCIdx() {
+    int best = 0;
+    for (int i = 1; i < npcUpperLimit; ++i) {
+        if (IsSlotTaken(i) && IsSlotTaken(best) &&
+            SceneNpc[static_cast<std::size_t>(best)]->npcDis - SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
+            best = i;
+        if (IsSlotTaken(i) && !IsSlotTaken(best)) best = i;
+    }
+    if (!IsSlotTaken(best) || !SceneNpc[static_cast<std::size_t>(best)]->inScreen) return -1;
+    return best;
+}
+
+int NPCManager::NpcIdToObjectBufferId(int npc_id) { return ObjectBuffer::PoolOfEnemyKind(npc_id); }
+
+const char* NPCManager::StateName(EnemyState state) {
+    switch (state) {
+        case EnemyState::NPCUnits: return "NPCUnits";
+        case EnemyState::CNPC: return "CNPC";
+        case EnemyState::WaitNextWave: return "WaitNextWave";
+        case EnemyState::WaitResult: return "WaitResult";
+        case EnemyState::Win: return "Win";
+        case EnemyState::Idle: return "Idle";
+    }
+    return "";
+}
+
+}  // namespace tw

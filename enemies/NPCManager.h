@@ -1,0 +1,112 @@
+#pragma once
+// The wave director of one battle. It starts the sub-level's waves one after
+// another, spawns each wave's enemies one a second at random spawn points,
+// keeps at most 30 alive in the shared table of live enemies, chooses the
+// player's target (the enemy touched, else the nearest one on screen), tints
+// the ambient light as a wave fills up and declares the win 5 s after the last
+// wave's last enemy is gone.
+//
+// A battle passes through the states in their order:
+//   NPCUnits (build the wave's spawn list, one frame) → CNPC (spawning) →
+//   WaitNextWave (wave timer) → NPCUnits … → WaitResult (no enemy left?) → Win.
+// Idle: there is no sub-level to play. Nothing advances outside `run`.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "data/LevelConfig.h"
+#include "platform/core/Color.h"
+#include "platform/core/Ray.h"
+#include "platform/physics/RayHit.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
+
+namespace tw {
+
+class NPC;
+
+class NPCManager : public Component {
+public:
+    enum class EnemyState : std::int32_t { NPCUnits, CNPC, WaitNextWave, WaitResult, Win, Idle };
+
+    static constexpr int kSlots = 30;
+    static constexpr float kWinDelay = 5;
+    static constexpr float kPickRayLength = 100;
+    static constexpr std::uint32_t kPickMask = 1u << 15;
+    // A later slot becomes the nearest only when it is this much nearer.
+    static constexpr float kNearerBy = 3;
+    static constexpr float kAmbientFadeTime = 3;
+
+    // The live enemies; an empty, destroyed or inactive entry is a free slot.
+    static inline std::array<Ref<NPC>, kSlots> SceneNpc{};
+    static inline std::int32_t npcUpperLimit = kSlots;
+    static inline std::int32_t currentSceneNpcSum = 0;
+    static inline std::int32_t currentWaveNum = 1;
+    static inline EnemyState enemyState = EnemyState::NPCUnits;
+    static inline std::vector<NpcInfo> npc_info_list;
+    static inline std::map<std::int32_t, std::int32_t> leftNpcNum;  // kind → enemies still owed
+    static inline bool destroyNPCBullet = false;
+    // The director of the battle that is loaded.
+    static inline Ref<NPCManager> running;
+
+    // Set by the battle scene.
+    std::vector<Ref<Transform>> createPos;
+    float creatTime = 1;
+    Template hitArrowsTemplate;
+
+    float nextCreate = 0;
+    float nextWaveTime = 0;   // 0: the wave timer is not armed
+    std::int32_t waveNpcNum = 0;
+    std::int32_t currentWaveCreatedNpcSum = 0;
+    bool changeAmbient = false;
+    Color ambientValue;
+    float ambientTime = kAmbientFadeTime;
+    Ref<SceneObject> hitArrows;
+    Ray ray;
+    RayHit hit;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnRemove() override;
+    void OnMessage(std::string_view name, float value) override;
+
+    static int AddSceneNpc(NPC& npc);
+    static void RemoveSceneNpc(int index);
+    // The slot holding an active enemy?
+    static bool IsSlotTaken(int index);
+    static bool isSceneNpcAllKilled();
+    static int GetNearestNPCIdx();
+    static int NpcIdToObjectBufferId(int npc_id);
+    // Shows the win screen, while this battle is still on.
+    void GameOver();
+    bool isAllowNextWave();
+
+    // Enemies spawned in this battle, and of those the ones that are gone.
+    std::int32_t spawnedInBattle() const { return spawnedInBattle_; }
+    std::int32_t killsInBattle() const { return spawnedInBattle_ - currentSceneNpcSum; }
+    static const char* StateName(EnemyState state);
+    // The ambient target colour once `fraction` of the wave is out.
+    static Color AmbientFor(float fraction);
+
+private:
+    void StartBattle();
+    void StartWave();
+    void SpawnStep();
+    void Spawn(const NpcInfo& info);
+    void WaitNextWave();
+    void WaitResult();
+    void FadeAmbient();
+    void GetPlayerTarget();
+    void MarkTarget(SceneObject& enemy);
+    void DropSelection();
+    bool BattleIsOn() const;
+
+    std::int32_t spawnedInBattle_ = 0;
+};
+
+}  // namespace tw
