@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ScreenDepth.h"
+#include "content/ShotContent.h"
 #include "content/TankContent.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
@@ -24,6 +25,7 @@ void BattleScreens::BuildHud(SceneObject& root) {
     const std::string title = "LEVEL " + std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
     Sprite& banner = UiKit::AddSliced(root, "banner", "banner", {0, 300}, {340, 76}, Color::White(), 1);
     UiKit::AddLabel(banner.owner(), "level", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    ShotContent::AddLowHealthOverlay(root);
     TankContent::BuildStick(root);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/ObjectBuffer.h"
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
+#include "content/ShotContent.h"
 #include "enemies/NPC.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Material.h"
@@ -42,6 +43,11 @@ Template EnemyContent::Enemy(int kind) {
 
 void EnemyContent::AddPools(std::vector<Buffer>& pools) {
     for (int kind : kKinds) BattlePools::Set(pools, ObjectBuffer::PoolOfEnemyKind(kind), Enemy(kind), kPoolSize);
+    BattlePools::Set(pools, ObjectBuffer::kEnemyMine, ShotContent::Mine(30), 4);
+    const int bossShells[] = {ObjectBuffer::kBossShotFirst, ObjectBuffer::kBossShotSecond, ObjectBuffer::kBossShotThird};
+    for (int i = 0; i < 3; ++i) BattlePools::Set(pools, bossShells[i], ShotContent::EnemyShell(BattlePools::kPatternShellCount + i, 30, 3), 8);
+    for (int i = 0; i < BattlePools::kPatternShellCount; ++i)
+        BattlePools::Set(pools, BattlePools::kPatternShellFirst + i, ShotContent::EnemyShell(i, 25, 3), 8);
 }
 
 void EnemyContent::AddDumpKeys() {}

@@ -11,7 +11,8 @@ namespace tw {
 class EnemyContent {
 public:
     static Template Enemy(int kind);
-    // Fills the enemy pools: kind 1–5 → 0–4, kind 101–107 → 36–42.
+    // Fills the enemy pools (kind 1–5 → 0–4, kind 101–107 → 36–42), the mine (11),
+    // the bosses' shells (24–26) and the fire patterns' shells (30 …).
     static void AddPools(std::vector<Buffer>& pools);
     static void AddDumpKeys();
 };

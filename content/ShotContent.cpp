@@ -24,18 +24,23 @@ Template StandIn(const std::string& name) {
 }  // namespace
 
 void ShotContent::AddPools(std::vector<Buffer>& pools) {
-    for (int id : {8, 9, 20, 21, 22, 23, ObjectBuffer::kEnemyMine, ObjectBuffer::kDeathEffect, ObjectBuffer::kBossShotSecond,
-                   ObjectBuffer::kBossShotThird, ObjectBuffer::kBossShotFirst, ObjectBuffer::kSkillMissile,
-                   ObjectBuffer::kDebrisA, ObjectBuffer::kDebrisB, BattlePools::kPlayerShellSet0,
-                   BattlePools::kPlayerShellSet1, BattlePools::kPlayerShellSet3, BattlePools::kHomingMissile,
-                   BattlePools::kLightningShot})
+    for (int id : {8, 9, 20, 21, 22, 23, ObjectBuffer::kDeathEffect, ObjectBuffer::kSkillMissile, ObjectBuffer::kDebrisA,
+                   ObjectBuffer::kDebrisB, BattlePools::kPlayerShellSet0, BattlePools::kPlayerShellSet1,
+                   BattlePools::kPlayerShellSet3, BattlePools::kHomingMissile, BattlePools::kLightningShot})
         BattlePools::Set(pools, id, StandIn("pooled" + std::to_string(id)), 4);
-    for (int i = 0; i < BattlePools::kPatternShellCount; ++i)
-        BattlePools::Set(pools, BattlePools::kPatternShellFirst + i,
-                         StandIn("pooled" + std::to_string(BattlePools::kPatternShellFirst + i)), 4);
 }
 
+Template ShotContent::EnemyShell(int look, float, float) { return StandIn("enemyShell" + std::to_string(look)); }
+
+Template ShotContent::Mine(float) { return StandIn("mine"); }
+
 Template ShotContent::TankExplosion() { return Template(); }
+
+Template ShotContent::EnemyExplosion() { return Template(); }
+
+Template ShotContent::TntExplosion() { return Template(); }
+
+void ShotContent::AddLowHealthOverlay(SceneObject&) {}
 
 void ShotContent::FillScreenManager(UIManager&) {}
 

@@ -9,14 +9,25 @@
 
 namespace tw {
 
+class SceneObject;
 class UIManager;
 
 class ShotContent {
 public:
-    // Fills the pools of shells (player, fire patterns, bosses, skill), pickups, mines and effects.
+    // Fills the pools of the player's shells and missiles, the skill missile, the
+    // pickups, the scorch mark and the debris. The enemies' shells and mines are
+    // pooled by EnemyContent, from the builders below and its own numbers.
     static void AddPools(std::vector<Buffer>& pools);
-    // The player tank's destruction effect.
+    // An enemy shell of a look (0 … 5: fire patterns, then the bosses' three routines).
+    static Template EnemyShell(int look, float speed, float lifetime);
+    // The mine an enemy of kind 4 lays.
+    static Template Mine(float health);
+    // Destruction effects: the player's tank, an enemy tank, a TNT tank's blast.
     static Template TankExplosion();
+    static Template EnemyExplosion();
+    static Template TntExplosion();
+    // The red low-health overlay of the battle screen.
+    static void AddLowHealthOverlay(SceneObject& hud);
     // The floating widgets and the tyre marks the screen manager shares.
     static void FillScreenManager(UIManager& manager);
     static void AddDumpKeys();
