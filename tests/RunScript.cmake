@@ -5,6 +5,7 @@
 #   #! sizes WxH ...       run once at each screen size, each in a fresh folder
 #   #! seed-data DIR       copy tests/scripts/DIR into the data folder first
 #   #! file-contains F T   afterwards, data-folder file F must contain the text T
+#   #! assets DIR          read the tables from tests/scripts/DIR (the folder holding Config/)
 file(STRINGS "${SCRIPT}" header REGEX "^#!")
 set(expected_exit 0)
 set(extra_args)
@@ -22,6 +23,8 @@ foreach(line ${header})
     separate_arguments(sizes UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! seed-data (.*)$")
     list(APPEND seed_dirs "${script_dir}/${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! assets (.*)$")
+    list(APPEND extra_args --assets "${script_dir}/${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! file-contains ([^ ]+) (.*)$")
     list(APPEND file_checks "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}")
   endif()

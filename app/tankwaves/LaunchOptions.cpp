@@ -24,7 +24,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* LaunchOptions::Usage() {
-    return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--seed N] [--size WxH] [--dt SECONDS]";
+    return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--dt SECONDS]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +49,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(o.script) || o.script.empty()) return refuse("--script needs a file (or - for standard input)");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return refuse("--data-dir needs a folder");
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir) || o.assetsDir.empty()) return refuse("--assets needs the folder that holds Config/");
         } else if (a == "--seed") {
             unsigned seed = 0;
             if (!value(v) || !ParseNumber(v, seed)) return refuse("--seed needs a whole number");

@@ -12,6 +12,7 @@ struct LaunchOptions {
     bool help = false;
     std::string script;      // "-" for standard input; empty: run a few seconds
     std::string dataDir;     // empty: the platform's per-user folder
+    std::string assetsDir;   // the folder holding Config/; empty: the shipped assets
     std::optional<unsigned> seed;
     int width = 1280;
     int height = 720;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/ui/WidgetTree.h"
 
 namespace {
@@ -92,6 +94,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
+    if (!options->assetsDir.empty()) {
+        if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
+            std::cerr << "tankwaves: --assets " << options->assetsDir << " has no Config folder" << std::endl;
+            return 2;
+        }
+        TextAssets::SetRoot(options->assetsDir);
+    }
     Random::Seed(options->seed.value_or(static_cast<unsigned>(std::time(nullptr))));
     Screen::SetSize(options->width, options->height);
 

@@ -27,11 +27,22 @@ bool ParseInt(const std::string& word, int& out) {
     return result.ec == std::errc{} && result.ptr == end;
 }
 
-bool SplitKeyValue(const std::string& word, std::string& key, std::string& value) {
-    const std::size_t eq = word.find('=');
-    if (eq == std::string::npos || eq == 0) return false;
-    key = word.substr(0, eq);
-    value = word.substr(eq + 1);
+// KEY=V, KEY!=V, KEY<V, KEY<=V, KEY>V or KEY>=V.
+bool SplitComparison(const std::string& word, std::string& key, DumpComparison& how, std::string& value) {
+    const std::size_t at = word.find_first_of("=!<>");
+    if (at == std::string::npos || at == 0) return false;
+    const bool withEquals = at + 1 < word.size() && word[at + 1] == '=';
+    switch (word[at]) {
+        case '=': how = DumpComparison::Equal; break;
+        case '!':
+            if (!withEquals) return false;
+            how = DumpComparison::NotEqual;
+            break;
+        case '<': how = withEquals ? DumpComparison::LessOrEqual : DumpComparison::Less; break;
+        default: how = withEquals ? DumpComparison::GreaterOrEqual : DumpComparison::Greater; break;
+    }
+    key = word.substr(0, at);
+    value = word.substr(at + (word[at] != '=' && withEquals ? 2 : 1));
     return true;
 }
 
@@ -86,8 +97,9 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
         c.verb = verb == "until" ? ScriptVerb::Until : ScriptVerb::Expect;
         c.seconds = 30;
         const std::size_t allowed = verb == "until" ? 2 : 1;
-        if (args < 1 || args > allowed || !SplitKeyValue(w[1], c.key, c.value))
-            return fail(verb + (verb == "until" ? " takes KEY=VALUE [SECONDS]" : " takes KEY=VALUE"));
+        if (args < 1 || args > allowed || !SplitComparison(w[1], c.key, c.compare, c.value))
+            return fail(verb + (verb == "until" ? " takes KEY=VALUE [SECONDS]" : " takes KEY=VALUE") +
+                        " (or !=, <, <=, >, >= in place of =)");
         if (args == 2 && (!ParseFloat(w[2], c.seconds) || c.seconds <= 0))
             return fail("until's time limit must be seconds > 0");
     } else if (verb == "tap") {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/headless/StateDump.h"
+
 namespace tw {
 
 enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Shot, Dump, Expect, Quit };
@@ -22,6 +24,7 @@ struct ScriptCommand {
     TouchAction touch = TouchAction::Down;
     std::string key;      // until/expect KEY; click NAME; shot FILE
     std::string value;    // until/expect VALUE
+    DumpComparison compare = DumpComparison::Equal;  // until/expect: how KEY and VALUE compare
 };
 
 struct ScriptError {

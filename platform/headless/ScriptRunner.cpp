@@ -13,6 +13,11 @@ namespace tw {
 namespace {
 // The finger the runner's taps and clicks use; scripts' own `touch` ids stay free.
 constexpr int kTapFinger = 9;
+
+// What an until or expect asked for: "3" for KEY=3, "<= 3" for KEY<=3.
+std::string Wanted(const ScriptCommand& c) {
+    return c.compare == DumpComparison::Equal ? c.value : std::string(ComparisonText(c.compare)) + " " + c.value;
+}
 }  // namespace
 
 ScriptRunner::ScriptRunner(World& world, float frameTime, HeadlessHooks hooks, std::ostream& out, std::ostream& err)
@@ -66,17 +71,18 @@ bool ScriptRunner::Until(const ScriptCommand& c) {
     const int limit = FramesFor(c.seconds);
     std::string actual;
     for (int i = 0; i <= limit; ++i) {
-        if (StateDump::Value(c.key, actual) && DumpValueMatches(actual, c.value)) return true;
+        if (StateDump::Value(c.key, actual) && DumpValueMatches(actual, c.compare, c.value)) return true;
         if (Application::quitRequested()) break;
         if (i < limit) Frame();
     }
-    return Fail(c, "\"" + c.key + "\" did not become " + c.value + " within " + StateDump::Number(c.seconds) + " s");
+    return Fail(c, "\"" + c.key + "\" did not become " + Wanted(c) + " within " + StateDump::Number(c.seconds) + " s");
 }
 
 bool ScriptRunner::Expect(const ScriptCommand& c) {
     std::string actual;
     if (!StateDump::Value(c.key, actual)) return Fail(c, "the dump has no key \"" + c.key + "\"");
-    if (!DumpValueMatches(actual, c.value)) return Fail(c, "\"" + c.key + "\" is " + actual + ", not " + c.value);
+    if (!DumpValueMatches(actual, c.compare, c.value))
+        return Fail(c, "\"" + c.key + "\" is " + actual + ", not " + Wanted(c));
     return true;
 }
 

@@ -76,14 +76,45 @@ std::string StateDump::Number(double value) {
     return text;
 }
 
+namespace {
+
+bool ReadNumber(const std::string& text, double& out) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc{} && r.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* ComparisonText(DumpComparison how) {
+    switch (how) {
+        case DumpComparison::Equal: return "=";
+        case DumpComparison::NotEqual: return "!=";
+        case DumpComparison::Less: return "<";
+        case DumpComparison::LessOrEqual: return "<=";
+        case DumpComparison::Greater: return ">";
+        case DumpComparison::GreaterOrEqual: return ">=";
+    }
+    return "=";
+}
+
 bool DumpValueMatches(const std::string& actual, const std::string& expected) {
     if (actual == expected) return true;
     double a = 0, b = 0;
-    const auto ra = std::from_chars(actual.data(), actual.data() + actual.size(), a);
-    const auto rb = std::from_chars(expected.data(), expected.data() + expected.size(), b);
-    const bool bothNumbers = ra.ec == std::errc{} && ra.ptr == actual.data() + actual.size() &&
-                             rb.ec == std::errc{} && rb.ptr == expected.data() + expected.size();
-    return bothNumbers && std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+    return ReadNumber(actual, a) && ReadNumber(expected, b) && std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
+}
+
+bool DumpValueMatches(const std::string& actual, DumpComparison how, const std::string& expected) {
+    if (how == DumpComparison::Equal) return DumpValueMatches(actual, expected);
+    if (how == DumpComparison::NotEqual) return !DumpValueMatches(actual, expected);
+    double a = 0, b = 0;
+    if (!ReadNumber(actual, a) || !ReadNumber(expected, b)) return false;
+    switch (how) {
+        case DumpComparison::Less: return a < b;
+        case DumpComparison::LessOrEqual: return a <= b || DumpValueMatches(actual, expected);
+        case DumpComparison::Greater: return a > b;
+        case DumpComparison::GreaterOrEqual: return a >= b || DumpValueMatches(actual, expected);
+        default: return false;
+    }
 }
 
 }  // namespace tw

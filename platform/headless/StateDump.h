@@ -34,7 +34,15 @@ private:
     static std::vector<Entry>& Entries();
 };
 
+// How a script compares a dumped value: KEY=V, KEY!=V, KEY<V, KEY<=V, KEY>V, KEY>=V.
+enum class DumpComparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+// The operator as a script writes it.
+const char* ComparisonText(DumpComparison how);
 // True when a dumped value matches what a script expects; numbers compare by value.
 bool DumpValueMatches(const std::string& actual, const std::string& expected);
+// True when a dumped value stands in that relation to the expected one; the
+// order comparisons hold only between numbers.
+bool DumpValueMatches(const std::string& actual, DumpComparison how, const std::string& expected);
 
 }  // namespace tw

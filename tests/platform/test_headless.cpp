@@ -30,6 +30,8 @@ TEST(ScriptReaderTest, RefusesTheFirstUnreadableLineWithItsNumber) {
         {"stick 1 0\n", 1, "DX DY SECONDS"},
         {"dump now\n", 1, "takes nothing"},
         {"frames 1\r\nframes 2x\r\n", 2, "frames takes"},
+        {"expect hp!50\n", 1, "KEY=VALUE"},
+        {"until <3\n", 1, "KEY=VALUE"},
     };
     for (const BadLine& c : cases) {
         std::optional<ScriptError> error;
@@ -56,6 +58,52 @@ TEST(ScriptReaderTest, ReadsEveryCommandAndSkipsComments) {
     EXPECT_EQ(commands[4].touch, TouchAction::Move);
     EXPECT_EQ(commands[5].key, "StartGame");
     EXPECT_EQ(commands[10].line, 11);
+}
+
+TEST(ScriptReaderTest, ReadsEveryComparison) {
+    struct Case {
+        const char* line;
+        const char* key;
+        DumpComparison how;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"expect hp=50", "hp", DumpComparison::Equal, "50"},
+        {"expect hp!=50", "hp", DumpComparison::NotEqual, "50"},
+        {"expect hp<50", "hp", DumpComparison::Less, "50"},
+        {"expect hp<=50", "hp", DumpComparison::LessOrEqual, "50"},
+        {"until hp>50 3", "hp", DumpComparison::Greater, "50"},
+        {"until hp>=-2.5", "hp", DumpComparison::GreaterOrEqual, "-2.5"},
+        {"expect result=", "result", DumpComparison::Equal, ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<ScriptError> error;
+        const auto commands = ScriptReader::Read(c.line, error);
+        ASSERT_FALSE(error) << c.line;
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].key, c.key) << c.line;
+        EXPECT_EQ(commands[0].compare, c.how) << c.line;
+        EXPECT_EQ(commands[0].value, c.value) << c.line;
+    }
+}
+
+TEST(StateDumpTest, ComparisonsOrderNumbersOnly) {
+    struct Case {
+        const char* actual;
+        DumpComparison how;
+        const char* expected;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"3", DumpComparison::Less, "4", true},        {"4", DumpComparison::Less, "4", false},
+        {"4", DumpComparison::LessOrEqual, "4.0", true}, {"5", DumpComparison::Greater, "4", true},
+        {"4", DumpComparison::GreaterOrEqual, "4", true}, {"3.9", DumpComparison::GreaterOrEqual, "4", false},
+        {"1", DumpComparison::NotEqual, "1.0", false},  {"win", DumpComparison::NotEqual, "lose", true},
+        {"win", DumpComparison::Greater, "lose", false}, {"null", DumpComparison::Less, "1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DumpValueMatches(c.actual, c.how, c.expected), c.holds)
+            << c.actual << " " << ComparisonText(c.how) << " " << c.expected;
 }
 
 TEST(StateDumpTest, ValuesCompareAsScriptsWriteThem) {
