@@ -21,6 +21,7 @@ public:
         : faults_(faults), file_(TextAssets::Root() + "/" + std::move(file)) {}
 
     void Add(int line, std::string message) { faults_.push_back({file_, line, std::move(message)}); }
+    void Warn(int line, std::string message) { faults_.push_back({file_, line, std::move(message), true}); }
 
 private:
     std::vector<DataFault>& faults_;
@@ -57,6 +58,11 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
     if (sub.npc_num < 1 || sub.npc_num > total)
         out.Add(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " must be between 1 and the sum of Num (" +
                               std::to_string(total) + ")");
+    else if (sub.npc_num != total)
+        // The battle screen counts the whole list down, so its counters would never reach 0.
+        out.Warn(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " is less than the sum of Num (" +
+                               std::to_string(total) + "): each wave leaves " + std::to_string(total - sub.npc_num) +
+                               " of its list unspawned and the enemy counters never reach 0");
 }
 
 void CheckLevels(const LevelConfig& table, std::vector<DataFault>& faults) {
@@ -123,7 +129,13 @@ void CheckShop(const MoneyPropConfig& table, const std::string& assetFile, std::
 
 }  // namespace
 
-std::string DataFault::ToString() const { return FormatFault(file, line, message); }
+std::string DataFault::ToString() const { return FormatFault(file, line, warning ? "warning: " + message : message); }
+
+bool DataChecker::Refuses(const std::vector<DataFault>& faults) {
+    for (const DataFault& fault : faults)
+        if (!fault.warning) return true;
+    return false;
+}
 
 bool DataChecker::HasEnemyTemplate(int npc_id) { return (npc_id >= 1 && npc_id <= 5) || (npc_id >= 101 && npc_id <= 107); }
 

@@ -13,15 +13,18 @@ struct DataFault {
     std::string file;  // as found under the assets root
     int line = 0;      // 0: the file as a whole
     std::string message;
+    bool warning = false;  // worth a look, but the table still loads and plays
 
     std::string ToString() const;
 };
 
 class DataChecker {
 public:
-    // Faults in file order; empty when every table is sound. Replaces the
-    // shared table instances with the ones it loaded.
+    // Faults and warnings in file order; empty when every table is sound.
+    // Replaces the shared table instances with the ones it loaded.
     static std::vector<DataFault> Check();
+    // Whether any of them is more than a warning.
+    static bool Refuses(const std::vector<DataFault>& faults);
     // One line for a clean check, from the tables it loaded.
     static std::string Summary();
 

@@ -1,6 +1,7 @@
 // tankwaves-check-data [ASSETS_DIR]: checks the balance tables under
 // ASSETS_DIR (default: the game's own assets). Exit 0 with one summary line
-// when they are sound, else 1 with one "FILE:LINE: fault" line each.
+// when they are sound, else 1 with one "FILE:LINE: fault" line each. Warnings
+// ("FILE:LINE: warning: ...") are printed too but do not refuse the tables.
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     if (argc == 2) tw::TextAssets::SetRoot(argv[1]);
     const auto faults = tw::DataChecker::Check();
     for (const auto& fault : faults) std::printf("%s\n", fault.ToString().c_str());
-    if (!faults.empty()) return 1;
+    if (tw::DataChecker::Refuses(faults)) return 1;
     std::printf("%s\n", tw::DataChecker::Summary().c_str());
     return 0;
 }

@@ -98,6 +98,18 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
     }
 }
 
+TEST_F(DataCheckerTest, AWaveListLongerThanItsSpawnsIsOnlyAWarning) {
+    CopyShippedTables();
+    const int line = Break("Levels.xml", "NpcNum=\"4\"", "NpcNum=\"3\"");
+    const auto faults = DataChecker::Check();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults[0].warning);
+    EXPECT_EQ(faults[0].line, line);
+    EXPECT_NE(faults[0].ToString().find("warning: NpcNum 3 is less than the sum of Num (4)"), std::string::npos)
+        << faults[0].ToString();
+    EXPECT_FALSE(DataChecker::Refuses(faults));
+}
+
 // Faults about something missing stand at the entry that lacks it, or at the
 // root when a whole entry is missing.
 TEST_F(DataCheckerTest, MissingEntriesAreReportedWhereTheyBelong) {
