@@ -94,6 +94,16 @@ TEST_F(LevelSelectionTest, ALockedCellDoesNothingAndAnOpenOneLeadsToLoading) {
     EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
 }
 
+TEST_F(LevelSelectionTest, NoBattleStartsWhenStartUpStoppedPartWay) {
+    StartWithLevelScreen();
+    OpenScreen();
+    UIManager::startupFinished = false;  // as after a broken table
+    Cells()[0]->InGame();
+    Frame();
+    EXPECT_TRUE(manager->gameLevel);
+    EXPECT_FALSE(manager->loading);
+}
+
 TEST_F(LevelSelectionTest, LoadingShowsTheBattleViewThreeSecondsAfterTheScene) {
     StartWithLevelScreen();
     OpenScreen();

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/game/BattleFixture.h"
+
+namespace tw {
+namespace {
+
+class PlayerManagerTest : public test::BattleFixture {
+protected:
+    void StartWithTank() {
+        Level(1, 1, 100, {{1, 1}});
+        StartBattle();
+        Frame();
+        ASSERT_TRUE(PlayerManager::LiveTank());
+        PlayerManager::tankInvincible = false;
+        UIManager::currentLevelInvincible = false;
+        UIManager::shieldProp = 0;
+    }
+};
+
+TEST_F(PlayerManagerTest, AFreshPlayerManagerShowsFullHealthBeforeTheTankIsBorn) {
+    PlayerManager::playerHP = 12;
+    PlayerManager::playerMaxHP = 100;
+    UIManager::shieldProp = UIManager::speedProp = UIManager::magnetProp = UIManager::firePowerProp = 0.5f;
+    world.CreateObject("PlayerManager").Attach<PlayerManager>();
+    EXPECT_EQ(PlayerManager::playerHP, 100);
+    EXPECT_EQ(UIManager::shieldProp + UIManager::speedProp + UIManager::magnetProp + UIManager::firePowerProp, 0);
+}
+
+TEST_F(PlayerManagerTest, EveryHitCostsAtLeastOnePointUnlessSomethingShieldsTheTank) {
+    struct Case {
+        const char* name;
+        float damage;
+        float shield;
+        bool invincible;
+        float left;
+    };
+    const Case cases[] = {
+        {"plain hit", 12, 0, false, 88},         {"armour took it all", -3, 0, false, 99},
+        {"zero", 0, 0, false, 99},               {"below one after armour", 0.4f, 0, false, 99},
+        {"shielded", 12, 0.5f, false, 100},      {"shielded minimum", 0, 0.5f, false, 100},
+        {"invincible", 12, 0, true, 100},        {"not a number", std::nanf(""), 0, false, 99},
+    };
+    StartWithTank();
+    for (const Case& c : cases) {
+        PlayerManager::playerHP = 100;
+        UIManager::shieldProp = c.shield;
+        PlayerManager::tankInvincible = c.invincible;
+        PlayerManager::ApplyNPCDamage(c.damage);
+        EXPECT_FLOAT_EQ(PlayerManager::playerHP, c.left) << c.name;
+    }
+}
+
+TEST_F(PlayerManagerTest, AHitWithNoLiveTankDoesNothing) {
+    Level(1, 1, 100, {{1, 1}});
+    StartBattle();
+    EXPECT_FALSE(PlayerManager::LiveTank());  // not born before the first battle frame
+    PlayerManager::ApplyNPCDamage(40);
+    EXPECT_EQ(PlayerManager::playerHP, 100);
+    Frame();
+    PlayerManager::playerTransform->owner().SetActive(false);
+    PlayerManager::ApplyNPCDamage(40);
+    EXPECT_EQ(PlayerManager::playerHP, 100);
+}
+
+TEST_F(PlayerManagerTest, HealthStopsAtZeroAndTheNextBattleFrameOpensTheDefeat) {
+    StartWithTank();
+    PlayerManager::ApplyNPCDamage(60);
+    PlayerManager::ApplyNPCDamage(40);
+    EXPECT_EQ(PlayerManager::playerHP, 0);
+    EXPECT_EQ(PlayerManager::playerState, PlayerManager::PlayerState::dead);
+    Frame();
+    EXPECT_EQ(PlayerManager::playerState, PlayerManager::PlayerState::wait);
+    EXPECT_FALSE(PlayerManager::LiveTank());
+    EXPECT_EQ(UIManager::gameState, GameState::GameOver);
+    EXPECT_TRUE(manager->gameOver);
+}
+
+TEST_F(PlayerManagerTest, ARevivedTankComesBackWhereItFellWithFullHealth) {
+    StartWithTank();
+    PlayerManager::playerTransform->SetWorldPosition({7, 0.5f, -4});
+    PlayerManager::ApplyNPCDamage(500);
+    Frame();
+    PlayerManager::playerState = PlayerManager::PlayerState::Resurrection;
+    UIManager::gameState = GameState::run;
+    UIManager::useSkill = true;
+    Frame();
+    ASSERT_TRUE(PlayerManager::LiveTank());
+    EXPECT_EQ(PlayerManager::LiveTank()->worldPosition(), (Vec3{7, 0.5f, -4}));
+    EXPECT_EQ(PlayerManager::playerHP, 100);
+    EXPECT_FALSE(UIManager::useSkill);
+}
+
+TEST_F(PlayerManagerTest, RepairStopsAtFullHealth) {
+    PlayerManager::playerMaxHP = 100;
+    PlayerManager::playerHP = 85;
+    PlayerManager::AddHP(30);
+    EXPECT_EQ(PlayerManager::playerHP, 100);
+}
+
+TEST_F(PlayerManagerTest, GoldIsSpentOnlyWhenThereIsEnough) {
+    StartManager();
+    UserData::Instance().player_gold_num = 50;
+    EXPECT_TRUE(PlayerManager::LessenGold(50));
+    EXPECT_EQ(UserData::Instance().player_gold_num, 0);
+    UserData::Instance().player_gold_num = 49;
+    EXPECT_FALSE(PlayerManager::LessenGold(50));
+    EXPECT_EQ(UserData::Instance().player_gold_num, 49);
+    PlayerManager::playerGoldNum = 0;
+    PlayerManager::AddGold(10);
+    EXPECT_EQ(UserData::Instance().player_gold_num, 59);
+    EXPECT_EQ(PlayerManager::playerGoldNum, 10);
+}
+
+TEST_F(PlayerManagerTest, TheTankTemplateTakesTurnsEveryThreeLevels) {
+    struct Case {
+        int levels[6];
+        int tank;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0}, 0},       {{3, 3, 3, 3, 3, 9}, 1},       {{7, 6, 8, 6, 6, 6}, 0},
+        {{9, 11, 10, 9, 9, 12}, 1},    {{15, 15, 15, 15, 15, 14}, 0}, {{15, 15, 15, 15, 15, 15}, 1},
+        {{16, 15, 15, 15, 15, 15}, 1}, {{20, 20, 20, 20, 20, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        PlayerAttribute a;
+        for (int i = 0; i < 6; ++i) a.setAttributeByPropId(11 + i, c.levels[i], 0);
+        EXPECT_EQ(PlayerManager::ChooseTank(a), c.tank) << c.levels[0] << ".." << c.levels[5];
+    }
+}
+
+}  // namespace
+}  // namespace tw
