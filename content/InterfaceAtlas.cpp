@@ -28,11 +28,12 @@ const SpriteAtlasPtr& InterfaceAtlas::Get() {
 }
 
 SpriteAtlasPtr InterfaceAtlas::Build() {
-    auto atlas = std::make_shared<SpriteAtlas>(1024, 512);
+    auto atlas = std::make_shared<SpriteAtlas>(1024, 1024);
     atlas->Add("white", 8, 8, [](Painter& p, const Rect& r) { p.RoundedRect(r, 0, Color::White()); }, {3, 3, 3, 3});
     AddPanels(*atlas);
     AddButtons(*atlas);
     AddIcons(*atlas);
+    AddStick(*atlas);
     return atlas;
 }
 
@@ -140,6 +141,25 @@ void InterfaceAtlas::AddIcons(SpriteAtlas& atlas) {
         p.RoundedRect({r.x + 18, r.y + 52, 156, 26}, 8, light, body);
         p.RoundedRect({r.x + 60, r.y + 26, 70, 30}, 10, light, body);
         p.RoundedRect({r.x + 126, r.y + 34, 62, 10}, 4, body, dark);
+    });
+}
+
+// The movement stick: a ring, its knob and the heading arrow.
+void InterfaceAtlas::AddStick(SpriteAtlas& atlas) {
+    atlas.Add("stick_ring", 192, 192, [](Painter& p, const Rect& r) {
+        const Vec2 c{r.x + 96, r.y + 96};
+        p.Circle(c, 92, Color(0, 0, 0, 0.18f), Color(0, 0, 0, 0.32f));
+        p.Ring(c, 90, 5, Color(1, 1, 1, 0.75f));
+        p.Ring(c, 60, 2, Color(1, 1, 1, 0.25f));
+    });
+    atlas.Add("stick_knob", 96, 96, [](Painter& p, const Rect& r) {
+        const Vec2 c{r.x + 48, r.y + 48};
+        p.Circle({c.x, c.y - 3}, 44, UiStyle::kShadow);
+        p.Circle(c, 42, Color(1, 1, 1, 0.95f), Color(0.72f, 0.78f, 0.86f, 0.95f));
+        p.Ring(c, 42, 3, UiStyle::kRim);
+    });
+    atlas.Add("stick_arrow", 48, 40, [](Painter& p, const Rect& r) {  // points up
+        p.Polygon({{r.x + 4, r.y + 36}, {r.x + 24, r.y + 4}, {r.x + 44, r.y + 36}}, UiStyle::kAccentLight);
     });
 }
 

@@ -15,6 +15,7 @@ private:
     static void AddPanels(SpriteAtlas& atlas);
     static void AddButtons(SpriteAtlas& atlas);
     static void AddIcons(SpriteAtlas& atlas);
+    static void AddStick(SpriteAtlas& atlas);
 };
 
 }  // namespace tw

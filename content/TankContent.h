@@ -1,6 +1,7 @@
 #pragma once
 // The player's tank templates and the movement stick of the battle screen.
 
+#include "platform/core/Vec.h"
 #include "platform/scene/Template.h"
 
 namespace tw {
@@ -13,6 +14,9 @@ public:
     static Template Tank(int index);
     // Adds the movement stick to the battle screen.
     static void BuildStick(SceneObject& hud);
+    // A finger on the stick's rest place dragged by `deflection` stick units; false without a stick.
+    static bool HoldStick(Vec2 deflection);
+    static void ReleaseStick();
     static void AddDumpKeys();
 };
 

@@ -16,7 +16,6 @@ namespace tw {
 
 namespace {
 
-constexpr float kDesignHeight = 720;
 
 // Fills the screen (and a little more), following its size.
 void Cover(Sprite& sprite, float bottom, float top) {

@@ -20,6 +20,9 @@ class Panel;
 
 class UiKit {
 public:
+    // The interface is laid out for a screen this many units high.
+    static constexpr float kDesignHeight = 720;
+
     static SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 position = {});
     static Sprite& AddSprite(SceneObject& parent, const std::string& name, const std::string& sprite, Vec2 position,
                              Vec2 size, Color color = Color::White(), int depth = 0);

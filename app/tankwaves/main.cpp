@@ -11,6 +11,7 @@
 
 #include "app/tankwaves/LaunchOptions.h"
 #include "content/GameContent.h"
+#include "content/TankContent.h"
 #include "platform/app/Application.h"
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
@@ -56,6 +57,8 @@ HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
         return false;
     };
     hooks.findWidget = [&world](const std::string& name) { return world.Service<WidgetTree>().FindWidgetCentre(name); };
+    hooks.holdStick = TankContent::HoldStick;
+    hooks.releaseStick = TankContent::ReleaseStick;
     return hooks;
 }
 

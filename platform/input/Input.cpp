@@ -86,6 +86,7 @@ void Input::Reset() {
     changed_.clear();
     backPending_ = false;
     backReleased_ = false;
+    stickKeys_ = Vec2{};
 }
 
 }  // namespace tw

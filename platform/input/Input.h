@@ -44,6 +44,10 @@ public:
     static void FeedTouchCancel(int touchId);
     // One press and release of the back key.
     static void FeedBackKey();
+    // The direction keys held now, each axis −1, 0 or 1 (x right, y up); the
+    // movement stick follows them while no finger holds it.
+    static void FeedStickKeys(Vec2 held) { stickKeys_ = held; }
+    static Vec2 stickKeys() { return stickKeys_; }
 
     static void BeginFrame();
     // Forget every touch and queued event (tests, scene restarts).
@@ -67,6 +71,7 @@ private:
     static inline std::vector<int> changed_;   // fingers whose phase changed this frame
     static inline bool backPending_ = false;
     static inline bool backReleased_ = false;
+    static inline Vec2 stickKeys_;
 };
 
 }  // namespace tw

@@ -14,6 +14,14 @@ constexpr int kSecondMouseTouch = 1;
 Vec2 FromTopLeft(float x, float y, int height) { return {x, static_cast<float>(height) - y}; }
 
 bool IsBackKey(SDL_Scancode code) { return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK; }
+
+// WASD and the arrow keys, as one direction for the movement stick.
+Vec2 HeldDirection() {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    auto held = [keys](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.f : 0.f; };
+    return {held(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+            held(SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
+}
 }  // namespace
 
 void SdlInput::Handle(const SDL_Event& event, int width, int height) {
@@ -35,6 +43,10 @@ void SdlInput::Handle(const SDL_Event& event, int width, int height) {
             break;
         case SDL_KEYUP:
             if (IsBackKey(event.key.keysym.scancode)) Input::FeedBackKey();
+            Input::FeedStickKeys(HeldDirection());
+            break;
+        case SDL_KEYDOWN:
+            Input::FeedStickKeys(HeldDirection());
             break;
         default:
             break;
