@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/BattlePools.h"
 #include "content/TankContent.h"
 #include "data/PreferenceKeys.h"
 #include "platform/render/Screen.h"
@@ -115,20 +116,25 @@ protected:
 
     // A battle with the real tank and one enemy standing in view ahead of it.
     void StartWithTarget(int weaponsLevel = 0) {
-        PlayerAttribute& upgrades = UserData::Instance().player_attribute;
         Level(1, 1, 100, {{1, 1}});
         StartBattle(2, {{0, 0.5f, 15}});
+        PlayerAttribute& upgrades = UserData::Instance().player_attribute;  // the save file is read by now
         upgrades = PlayerAttribute{};
         upgrades.weaponsLevel = weaponsLevel;
         upgrades.attackSpeed = 0.3f;
         upgrades.turretSpeed = 5;
         upgrades.moveSpeed = 10;
-        world.DestroyNow(PlayerManager::playerTransform->owner());
         player->playerTemplate = {TankContent::Tank(0), TankContent::Tank(1)};
-        PlayerManager::playerState = PlayerManager::PlayerState::birth;
+        // Somewhere for the homing missiles to come from.
+        std::vector<Buffer>& pools = ObjectBuffer::objectBuffer->buffer;
+        pools.resize(BattlePools::kHomingMissile + 1);
+        pools.back().objectTemplate = Template("missile", [](SceneObject&) {});
+        pools.back().bufferSize = 4;
+        pools.back().Init(world);
         Frame();
         weapons = PlayerManager::WeaponsScript.get();
         ASSERT_TRUE(weapons);
+        ASSERT_TRUE(RunUntil([] { return NPCManager::currentSceneNpcSum == 1; }, 2));
     }
 };
 
