@@ -218,9 +218,9 @@ void UIManager::PlayBackSound(int index, bool isLoop) {
     }
     const float m = UserData::Instance().user_setting.music_volume;
     if (m > 0) {
-        if (!music_->isPlaying()) music_->Play();
         music_->SetLoop(isLoop);
         music_->SetVolume(m);
+        if (!music_->isPlaying()) music_->Play();
     } else {
         music_->Stop();
     }

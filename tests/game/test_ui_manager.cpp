@@ -174,6 +174,34 @@ TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReads
     }
 }
 
+// The mixer's side of the music: what each voice was started or switched to.
+class LoopRecorder : public AudioBackend {
+public:
+    std::vector<std::string> calls;
+    VoiceId Play(const SoundClipPtr& clip, float, bool loop) override {
+        calls.push_back(clip->name() + (loop ? " loops" : " once"));
+        return ++last_;
+    }
+    void SetLoop(VoiceId, bool loop) override { calls.push_back(loop ? "loops" : "once"); }
+    void SetVolume(VoiceId, float) override {}
+    void Pause(VoiceId) override {}
+    void Resume(VoiceId) override {}
+    void Stop(VoiceId) override { calls.push_back("stop"); }
+
+private:
+    VoiceId last_ = 0;
+};
+
+TEST_F(UIManagerTest, MenuMusicLoopsInTheMixerAlsoWhenSwitchedBackOn) {
+    LoopRecorder mixer;
+    AudioBackend::Install(&mixer);
+    StartManager();
+    manager->MusicChange(0);
+    manager->MusicChange(1);
+    AudioBackend::Install(nullptr);
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"clip0 loops", "stop", "clip0 loops"}));
+}
+
 // An empty save file, and one cut off mid-write.
 class DamagedSaveTest : public UIManagerTest, public ::testing::WithParamInterface<const char*> {};
 

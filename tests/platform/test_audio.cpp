@@ -25,6 +25,7 @@ public:
         return ++last;
     }
     void SetVolume(VoiceId, float volume) override { calls.push_back("volume " + std::to_string(volume).substr(0, 4)); }
+    void SetLoop(VoiceId, bool loop) override { calls.push_back(loop ? "loop" : "once"); }
     void Pause(VoiceId) override { calls.push_back("pause"); }
     void Resume(VoiceId) override { calls.push_back("resume"); }
     void Stop(VoiceId) override { calls.push_back("stop"); }
@@ -68,11 +69,13 @@ TEST_F(AudioTest, SilentRunKeepsTheSameStateAsTheMixer) {
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(source.isPaused());
     source.Resume();
+    source.SetLoop(false);  // the voice that sounds hears it
+    source.SetLoop(false);
     source.SetClip(Clip("battle1", 2));  // a different clip stops the source
     EXPECT_FALSE(source.isPlaying());
     source.SetVolume(3);
     AudioBackend::Install(nullptr);
-    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"play menu 0.50 loop", "pause", "resume", "stop"}));
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"play menu 0.50 loop", "pause", "resume", "once", "stop"}));
     EXPECT_EQ(source.volume(), 1.f);
 }
 
