@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
@@ -124,7 +125,7 @@ int SdlWindowLoop::Run(World& world) {
     if (!ok()) return 1;
     World::SetCurrent(&world);
     running_ = true;
-    bool soundsPrepared = false;
+    bool firstFrameShown = false;
     std::uint64_t last = SDL_GetPerformanceCounter();
     while (running_) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
@@ -140,12 +141,17 @@ int SdlWindowLoop::Run(World& world) {
             screenshotPath_.clear();
         }
         SDL_RenderPresent(renderer_);
-        // The first picture is up: the other sounds are made meanwhile, off the frame's path.
-        if (!soundsPrepared && audio_->ok()) GameSounds::PrepareAll();
-        soundsPrepared = true;
+        if (!firstFrameShown) ShowedFirstFrame();
+        firstFrameShown = true;
         WaitForFrame(frameStart, world.clock().targetFrameRate);
     }
     return 0;
+}
+
+void SdlWindowLoop::ShowedFirstFrame() const {
+    Log::Info("first frame shown " + std::to_string(SDL_GetTicks64()) + " ms after the window opened");
+    // The picture is up: the other sounds are made meanwhile, off the frames' path.
+    if (audio_->ok()) GameSounds::PrepareAll();
 }
 
 bool SdlWindowLoop::SaveScreenshot(const std::string& path) const {

@@ -50,6 +50,7 @@ private:
     void UpdateScreenSize();
     void WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const;
     bool SaveScreenshot(const std::string& path) const;
+    void ShowedFirstFrame() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
