@@ -46,12 +46,14 @@ Mix_Chunk* SdlAudio::Chunk(const SoundClipPtr& clip) {
 }
 
 SdlAudio::Voice* SdlAudio::Find(VoiceId id) {
-    for (Voice& voice : voices_)
-        if (voice.id == id) return &voice;
-    return nullptr;
+    const auto found = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    return found == voices_.end() ? nullptr : &*found;
 }
 
-const SdlAudio::Voice* SdlAudio::Find(VoiceId id) const { return const_cast<SdlAudio*>(this)->Find(id); }
+const SdlAudio::Voice* SdlAudio::Find(VoiceId id) const {
+    const auto found = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    return found == voices_.end() ? nullptr : &*found;
+}
 
 bool SdlAudio::OwnsChannel(const Voice& voice) const {
     return voice.channel >= 0 && owners_[static_cast<std::size_t>(voice.channel)] == voice.id;
