@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -98,6 +99,23 @@ TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPaused) {
     source.Play();
     Run(0.6f);
     EXPECT_FALSE(source.isPlaying());  // real time ran out the clip
+}
+
+TEST(SoundClipMadeOnDemand, KnowsItsLengthAtOnceAndMakesItsSamplesOnce) {
+    std::atomic<int> made{0};
+    const SoundClip clip("late", 1000, 500, [&made] {
+        ++made;
+        return std::vector<std::int16_t>(500, 7);
+    });
+    EXPECT_FLOAT_EQ(clip.length(), 0.5f);
+    EXPECT_FALSE(clip.ready());
+    EXPECT_EQ(made, 0) << "a silent run never pays for the samples";
+    clip.Prepare();
+    EXPECT_EQ(clip.samples().size(), 500u);  // waits for the worker, or makes them itself
+    clip.Prepare();
+    EXPECT_TRUE(clip.ready());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(clip.ToWav().size(), 44u + 1000u);
 }
 
 TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {
