@@ -5,6 +5,7 @@
 #include "bridges/QuarnSdk.h"
 #include "bridges/QuarnSdkListener.h"
 #include "data/UserData.h"
+#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -44,6 +45,9 @@ void AdBridge::OnCreate() {
         nullptr, [this](const std::string& e, const std::string& m) { OnInterstitialEvent(e, m); },
         [this](const std::string& e, const std::string& m) { OnVideoEvent(e, m); });
     service_->Init(units_);
+    Application::AddPauseHandler([bridge = Ref<AdBridge>(*this)](bool paused) {
+        if (bridge) bridge->OnAppPaused(paused);
+    });
     if (!showad) return;
     service_->LoadInterstitial();
     if (!service_->IsRewardedVideoReady()) {

@@ -30,7 +30,7 @@ void GameContent::Register() {
 }
 
 void GameContent::AddDumpKeys(World& world) {
-    StateDump::Add("frame", [&world] { return StateDump::Number(static_cast<double>(world.clock().frameCount)); });
+    StateDump::Add("frame", [&world] { return StateDump::Number(world.clock().frameCount); });
     StateDump::Add("time", [&world] { return StateDump::Number(world.clock().gameTime); });
     StateDump::Add("timeScale", [&world] { return StateDump::Number(world.clock().timeScale); });
     AddGameKeys();
@@ -81,17 +81,17 @@ void GameContent::AddScreenKeys() {
         const UIManager* manager = UIManager::UIManagerScript;
         std::vector<ExitGame*> dialogs;
         if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
-        return StateDump::Number(static_cast<double>(std::count_if(dialogs.begin(), dialogs.end(), [](const ExitGame* d) {
+        return StateDump::Number(std::count_if(dialogs.begin(), dialogs.end(), [](const ExitGame* d) {
             return !d->owner().IsDestroyed();
-        })));
+        }));
     });
     StateDump::Add("openCells", [] {
         const UIManager* manager = UIManager::UIManagerScript;
         std::vector<LevelCell*> cells;
         if (manager && manager->gameLevel) manager->gameLevel->CollectComponentsBelow(cells);
-        return StateDump::Number(static_cast<double>(std::count_if(cells.begin(), cells.end(), [](const LevelCell* c) {
+        return StateDump::Number(std::count_if(cells.begin(), cells.end(), [](const LevelCell* c) {
             return c->locked && !c->locked->activeFlag();
-        })));
+        }));
     });
     StateDump::Add("levelPage", [] {
         const UIManager* manager = UIManager::UIManagerScript;

@@ -1,9 +1,8 @@
 #include "content/LevelScreen.h"
 
-#include <algorithm>
-
 #include "content/GoldReadout.h"
 #include "content/InterfaceAtlas.h"
+#include "content/LevelPagesFit.h"
 #include "content/ScreenDepth.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
@@ -17,8 +16,6 @@ namespace tw {
 
 namespace {
 constexpr float kCellSize = 136;
-// The pages are laid out for 1040 units; narrower screens show them smaller.
-constexpr float kPagesWidth = 1060;
 }  // namespace
 
 Template LevelScreen::LevelTemplate() { return Template("GameLevelQuarn", Build); }
@@ -28,7 +25,6 @@ void LevelScreen::Build(SceneObject& root) {
     UiKit::ScreenPanel(root, ScreenDepth::kUIParent);
     GameLevelQuarn& screen = root.Attach<GameLevelQuarn>();
     UiKit::Backdrop(root, false);
-    const float width = UiKit::ScreenWidth();
 
     Label& title = UiKit::AddLabel(root, "title", "SELECT LEVEL", {0, 292}, UiStyle::kTitleSize, UiStyle::kText, 3);
     title.edge = TextEdge::Outline;
@@ -36,11 +32,7 @@ void LevelScreen::Build(SceneObject& root) {
                               {180, 80}, "button_grey", root);
 
     // The view the pages slide through; only the page in view shows.
-    const float scale = std::min(1.f, (width - 160) / kPagesWidth);
-    // The cells' own places put the first page 25 units left of centre and the
-    // second 10 units right of it; the view is centred between the two.
-    SceneObject& view = UiKit::Node(root, "pages", {7.5f * scale, 10});
-    view.transform().SetLocalScale({scale, scale, 1});
+    SceneObject& view = UiKit::Node(root, "pages");
     UiKit::AddSliced(view, "frame", "panel", {-7.5f, -5}, {1040, 400}, Color(1, 1, 1, 0.92f), 0);
     Panel& clip = UiKit::Node(view, "clip").Attach<Panel>();
     clip.depth = ScreenDepth::kUIParent;
@@ -51,15 +43,19 @@ void LevelScreen::Build(SceneObject& root) {
     screen.LevelContent = Ref<SceneObject>(content);
     screen.levelTemplate = CellTemplate();
 
-    const float arrowX = (kPagesWidth / 2 + 20) * scale;
-    Button& left = UiKit::AddButton(root, "LeftBtn", "", {-arrowX, 10}, {84, 104}, "button_orange",
+    Button& left = UiKit::AddButton(root, "LeftBtn", "", {}, {84, 104}, "button_orange",
                                     [&screen] { screen.MoveLeft(); });
     UiKit::AddSprite(left.owner(), "arrow", "arrow", {-4, 4}, {40, 50}, Color::White(), 4).transform().SetLocalScale({-1, 1, 1});
-    Button& right = UiKit::AddButton(root, "RightBtn", "", {arrowX, 10}, {84, 104}, "button_orange",
+    Button& right = UiKit::AddButton(root, "RightBtn", "", {}, {84, 104}, "button_orange",
                                      [&screen] { screen.MoveRight(); });
     UiKit::AddSprite(right.owner(), "arrow", "arrow", {4, 4}, {40, 50}, Color::White(), 4);
     screen.LeftBtn = Ref<SceneObject>(left.owner());
     screen.RightBtn = Ref<SceneObject>(right.owner());
+    LevelPagesFit& fit = root.Attach<LevelPagesFit>();
+    fit.pages = Ref<SceneObject>(view);
+    fit.leftArrow = Ref<SceneObject>(left.owner());
+    fit.rightArrow = Ref<SceneObject>(right.owner());
+    fit.Fit();
 
     BuildBottomBar(root, screen);
 }
@@ -72,9 +68,11 @@ void LevelScreen::BuildBottomBar(SceneObject& root, GameLevelQuarn& screen) {
     SceneObject& right = UiKit::Corner(root, "bottomRight", MyUIAnchor::Side::BottomRight);
     Sprite& purse = UiKit::AddSliced(left, "purse", "panel", {135, y}, {210, 84}, Color::White(), 1);
     UiKit::AddSprite(purse.owner(), "coin", "coin", {-64, 0}, {56, 56}, Color::White(), 3);
-    UiKit::AddLabel(purse.owner(), "gold", "0", {22, 2}, UiStyle::kHeadingSize, UiStyle::kGold, 3)
-        .owner()
-        .Attach<GoldReadout>();
+    // The sum starts right of the coin and is drawn smaller when it would run past the purse.
+    Label& gold = UiKit::AddLabel(purse.owner(), "gold", "0", {-28, 2}, UiStyle::kHeadingSize, UiStyle::kGold, 3);
+    gold.alignment = TextAlign::Left;
+    gold.maxWidth = 118;
+    gold.owner().Attach<GoldReadout>();
     UiKit::AddReportingButton(middle, "GoldShop", "UPGRADES", {-105, y}, {240, 88}, "button_green", root);
     UiKit::AddReportingButton(middle, "MoneyShop", "PROPS", {130, y}, {190, 88}, "button_blue", root);
     Button& video = UiKit::AddButton(right, "GetVideoReward", "+1000", {-130, y}, {200, 88}, "button_orange",

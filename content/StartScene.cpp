@@ -12,6 +12,7 @@
 #include "content/MenuScreens.h"
 #include "content/ScreenDepth.h"
 #include "flow/UIManager.h"
+#include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/GameSounds.h"
@@ -45,6 +46,7 @@ void StartScene::Build(World& world) {
     uiCamera.clearsBackground = false;
 
     root.Attach<SoundSource>();
+    root.Attach<ShowFPS>();
     UIManager& manager = root.Attach<UIManager>();
     manager.UIParent = Container(world, root, "UIParent", ScreenDepth::kUIParent);
     manager.SpecialEffectParent = Container(world, root, "SpecialEffectParent", ScreenDepth::kSpecialEffects);

@@ -1,10 +1,13 @@
 #include "data/ConfigDocument.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "data/ConfigError.h"
 #include "data/NumberText.h"
+#include "data/TableText.h"
 #include "data/Utils.h"
 
 namespace tw {
@@ -30,6 +33,56 @@ const char* NodeKind(pugi::xml_node_type type) {
 
 std::string ElementName(pugi::xml_node node) { return std::string("<") + node.name() + ">"; }
 
+struct Tag {
+    std::string name;
+    std::size_t offset = 0;
+};
+
+// Walks the start and end tags before `end` and returns the innermost element
+// still open there; `stray` is set to an end tag that closes another element.
+std::optional<Tag> InnermostOpen(std::string_view text, std::size_t end, std::optional<Tag>& stray) {
+    std::vector<Tag> open;
+    auto skipPast = [&](std::size_t from, std::string_view mark) {
+        const std::size_t at = text.find(mark, from);
+        return at == std::string_view::npos ? text.size() : at + mark.size();
+    };
+    auto nameAt = [&](std::size_t from) {
+        const std::size_t stop = text.find_first_of(" \t\r\n/>", from);
+        return std::string(text.substr(from, (stop == std::string_view::npos ? text.size() : stop) - from));
+    };
+    std::size_t i = 0;
+    while ((i = text.find('<', i)) != std::string_view::npos && i <= end) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--")) { i = skipPast(i, "-->"); continue; }
+        if (rest.starts_with("<![CDATA[")) { i = skipPast(i, "]]>"); continue; }
+        if (rest.starts_with("<?")) { i = skipPast(i, "?>"); continue; }
+        if (rest.starts_with("<!")) { i = skipPast(i, ">"); continue; }
+        if (rest.starts_with("</")) {
+            const std::string name = nameAt(i + 2);
+            if (open.empty() || open.back().name != name) {
+                stray = Tag{name, i};
+                break;
+            }
+            open.pop_back();
+            i = skipPast(i, ">");
+            continue;
+        }
+        // A start tag: attribute values may hold ">" inside quotes.
+        const Tag tag{nameAt(i + 1), i};
+        std::size_t j = i + 1;
+        char quote = 0;
+        for (; j < text.size(); ++j) {
+            if (quote) { if (text[j] == quote) quote = 0; }
+            else if (text[j] == '"' || text[j] == '\'') quote = text[j];
+            else if (text[j] == '>') break;
+        }
+        if (j >= text.size() || text[j - 1] != '/') open.push_back(tag);
+        i = j + 1;
+    }
+    if (open.empty()) return std::nullopt;
+    return open.back();
+}
+
 }  // namespace
 
 ConfigDocument::ConfigDocument(const std::string& assetFile) : file_(assetFile) {
@@ -40,12 +93,15 @@ ConfigDocument::ConfigDocument(const std::string& assetFile) : file_(assetFile) 
 
 ConfigDocument::ConfigDocument(std::string file, const std::string& text) : file_(std::move(file)) { Parse(text); }
 
-void ConfigDocument::Parse(const std::string& text) {
+void ConfigDocument::Parse(const std::string& raw) {
+    const std::string text = TableText::ToUtf8(raw);
     lineStarts_.push_back(0);
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\n') lineStarts_.push_back(i + 1);
 
-    const pugi::xml_parse_result result = document_.load_buffer(text.data(), text.size(), kParseOptions);
+    const pugi::xml_parse_result result =
+        document_.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    if (result.status == pugi::status_end_element_mismatch) FailUnclosed(text, static_cast<std::size_t>(result.offset));
     if (!result) throw ConfigError(file_, LineAtOffset(result.offset), std::string("XML error: ") + result.description());
 
     const pugi::xml_node first = document_.first_child();
@@ -54,6 +110,35 @@ void ConfigDocument::Parse(const std::string& text) {
     root_ = first.next_sibling();
     if (!root_) throw ConfigError(file_, LineOf(first), "no root element after the declaration");
     RequireElement(root_);
+    for (pugi::xml_node after = root_.next_sibling(); after; after = after.next_sibling()) {
+        if (after.type() == pugi::node_element)
+            Fail(after, "a second root element " + ElementName(after) + " after " + ElementName(root_) +
+                            "; a table has one root");
+        if (after.type() == pugi::node_pcdata) Fail(after, "text after the root element " + ElementName(root_));
+    }
+    RequireUniqueAttributes(root_);
+}
+
+void ConfigDocument::FailUnclosed(std::string_view text, std::size_t noticedAt) const {
+    std::optional<Tag> stray;
+    const std::optional<Tag> open = InnermostOpen(text, noticedAt, stray);
+    if (!open) throw ConfigError(file_, LineAtOffset(static_cast<std::ptrdiff_t>(noticedAt)), "XML error: an end tag without its start tag");
+    std::string message = "XML error: <" + open->name + "> is not closed";
+    if (stray)
+        message += " (the end tag </" + stray->name + "> on line " +
+                   std::to_string(LineAtOffset(static_cast<std::ptrdiff_t>(stray->offset))) + " comes first)";
+    else
+        message += " before the file ends";
+    throw ConfigError(file_, LineAtOffset(static_cast<std::ptrdiff_t>(open->offset)), message);
+}
+
+void ConfigDocument::RequireUniqueAttributes(pugi::xml_node element) const {
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+            if (std::strcmp(a.name(), b.name()) == 0)
+                Fail(element, ElementName(element) + ": attribute \"" + a.name() + "\" is given twice");
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element) RequireUniqueAttributes(child);
 }
 
 int ConfigDocument::CountEntries(pugi::xml_node parent) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,10 @@ public:
     [[noreturn]] void Fail(pugi::xml_node node, const std::string& message) const;
 
 private:
-    void Parse(const std::string& text);
+    void Parse(const std::string& raw);
+    // The parser notices an unclosed element where it stops; the designer needs where it opened.
+    [[noreturn]] void FailUnclosed(std::string_view text, std::size_t noticedAt) const;
+    void RequireUniqueAttributes(pugi::xml_node element) const;
     int LineAtOffset(std::ptrdiff_t offset) const;
     void RequireElement(pugi::xml_node node) const;
     pugi::xml_attribute Attribute(pugi::xml_node element, const char* attribute) const;

@@ -1,6 +1,9 @@
 #include "data/DataChecker.h"
 
+#include <cstdint>
+#include <limits>
 #include <set>
+#include <vector>
 
 #include "data/ConfigDocument.h"
 #include "data/ConfigError.h"
@@ -49,7 +52,7 @@ bool Loaded(Table& table, std::vector<DataFault>& faults) {
 }
 
 void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
-    int total = 0;
+    std::int64_t total = 0;  // wide enough that no sum of 32-bit counts wraps
     for (const auto& [id, npc] : sub.npcs) {
         total += npc.num;
         if (!DataChecker::HasEnemyTemplate(id))
@@ -65,18 +68,41 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
                                " of its list unspawned and the enemy counters never reach 0");
 }
 
+// "1, 2 and 3"
+std::string ListOf(const std::vector<int>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) text += i + 1 == ids.size() ? " and " : ", ";
+        text += std::to_string(ids[i]);
+    }
+    return text;
+}
+
+// Levels are numbered 1 … N. Each id outside that range is one fault, told
+// with the number it leaves free, so a renumbered level reads as one mistake.
+void CheckLevelNumbering(const LevelConfig& table, FaultList& out) {
+    const int count = static_cast<int>(table.levels.size());
+    std::vector<int> free;
+    for (int id = 1; id <= count; ++id)
+        if (!table.levels.contains(id)) free.push_back(id);
+    std::size_t next = 0;
+    for (const auto& [id, level] : table.levels) {
+        if (id >= 1 && id <= count) continue;
+        out.Add(level.line, "levels must be numbered 1 to " + std::to_string(count) + " without gaps: " +
+                                Id("LevelId", id) + " stands where " + std::to_string(free[next++]) + " is missing");
+    }
+}
+
 void CheckLevels(const LevelConfig& table, std::vector<DataFault>& faults) {
     FaultList out(faults, LevelConfig::kAssetFile);
-    int expected = 1;
+    CheckLevelNumbering(table, out);
     for (const auto& [id, level] : table.levels) {
-        if (id != expected) {
-            out.Add(level.line, "levels must be numbered 1, 2, 3 ... without gaps: expected " + Id("LevelId", expected) +
-                                    ", found " + std::to_string(id));
-            expected = id;
-        }
-        ++expected;
+        std::vector<int> missing;
         for (int sub = 1; sub <= table.max_sub_level_num; ++sub)
-            if (!level.sub_levels.contains(sub)) out.Add(level.line, Id("level", id) + " has no " + Id("SubLevelId", sub));
+            if (!level.sub_levels.contains(sub)) missing.push_back(sub);
+        if (!missing.empty())
+            out.Add(level.line, Id("level", id) + " has no SubLevelId " + ListOf(missing) + " (every level has 1-" +
+                                    std::to_string(table.max_sub_level_num) + ")");
         for (const auto& [subId, sub] : level.sub_levels) {
             if (subId < 1 || subId > table.max_sub_level_num)
                 out.Add(sub.line, Id("SubLevelId", subId) + " is outside 1-" + std::to_string(table.max_sub_level_num));
@@ -88,10 +114,22 @@ void CheckLevels(const LevelConfig& table, std::vector<DataFault>& faults) {
 
 void CheckDrops(const NpcPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
     FaultList out(faults, assetFile);
-    for (const auto& [npcId, entry] : table.npc_prop_list)
-        for (const Prop& prop : entry.prop_list)
+    for (const auto& [npcId, entry] : table.npc_prop_list) {
+        std::int64_t weights = 0;
+        for (const Prop& prop : entry.prop_list) {
             if (prop.prop_id < NpcPropConfig::kFirstDropId || prop.prop_id > NpcPropConfig::kLastDropId)
                 out.Add(prop.line, Id("drop PropId", prop.prop_id) + " is outside 1-6");
+            if (prop.ratio < 0)
+                out.Add(prop.line, Id("drop PropId", prop.prop_id) + ": Ratio " + std::to_string(prop.ratio) +
+                                       " is negative; a weight is 0 or more");
+            else
+                weights += prop.ratio;
+        }
+        if (weights > std::numeric_limits<std::int32_t>::max())
+            out.Add(entry.line, "the drop weights (Ratio) of " + Id("NpcId", npcId) + " add up to " +
+                                    std::to_string(weights) + ", more than " +
+                                    std::to_string(std::numeric_limits<std::int32_t>::max()));
+    }
 }
 
 void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {

@@ -1,6 +1,8 @@
 #include "data/GameData.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 
 #include <pugixml.hpp>
@@ -16,6 +18,15 @@ namespace tw {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The standard serializer spells the values that are no finite number so.
+constexpr std::string_view kInfinity = "INF", kNegativeInfinity = "-INF", kNotANumber = "NaN";
+
+std::string SaveFloatText(float value) {
+    if (std::isnan(value)) return std::string(kNotANumber);
+    if (std::isinf(value)) return std::string(value > 0 ? kInfinity : kNegativeInfinity);
+    return NumberText::FormatFloat(value);
+}
 constexpr std::string_view kHeader =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
     "<UserData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -32,7 +43,7 @@ public:
     void Empty(const char* name) { out_.append("<").append(name).append(" />"); }
 
     void Leaf(const char* name, std::int32_t value) { Text(name, std::to_string(value)); }
-    void Leaf(const char* name, float value) { Text(name, NumberText::FormatFloat(value)); }
+    void Leaf(const char* name, float value) { Text(name, SaveFloatText(value)); }
     void Leaf(const char* name, bool value) { Text(name, value ? "true" : "false"); }
 
     // An empty list is an empty element; each item is named after its record.
@@ -120,7 +131,11 @@ std::int32_t IntOf(pugi::xml_node node) {
 }
 
 float FloatOf(pugi::xml_node node) {
-    const auto value = NumberText::ParseFloat(Trimmed(node.child_value()));
+    const std::string_view text = Trimmed(node.child_value());
+    if (text == kInfinity) return std::numeric_limits<float>::infinity();
+    if (text == kNegativeInfinity) return -std::numeric_limits<float>::infinity();
+    if (text == kNotANumber) return std::numeric_limits<float>::quiet_NaN();
+    const auto value = NumberText::ParseFloat(text);
     if (!value) Refuse(node, "is not a number");
     return *value;
 }
@@ -239,14 +254,17 @@ void ReadUser(pugi::xml_node root, UserData& user) {
     });
 }
 
-void SetAsideDamaged(const std::string& path, const std::string& reason) {
+// True when the damaged file now lies beside the save under a new name.
+bool SetAsideDamaged(const std::string& path, const std::string& reason) {
     const std::string aside = SafeFile::SetAside(path);
-    if (aside.empty())
+    if (aside.empty()) {
         Log::Error("the save file " + path + " cannot be read (" + reason +
-                   ") and could not be moved aside; the next save will replace it");
-    else
-        Log::Warning("the save file " + path + " cannot be read (" + reason + "); it was kept as " + aside +
-                     " and the game goes on with a new record");
+                   ") and could not be moved aside; this run leaves it as it is and saves nothing");
+        return false;
+    }
+    Log::Warning("the save file " + path + " cannot be read (" + reason + "); it was kept as " + aside +
+                 " and the game goes on with a new record");
+    return true;
 }
 
 }  // namespace
@@ -318,12 +336,12 @@ void GameData::ReadUserData() const {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) throw SaveFileError("there is no save file " + path);
     try {
+        if (std::filesystem::is_directory(path, ec)) throw SaveFileError("it is a folder, not a file");
         const auto text = SafeFile::Read(path);
         if (!text) throw SaveFileError("cannot open it");
         UserData::ReplaceInstance(DeserializeObject(*text));
     } catch (const SaveFileError& e) {
-        SetAsideDamaged(path, e.what());
-        throw;
+        throw SaveFileError(e.what(), SetAsideDamaged(path, e.what()));
     }
 }
 

@@ -9,7 +9,14 @@ namespace tw {
 
 class SaveFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SaveFileError(const std::string& what, bool keptAside = false)
+        : std::runtime_error(what), keptAside_(keptAside) {}
+
+    // The unreadable file was moved aside whole, so saving again loses nothing.
+    bool KeptAside() const { return keptAside_; }
+
+private:
+    bool keptAside_;
 };
 
 }  // namespace tw

@@ -1,6 +1,15 @@
 #include "data/UserData.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tw {
+
+void UserData::AddGold(std::int32_t gold) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const std::int64_t sum = std::int64_t{player_gold_num} + gold;
+    player_gold_num = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+}
 
 void UserData::setPassedUserLevelAndSubLevelId(std::int32_t passed_level_id, std::int32_t passed_sub_level_id) {
     if (passed_level_id > max_passed_level_id) {

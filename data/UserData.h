@@ -73,7 +73,8 @@ public:
     void setMusicVolume(float volume) { user_setting.music_volume = volume; }
     // Raises the highest passed sub-level; a lower one changes nothing.
     void setPassedUserLevelAndSubLevelId(std::int32_t passed_level_id, std::int32_t passed_sub_level_id);
-    void AddGold(std::int32_t gold) { player_gold_num += gold; }
+    // Capped at the 32-bit range rather than wrapping.
+    void AddGold(std::int32_t gold);
 
     // Adds to the entry for prop_id (taking a non-zero ratio) or appends one.
     // The reference lasts until the next change of the list.

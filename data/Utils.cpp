@@ -8,11 +8,11 @@
 namespace tw {
 
 std::optional<std::string> Utils::LoadConfig(const std::string& assetFile) {
+    if (!assetFile.ends_with(".xml")) return TextAssets::Load(assetFile);
     std::string path = assetFile;
-    if (path.ends_with(".xml")) {
-        for (auto at = path.find(".xml"); at != std::string::npos; at = path.find(".xml", at)) path.erase(at, 4);
-    }
-    return TextAssets::Load(path);
+    for (auto at = path.find(".xml"); at != std::string::npos; at = path.find(".xml", at)) path.erase(at, 4);
+    // A table is its .xml file alone: a backup beside it with the same stem is no table.
+    return TextAssets::LoadFile(path + ".xml");
 }
 
 std::string Utils::getDataPath() { return DataFolder::Path(); }

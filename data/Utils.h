@@ -14,8 +14,9 @@ namespace tw {
 
 class Utils {
 public:
-    // Text assets are looked up without extension, so every ".xml" is dropped
-    // from the path; nothing when there is no such asset.
+    // Text assets are named without extension, so every ".xml" is dropped from
+    // the path; a request for an .xml file then reads exactly that .xml file.
+    // Nothing when there is no such asset.
     static std::optional<std::string> LoadConfig(const std::string& assetFile);
     // The app's private data folder, without a trailing separator.
     static std::string getDataPath();

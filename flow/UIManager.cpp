@@ -1,11 +1,14 @@
 #include "flow/UIManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
 #include "data/ConfigTables.h"
 #include "data/GameData.h"
 #include "data/PreferenceKeys.h"
+#include "data/SaveFileError.h"
 #include "data/UserData.h"
 #include "flow/GameLevelQuarn.h"
 #include "platform/app/Application.h"
@@ -30,6 +33,12 @@ int ReadInt(std::string_view base, int index, int fallback) {
 }
 
 void WriteInt(std::string_view base, int index, int value) { Preferences::SetInt(Keys::Indexed(base, index), value); }
+
+// A sound switch as a volume: 0 to 1; what is no number at all gives the default.
+float SwitchVolume(std::string_view key) {
+    const float value = Preferences::GetFloat(std::string(key), Keys::kSwitchDefault);
+    return std::isnan(value) ? Keys::kSwitchDefault : std::clamp(value, 0.f, 1.f);
+}
 
 }  // namespace
 
@@ -66,6 +75,11 @@ void UIManager::LoadTablesAndSaveFile() {
         GameData::Instance().ReadUserData();
         saveFileReady = true;
         startupFinished = true;
+    } catch (const SaveFileError& e) {
+        // A damaged file kept aside loses nothing when this run saves again, and
+        // the run goes on from a new record as a first start does.
+        saveFileReady = startupFinished = e.KeptAside();
+        Log::Error(std::string("start-up stopped: ") + e.what());
     } catch (const std::exception& e) {
         Log::Error(std::string("start-up stopped: ") + e.what());
     }
@@ -204,9 +218,9 @@ void UIManager::PlayBackSound(int index, bool isLoop) {
     }
     const float m = UserData::Instance().user_setting.music_volume;
     if (m > 0) {
-        if (!music_->isPlaying()) music_->Play();
         music_->SetLoop(isLoop);
         music_->SetVolume(m);
+        if (!music_->isPlaying()) music_->Play();
     } else {
         music_->Stop();
     }
@@ -220,8 +234,8 @@ void UIManager::MusicChange(float val) {
 void UIManager::SoundChange(float val) { UserData::Instance().setSoundVolume(val); }
 
 void UIManager::InitSound() {
-    SoundChange(Preferences::GetFloat(std::string(Keys::SoundOn), Keys::kSwitchDefault));
-    MusicChange(Preferences::GetFloat(std::string(Keys::MusicOn), Keys::kSwitchDefault));
+    SoundChange(SwitchVolume(Keys::SoundOn));
+    MusicChange(SwitchVolume(Keys::MusicOn));
 }
 
 void UIManager::GetData() {

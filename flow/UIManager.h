@@ -41,7 +41,8 @@ public:
     static inline std::int32_t preDay = -1;
     static inline std::int32_t dayLogIndex = 2;
     static inline std::array<std::int32_t, 3> firstDayLogIn{};
-    // Whether this run read (or created) the save file, so it may write it.
+    // Whether this run may write the save file: it read (or created) it, or
+    // kept an unreadable one aside.
     static inline bool saveFileReady = false;
     // Start-up ran to its end: every table and the save file were read. No battle starts before.
     static inline bool startupFinished = false;
@@ -100,7 +101,7 @@ public:
     void InitSound();
     static void GetData();
     static void SaveData();
-    // The save file, written only when this run has read or made it.
+    // The save file, written only when saveFileReady.
     static bool WriteUserData();
     // Every way out of the application: preferences and save file.
     static void SaveAll();

@@ -19,6 +19,15 @@ bool Application::quitRequested() { return Current().quitRequested; }
 
 void Application::AddQuitHandler(std::function<void()> handler) { Current().handlers.push_back(std::move(handler)); }
 
+void Application::NotifyPaused(bool paused) {
+    const auto handlers = Current().pauseHandlers;  // a handler may add handlers
+    for (const auto& handler : handlers) handler(paused);
+}
+
+void Application::AddPauseHandler(std::function<void(bool)> handler) {
+    Current().pauseHandlers.push_back(std::move(handler));
+}
+
 void Application::Reset() {
     const bool headless = Current().headless;
     Current() = State{};

@@ -2,6 +2,7 @@
 // The application's life: every way out (a quit button, the window's close
 // button, the headless `quit`) goes through Quit, which runs the handlers the
 // game installed (it saves there) once, then asks the frame loop to stop.
+// Going to the background and coming back are told to the pause handlers.
 
 #include <functional>
 #include <vector>
@@ -13,6 +14,10 @@ public:
     static void Quit();
     static bool quitRequested();
     static void AddQuitHandler(std::function<void()> handler);
+
+    // The device sent the app to the background (true) or brought it back (false).
+    static void NotifyPaused(bool paused);
+    static void AddPauseHandler(std::function<void(bool)> handler);
     static void Reset();
 
     static bool isHeadless();
@@ -23,6 +28,7 @@ private:
         bool quitRequested = false;
         bool headless = false;
         std::vector<std::function<void()>> handlers;
+        std::vector<std::function<void(bool)>> pauseHandlers;
     };
     static State& Current();
 };

@@ -17,6 +17,8 @@ public:
     // Starts the clip from its beginning; 0 when it cannot be played.
     virtual VoiceId Play(const SoundClipPtr& clip, float volume, bool loop) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // A playing voice that stops looping ends with its current pass.
+    virtual void SetLoop(VoiceId voice, bool loop) = 0;
     virtual void Pause(VoiceId voice) = 0;
     virtual void Resume(VoiceId voice) = 0;
     virtual void Stop(VoiceId voice) = 0;

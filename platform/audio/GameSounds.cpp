@@ -74,6 +74,15 @@ const std::array<BattleStyle, 4> kBattleStyles = {{
      {4, -1, 4, 5, 6, -1, 5, 4, 3, -1, 4, 3, 2, 3, 4, -1}},
 }};
 
+constexpr float kMenuBpm = 96;
+constexpr float kStingSeconds = 3.4f;
+// Slow heavy shells at level 0, quick light rounds at 2, a plasma crack at 3.
+constexpr std::array<float, 4> kGunSeconds = {0.42f, 0.3f, 0.16f, 0.26f};
+constexpr float kGunTail = 0.05f;
+
+// The loops are eight bars of four beats.
+float EightBars(float bpm) { return 8 * 4 * (60.f / bpm); }
+
 }  // namespace
 
 SoundClipPtr GameSounds::Get(std::string_view name) {
@@ -82,9 +91,27 @@ SoundClipPtr GameSounds::Get(std::string_view name) {
     bool known = false;
     for (const auto& n : Names()) known = known || n == name;
     if (!known) return nullptr;
-    auto clip = std::make_shared<const SoundClip>(Build(name));
+    // Only the length now; the samples when a mixer first asks for them.
+    const int sampleCount = static_cast<int>(Seconds(name) * static_cast<float>(Synth::kSampleRate));
+    auto clip = std::make_shared<const SoundClip>(std::string(name), Synth::kSampleRate, sampleCount,
+                                                  [key = std::string(name)] { return Build(key); });
     made.emplace(std::string(name), clip);
     return clip;
+}
+
+void GameSounds::PrepareAll() {
+    for (const auto& name : Names()) Get(name)->Prepare();
+}
+
+float GameSounds::Seconds(std::string_view name) {
+    if (name == "menu") return EightBars(kMenuBpm);
+    if (name.starts_with("battle")) return EightBars(kBattleStyles[static_cast<std::size_t>(name.back() - '1')].bpm);
+    if (name == "defeat" || name == "victory") return kStingSeconds;
+    if (name.starts_with("gun")) return kGunSeconds[static_cast<std::size_t>(name.back() - '1')] + kGunTail;
+    if (name == "explosion") return 1.7f;
+    if (name == "missile") return 1.f;
+    if (name == "hit") return 0.35f;
+    return 0.45f;
 }
 
 const std::vector<std::string>& GameSounds::Names() {
@@ -94,7 +121,7 @@ const std::vector<std::string>& GameSounds::Names() {
     return names;
 }
 
-SoundClip GameSounds::Build(std::string_view name) {
+GameSounds::Samples GameSounds::Build(std::string_view name) {
     if (name == "menu") return MenuLoop();
     if (name.starts_with("battle")) return BattleLoop(name.back() - '1');
     if (name == "defeat") return DefeatSting();
@@ -106,8 +133,8 @@ SoundClip GameSounds::Build(std::string_view name) {
     return Coin();
 }
 
-SoundClip GameSounds::MenuLoop() {
-    const float beat = 60.f / 96.f, bar = 4 * beat, sixteenth = beat / 4;
+GameSounds::Samples GameSounds::MenuLoop() {
+    const float beat = 60.f / kMenuBpm, bar = 4 * beat, sixteenth = beat / 4;
     const std::array<Chord, 8> chords = {{{57, true}, {53, false}, {48, false}, {55, false},
                                            {57, true}, {53, false}, {55, false}, {52, false}}};
     // A calm tune over the progression: (bar, sixteenth, note, sixteenths long).
@@ -117,7 +144,7 @@ SoundClip GameSounds::MenuLoop() {
                                                       {4, 0, 76, 6},  {4, 8, 79, 8},  {5, 0, 77, 6},
                                                       {5, 8, 76, 4},  {5, 12, 74, 4}, {6, 0, 74, 8},
                                                       {7, 0, 71, 14}}};
-    Synth s(8 * bar, true);
+    Synth s(Seconds("menu"), true);
     const int arpeggio[8] = {0, 1, 2, 3, 4, 3, 2, 1};
     for (int b = 0; b < 8; ++b) {
         const float t0 = b * bar;
@@ -142,13 +169,13 @@ SoundClip GameSounds::MenuLoop() {
     s.Echo(3 * sixteenth, 0.35f, 0.5f);
     for (const auto& [b, step, note, len] : tune)
         Lead(s, note, b * bar + step * sixteenth, len * sixteenth * 0.9f, 0.09f);
-    return s.Finish("menu");
+    return s.Finish();
 }
 
-SoundClip GameSounds::BattleLoop(int variant) {
+GameSounds::Samples GameSounds::BattleLoop(int variant) {
     const BattleStyle& style = kBattleStyles[static_cast<std::size_t>(variant)];
     const float beat = 60.f / style.bpm, bar = 4 * beat, sixteenth = beat / 4;
-    Synth s(8 * bar, true);
+    Synth s(Seconds("battle" + std::to_string(variant + 1)), true);
     for (int b = 0; b < 8; ++b) {
         const float t0 = b * bar;
         const Chord& c = style.chords[b];
@@ -177,11 +204,11 @@ SoundClip GameSounds::BattleLoop(int variant) {
     s.Snare(8 * bar - 2 * sixteenth, 0.2f);
     s.Snare(8 * bar - sixteenth, 0.25f);
     s.Echo(3 * sixteenth, 0.25f, 0.35f);
-    return s.Finish("battle" + std::to_string(variant + 1));
+    return s.Finish();
 }
 
-SoundClip GameSounds::DefeatSting() {
-    Synth s(3.4f, false);
+GameSounds::Samples GameSounds::DefeatSting() {
+    Synth s(Seconds("defeat"), false);
     const int fall[4] = {67, 66, 65, 63};
     for (int i = 0; i < 4; ++i)
         Lead(s, fall[i], i * 0.38f, 0.33f, 0.16f);
@@ -192,11 +219,11 @@ SoundClip GameSounds::DefeatSting() {
     s.Kick(1.52f, 0.8f);
     s.Snare(1.52f, 0.2f);
     s.Echo(0.19f, 0.3f, 0.4f);
-    return s.Finish("defeat");
+    return s.Finish();
 }
 
-SoundClip GameSounds::VictorySting() {
-    Synth s(3.4f, false);
+GameSounds::Samples GameSounds::VictorySting() {
+    Synth s(Seconds("victory"), false);
     const float triplet = 0.11f;
     const std::array<std::array<float, 3>, 6> fanfare = {
         {{0, 67, 0.09f}, {triplet, 67, 0.09f}, {2 * triplet, 67, 0.09f}, {0.36f, 72, 0.3f}, {0.7f, 76, 0.3f},
@@ -212,13 +239,12 @@ SoundClip GameSounds::VictorySting() {
     s.Kick(1.04f, 0.8f);
     s.HiHat(1.04f, 0.15f, true);
     s.Echo(0.17f, 0.3f, 0.35f);
-    return s.Finish("victory");
+    return s.Finish();
 }
 
-SoundClip GameSounds::Gun(int level) {
-    // Slow heavy shells at level 0, quick light rounds at 2, a plasma crack at 3.
-    const float length[4] = {0.42f, 0.3f, 0.16f, 0.26f};
-    Synth s(length[level] + 0.05f, false);
+GameSounds::Samples GameSounds::Gun(int level) {
+    const auto& length = kGunSeconds;
+    Synth s(Seconds("gun" + std::to_string(level + 1)), false);
     const float weight = 1.f - 0.25f * std::min(level, 2);
     s.Add({.wave = Wave::Sine, .frequency = 150.f / weight, .endFrequency = 40.f / weight, .duration = 0.01f,
            .volume = 0.9f * weight, .envelope = {0.001f, 0.01f, 1.f, length[level] * 0.7f}});
@@ -228,11 +254,11 @@ SoundClip GameSounds::Gun(int level) {
     if (level == 3)
         s.Add({.wave = Wave::Square, .frequency = 1500, .endFrequency = 180, .duration = 0.02f, .volume = 0.35f,
                .envelope = {0.001f, 0.02f, 1.f, 0.2f}, .cutoff = 5000, .detune = 0.3f});
-    return s.Finish("gun" + std::to_string(level + 1), 0.9f);
+    return s.Finish(0.9f);
 }
 
-SoundClip GameSounds::Explosion() {
-    Synth s(1.7f, false);
+GameSounds::Samples GameSounds::Explosion() {
+    Synth s(Seconds("explosion"), false);
     s.Add({.wave = Wave::Noise, .duration = 0.05f, .volume = 1.f, .envelope = {0.002f, 0.05f, 1.f, 1.5f},
            .cutoff = 3500, .endCutoff = 90});
     s.Add({.wave = Wave::Sine, .frequency = 95, .endFrequency = 28, .duration = 0.05f, .volume = 1.f,
@@ -245,37 +271,37 @@ SoundClip GameSounds::Explosion() {
         s.Add({.wave = Wave::Noise, .start = t, .duration = 0.004f, .volume = 0.35f * (1.1f - t),
                .envelope = {0.0005f, 0.003f, 1.f, 0.03f}, .cutoff = 5000});
     }
-    return s.Finish("explosion", 0.95f);
+    return s.Finish(0.95f);
 }
 
-SoundClip GameSounds::MissileLaunch() {
-    Synth s(1.0f, false);
+GameSounds::Samples GameSounds::MissileLaunch() {
+    Synth s(Seconds("missile"), false);
     s.Add({.wave = Wave::Noise, .duration = 0.5f, .volume = 0.8f, .envelope = {0.08f, 0.2f, 0.8f, 0.4f},
            .cutoff = 500, .endCutoff = 4500});
     s.Add({.wave = Wave::Saw, .frequency = 180, .endFrequency = 700, .duration = 0.6f, .volume = 0.15f,
            .envelope = {0.05f, 0.2f, 0.6f, 0.3f}, .cutoff = 1800});
     s.Add({.wave = Wave::Sine, .frequency = 120, .endFrequency = 50, .duration = 0.02f, .volume = 0.6f,
            .envelope = {0.002f, 0.02f, 1.f, 0.2f}});
-    return s.Finish("missile");
+    return s.Finish();
 }
 
-SoundClip GameSounds::Hit() {
-    Synth s(0.35f, false);
+GameSounds::Samples GameSounds::Hit() {
+    Synth s(Seconds("hit"), false);
     for (const auto& [freq, volume] : {std::pair{820.f, 0.4f}, std::pair{1235.f, 0.3f}, std::pair{1940.f, 0.2f}})
         s.Add({.wave = Wave::Sine, .frequency = freq, .duration = 0.005f, .volume = volume,
                .envelope = {0.001f, 0.005f, 1.f, 0.25f}});
     s.Add({.wave = Wave::Noise, .duration = 0.01f, .volume = 0.6f, .envelope = {0.0005f, 0.01f, 1.f, 0.06f},
            .cutoff = 7000});
-    return s.Finish("hit", 0.8f);
+    return s.Finish(0.8f);
 }
 
-SoundClip GameSounds::Coin() {
-    Synth s(0.45f, false);
+GameSounds::Samples GameSounds::Coin() {
+    Synth s(Seconds("coin"), false);
     const Synth::Envelope ping = {0.002f, 0.05f, 0.6f, 0.2f};
     s.Add({.wave = Wave::Square, .frequency = Hz(83), .duration = 0.07f, .volume = 0.4f, .envelope = ping});
     s.Add({.wave = Wave::Square, .frequency = Hz(88), .start = 0.075f, .duration = 0.15f, .volume = 0.4f,
            .envelope = ping});
-    return s.Finish("coin", 0.7f);
+    return s.Finish(0.7f);
 }
 
 }  // namespace tw

@@ -19,8 +19,36 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
 
 }  // namespace
 
+SoundClip::SoundClip(std::string name, int sampleRate, std::vector<std::int16_t> samples)
+    : name_(std::move(name)),
+      sampleRate_(sampleRate),
+      sampleCount_(static_cast<int>(samples.size())),
+      samples_(std::move(samples)) {
+    std::call_once(made_, [] {});
+    ready_.store(true, std::memory_order_release);
+}
+
+SoundClip::SoundClip(std::string name, int sampleRate, int sampleCount, Render render)
+    : name_(std::move(name)), sampleRate_(sampleRate), sampleCount_(sampleCount), render_(std::move(render)) {}
+
+void SoundClip::Prepare() const {
+    if (ready()) return;
+    std::call_once(preparing_, [this] { worker_ = std::async(std::launch::async, [this] { samples(); }); });
+}
+
+const std::vector<std::int16_t>& SoundClip::samples() const {
+    std::call_once(made_, [this] {
+        samples_ = render_();
+        samples_.resize(static_cast<std::size_t>(sampleCount_));
+        render_ = nullptr;
+        ready_.store(true, std::memory_order_release);
+    });
+    return samples_;
+}
+
 std::vector<std::uint8_t> SoundClip::ToWav() const {
-    const auto dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
+    const std::vector<std::int16_t>& samples = this->samples();
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -36,7 +64,7 @@ std::vector<std::uint8_t> SoundClip::ToWav() const {
     PutU16(out, 16);
     PutTag(out, "data");
     PutU32(out, dataBytes);
-    for (const std::int16_t s : samples_) PutU16(out, static_cast<std::uint16_t>(s));
+    for (const std::int16_t s : samples) PutU16(out, static_cast<std::uint16_t>(s));
     return out;
 }
 

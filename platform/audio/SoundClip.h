@@ -1,9 +1,17 @@
 #pragma once
 // A sound held in memory: mono 16-bit samples at one sample rate. Clips are
 // shared by every source that plays them and never change once made.
+//
+// A clip may be made on demand: its length is known at once, its samples
+// when something first needs them. A silent run never asks, so it never pays
+// for them; the mixer has them made on a worker thread.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,14 +19,25 @@ namespace tw {
 
 class SoundClip {
 public:
-    SoundClip(std::string name, int sampleRate, std::vector<std::int16_t> samples)
-        : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {}
+    using Render = std::function<std::vector<std::int16_t>()>;
+
+    SoundClip(std::string name, int sampleRate, std::vector<std::int16_t> samples);
+    // `render` makes exactly `sampleCount` samples when they are first needed.
+    SoundClip(std::string name, int sampleRate, int sampleCount, Render render);
+    SoundClip(const SoundClip&) = delete;
+    SoundClip& operator=(const SoundClip&) = delete;
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
-    int sampleCount() const { return static_cast<int>(samples_.size()); }
-    float length() const { return sampleRate_ > 0 ? static_cast<float>(samples_.size()) / sampleRate_ : 0.f; }
+    int sampleCount() const { return sampleCount_; }
+    float length() const { return sampleRate_ > 0 ? static_cast<float>(sampleCount_) / sampleRate_ : 0.f; }
+
+    // True once the samples exist; never blocks.
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
+    // Starts making the samples on a worker thread, once; returns at once.
+    void Prepare() const;
+    // The samples, made here and now when nobody has made them yet.
+    const std::vector<std::int16_t>& samples() const;
 
     // The clip as a complete RIFF/WAVE file (PCM, mono, 16 bit).
     std::vector<std::uint8_t> ToWav() const;
@@ -26,7 +45,14 @@ public:
 private:
     std::string name_;
     int sampleRate_;
-    std::vector<std::int16_t> samples_;
+    int sampleCount_;
+    mutable Render render_;
+    mutable std::vector<std::int16_t> samples_;
+    mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
+    mutable std::once_flag preparing_;
+    // Declared last so that it is joined before the samples go.
+    mutable std::future<void> worker_;
 };
 
 using SoundClipPtr = std::shared_ptr<const SoundClip>;

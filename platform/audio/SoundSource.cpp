@@ -18,6 +18,12 @@ void SoundSource::SetVolume(float volume) {
     if (AudioBackend* out = AudioBackend::Current(); out && voice_) out->SetVolume(voice_, volume_);
 }
 
+void SoundSource::SetLoop(bool loop) {
+    if (loop == loop_) return;
+    loop_ = loop;
+    if (AudioBackend* out = AudioBackend::Current(); out && voice_) out->SetLoop(voice_, loop_);
+}
+
 void SoundSource::Play() {
     Stop();
     if (!clip_ || !owner().isActive()) return;

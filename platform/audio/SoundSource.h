@@ -21,7 +21,8 @@ public:
     float volume() const { return volume_; }
     void SetVolume(float volume);
     bool loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    // Also for a voice that plays: the mixer hears it.
+    void SetLoop(bool loop);
     bool playOnCreate = false;
 
     // From the beginning, also when it was paused or is playing.

@@ -144,7 +144,7 @@ void Synth::Echo(float delaySeconds, float feedback, float mix) {
     for (long i = 0; i < size; ++i) buffer_[i] += wet[i] * mix;
 }
 
-SoundClip Synth::Finish(std::string name, float peak) const {
+std::vector<std::int16_t> Synth::Finish(float peak) const {
     float loudest = 1e-6f;
     for (const float s : buffer_) loudest = std::max(loudest, std::abs(s));
     const float gain = peak / loudest;
@@ -153,7 +153,7 @@ SoundClip Synth::Finish(std::string name, float peak) const {
         const float s = std::tanh(buffer_[i] * gain * 1.1f) / std::tanh(1.1f);
         samples[i] = static_cast<std::int16_t>(std::clamp(s, -1.f, 1.f) * 32000.f);
     }
-    return SoundClip(std::move(name), sampleRate_, std::move(samples));
+    return samples;
 }
 
 }  // namespace tw

@@ -3,10 +3,8 @@
 // drum voices mixed into one buffer. Loops wrap notes that run past the end
 // back to the start, so the seam cannot click.
 
-#include <string>
+#include <cstdint>
 #include <vector>
-
-#include "platform/audio/SoundClip.h"
 
 namespace tw {
 
@@ -36,7 +34,9 @@ public:
         float detune = 0;         // a second oscillator this many semitones off
     };
 
-    Synth(float seconds, bool loop, int sampleRate = 44100);
+    static constexpr int kSampleRate = 44100;
+
+    Synth(float seconds, bool loop, int sampleRate = kSampleRate);
 
     static float MidiToFrequency(float note);
 
@@ -49,7 +49,7 @@ public:
 
     float seconds() const { return static_cast<float>(buffer_.size()) / sampleRate_; }
     // Scales the mix so its peak sits at `peak` (0 … 1), then soft-limits.
-    SoundClip Finish(std::string name, float peak = 0.85f) const;
+    std::vector<std::int16_t> Finish(float peak = 0.85f) const;
 
 private:
     void Mix(long index, float value);

@@ -68,15 +68,15 @@ std::string StateDump::Quote(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string StateDump::Number(double value) {
-    if (!std::isfinite(value)) return "null";
-    // Short and stable: at most 6 significant decimals, no trailing zeros.
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
-
 namespace {
+
+template <class Decimal>
+std::string Shortest(Decimal value) {
+    if (!std::isfinite(value)) return "null";
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
 
 bool ReadNumber(const std::string& text, double& out) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -84,6 +84,9 @@ bool ReadNumber(const std::string& text, double& out) {
 }
 
 }  // namespace
+
+std::string StateDump::Number(float value) { return Shortest(value); }
+std::string StateDump::Number(double value) { return Shortest(value); }
 
 const char* ComparisonText(DumpComparison how) {
     switch (how) {

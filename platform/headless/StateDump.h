@@ -3,6 +3,7 @@
 // stable (the README lists them). Subsystems add their keys once; the dump
 // asks each for its current value.
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ public:
     static bool Value(std::string_view key, std::string& out);
 
     static std::string Quote(std::string_view text);
+    // Whole numbers exactly; decimals in the shortest text that reads back to
+    // the same value of their own type; what is no finite number as null.
+    template <std::integral Whole>
+    static std::string Number(Whole value) {
+        return std::to_string(value);
+    }
+    static std::string Number(float value);
     static std::string Number(double value);
 
 private:

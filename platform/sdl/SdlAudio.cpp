@@ -11,9 +11,10 @@ namespace tw {
 
 namespace {
 constexpr int kChannels = 32;
-constexpr int kChannelBits = 8;  // a voice id carries its channel in its low bits
+constexpr int kLoopForever = -1;
 
 int Volume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+std::uint64_t NowMs() { return SDL_GetTicks64(); }
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -44,40 +45,116 @@ Mix_Chunk* SdlAudio::Chunk(const SoundClipPtr& clip) {
     return chunk;
 }
 
-int SdlAudio::ChannelOf(VoiceId voice) const {
-    const int channel = static_cast<int>(voice & ((1u << kChannelBits) - 1));
-    return channel < static_cast<int>(owners_.size()) && owners_[channel] == voice ? channel : -1;
+SdlAudio::Voice* SdlAudio::Find(VoiceId id) {
+    const auto found = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    return found == voices_.end() ? nullptr : &*found;
+}
+
+const SdlAudio::Voice* SdlAudio::Find(VoiceId id) const {
+    const auto found = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    return found == voices_.end() ? nullptr : &*found;
+}
+
+bool SdlAudio::OwnsChannel(const Voice& voice) const {
+    return voice.channel >= 0 && owners_[static_cast<std::size_t>(voice.channel)] == voice.id;
+}
+
+std::uint64_t SdlAudio::SoundedMs(const Voice& voice) const {
+    return voice.playedMs + (voice.paused ? 0 : NowMs() - voice.runStartMs);
+}
+
+void SdlAudio::Expire(const Voice& voice) const {
+    if (voice.loop) {
+        Mix_ExpireChannel(voice.channel, 0);  // 0 takes a pending expiry back
+        return;
+    }
+    const auto passMs = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(voice.clip->length() * 1000.f));
+    const std::uint64_t leftMs = passMs - SoundedMs(voice) % passMs;
+    Mix_ExpireChannel(voice.channel, static_cast<int>(leftMs));
+}
+
+void SdlAudio::Begin(Voice& voice) {
+    Mix_Chunk* chunk = Chunk(voice.clip);
+    const int channel = chunk ? Mix_PlayChannel(-1, chunk, kLoopForever) : -1;
+    if (channel < 0 || channel >= kChannels) {
+        voice.lost = true;  // no channel free, or a clip the mixer refused
+        return;
+    }
+    voice.channel = channel;
+    voice.playedMs = 0;
+    voice.runStartMs = NowMs();
+    owners_[static_cast<std::size_t>(channel)] = voice.id;
+    Mix_Volume(channel, Volume(voice.volume));
+    Expire(voice);
+    if (voice.paused) Mix_Pause(channel);
 }
 
 VoiceId SdlAudio::Play(const SoundClipPtr& clip, float volume, bool loop) {
     if (!open_ || !clip) return 0;
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, Volume(volume));
-    const VoiceId voice = (nextVoice_++ << kChannelBits) | static_cast<VoiceId>(channel);
-    owners_[channel] = voice;
-    return voice;
+    Voice& voice = voices_.emplace_back(Voice{.id = nextVoice_++, .clip = clip, .volume = volume, .loop = loop});
+    const VoiceId id = voice.id;
+    if (clip->ready()) Begin(voice);
+    else clip->Prepare();
+    return id;
 }
 
-void SdlAudio::SetVolume(VoiceId voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, Volume(volume));
+void SdlAudio::StartReadyVoices() {
+    for (Voice& voice : voices_)
+        if (voice.channel < 0 && !voice.lost && voice.clip->ready()) Begin(voice);
+    std::erase_if(voices_, [this](const Voice& voice) {
+        if (voice.lost) return true;
+        if (voice.channel < 0) return false;
+        return !OwnsChannel(voice) || (!voice.paused && Mix_Playing(voice.channel) == 0);
+    });
 }
 
-void SdlAudio::Pause(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+bool SdlAudio::IsSounding(VoiceId id) const {
+    const Voice* voice = Find(id);
+    return voice && !voice->paused && OwnsChannel(*voice) && Mix_Playing(voice->channel) != 0;
 }
 
-void SdlAudio::Resume(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+void SdlAudio::SetVolume(VoiceId id, float volume) {
+    Voice* voice = Find(id);
+    if (!voice) return;
+    voice->volume = volume;
+    if (OwnsChannel(*voice)) Mix_Volume(voice->channel, Volume(volume));
 }
 
-void SdlAudio::Stop(VoiceId voice) {
-    const int channel = ChannelOf(voice);
-    if (channel < 0) return;
-    Mix_HaltChannel(channel);
-    owners_[channel] = 0;
+void SdlAudio::SetLoop(VoiceId id, bool loop) {
+    Voice* voice = Find(id);
+    if (!voice) return;
+    voice->loop = loop;
+    if (OwnsChannel(*voice)) Expire(*voice);
+}
+
+void SdlAudio::Pause(VoiceId id) {
+    Voice* voice = Find(id);
+    if (!voice || voice->paused) return;
+    if (OwnsChannel(*voice)) {
+        voice->playedMs = SoundedMs(*voice);
+        Mix_Pause(voice->channel);
+    }
+    voice->paused = true;
+}
+
+void SdlAudio::Resume(VoiceId id) {
+    Voice* voice = Find(id);
+    if (!voice || !voice->paused) return;
+    voice->paused = false;
+    if (!OwnsChannel(*voice)) return;
+    voice->runStartMs = NowMs();
+    Mix_Resume(voice->channel);
+    Expire(*voice);
+}
+
+void SdlAudio::Stop(VoiceId id) {
+    const auto found = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
+    if (found == voices_.end()) return;
+    if (OwnsChannel(*found)) {
+        Mix_HaltChannel(found->channel);
+        owners_[static_cast<std::size_t>(found->channel)] = 0;
+    }
+    voices_.erase(found);
 }
 
 }  // namespace tw

@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
+#include "platform/app/Application.h"
+#include "platform/app/FrameRunner.h"
+#include "platform/audio/GameSounds.h"
 #include "platform/core/Log.h"
 #include "platform/headless/SdlCanvas.h"
-#include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/FrameRenderer.h"
@@ -82,7 +85,12 @@ void SdlWindowLoop::PollEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                // On the desktop, losing the focus is what going to the background is on a phone.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyPaused(false);
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPaused(false); break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
                 break;
@@ -117,6 +125,7 @@ int SdlWindowLoop::Run(World& world) {
     if (!ok()) return 1;
     World::SetCurrent(&world);
     running_ = true;
+    bool firstFrameShown = false;
     std::uint64_t last = SDL_GetPerformanceCounter();
     while (running_) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
@@ -124,17 +133,25 @@ int SdlWindowLoop::Run(World& world) {
         if (!running_) break;
         const double elapsed = Seconds(frameStart - last);
         last = frameStart;
-        Input::BeginFrame();
-        world.Step(static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
+        FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
+        if (audio_->ok()) audio_->StartReadyVoices();
         frame_->Draw(world, *canvas_);
         if (!screenshotPath_.empty()) {
             if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);
             screenshotPath_.clear();
         }
         SDL_RenderPresent(renderer_);
+        if (!firstFrameShown) ShowedFirstFrame();
+        firstFrameShown = true;
         WaitForFrame(frameStart, world.clock().targetFrameRate);
     }
     return 0;
+}
+
+void SdlWindowLoop::ShowedFirstFrame() const {
+    Log::Info("first frame shown " + std::to_string(SDL_GetTicks64()) + " ms after the window opened");
+    // The picture is up: the other sounds are made meanwhile, off the frames' path.
+    if (audio_->ok()) GameSounds::PrepareAll();
 }
 
 bool SdlWindowLoop::SaveScreenshot(const std::string& path) const {

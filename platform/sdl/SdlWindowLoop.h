@@ -1,9 +1,11 @@
 #pragma once
 // The desktop window and its frame loop. Each frame: SDL events (touches,
-// mouse and keys through SdlInput; resizes; F11 for full screen), the
-// frame's input, one world step of the clock's frame time (at most a third
-// of a second), drawing, presenting, then a wait that holds the frame rate
-// at the world's target. Closing the window ends the loop after `onQuit`.
+// mouse and keys through SdlInput; resizes; F11 for full screen; focus lost
+// and regained as the device's pause and resume), the frame as every loop
+// runs it (FrameRunner) with the clock's frame time (at most a third of a
+// second), voices whose sound became ready, drawing, presenting, then a wait
+// that holds the frame rate at the world's target. Closing the window ends
+// the loop after `onQuit`.
 
 #include <functional>
 #include <memory>
@@ -48,6 +50,7 @@ private:
     void UpdateScreenSize();
     void WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const;
     bool SaveScreenshot(const std::string& path) const;
+    void ShowedFirstFrame() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -21,6 +23,15 @@ struct StoreState {
 StoreState& State() {
     static StoreState state;
     return state;
+}
+
+// The number that is the whole text, or nothing.
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+    Number value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 std::string FormatFloat(float value) {
@@ -48,27 +59,44 @@ void Preferences::EnsureLoaded() {
     if (state.loaded) return;
     state.loaded = true;
     const std::string path = FilePath();
-    const auto text = SafeFile::Read(path);
-    if (!text) return;  // first run
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;  // first run
+    const auto text = std::filesystem::is_directory(path, ec) ? std::nullopt : SafeFile::Read(path);
+    if (!text) return SetAsideDamaged(path, "it cannot be read");
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-    const pugi::xml_node root = doc.child("preferences");
-    if (!parsed || !root) {
-        const std::string aside = SafeFile::SetAside(path);
-        Log::Error("preferences file " + path + " is damaged (" + parsed.description() +
-                   "); set aside as " + (aside.empty() ? std::string("(could not rename)") : aside) +
+    if (!parsed) return SetAsideDamaged(path, std::string("XML error: ") + parsed.description());
+    const pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "preferences")
+        return SetAsideDamaged(path, std::string("its root is <") + root.name() + ">, not <preferences>");
+    for (const pugi::xml_node entry : root.children()) ReadEntry(path, entry);
+}
+
+void Preferences::SetAsideDamaged(const std::string& path, const std::string& reason) {
+    const std::string aside = SafeFile::SetAside(path);
+    if (aside.empty())
+        Log::Error("preferences file " + path + " is damaged (" + reason +
+                   ") and could not be moved aside; starting from defaults, the next write replaces it");
+    else
+        Log::Error("preferences file " + path + " is damaged (" + reason + "); kept as " + aside +
                    ", starting from defaults");
+}
+
+// A value that does not parse is left out, so its key reads as the caller's default.
+void Preferences::ReadEntry(const std::string& path, pugi::xml_node entry) {
+    const std::string key = entry.attribute("key").as_string();
+    const std::string_view text = entry.attribute("value").as_string();
+    const std::string_view kind = entry.name();
+    std::optional<Value> value;
+    if (kind == "int") value = ParseWhole<int>(text);
+    else if (kind == "float") value = ParseWhole<float>(text);
+    else if (kind == "string") value = std::string(text);
+    if (value) {
+        Values()[key] = std::move(*value);
         return;
     }
-    auto& values = Values();
-    for (const pugi::xml_node entry : root.children()) {
-        const std::string key = entry.attribute("key").as_string();
-        const pugi::xml_attribute value = entry.attribute("value");
-        const std::string_view kind = entry.name();
-        if (kind == "int") values[key] = value.as_int();
-        else if (kind == "float") values[key] = value.as_float();
-        else if (kind == "string") values[key] = std::string(value.as_string());
-    }
+    Log::Warning("preferences file " + path + ": " + std::string(kind) + " \"" + key + "\" = \"" +
+                 std::string(text) + "\" cannot be read; the key's default applies");
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {

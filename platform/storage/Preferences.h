@@ -8,6 +8,10 @@
 #include <string>
 #include <variant>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace tw {
 
 class Preferences {
@@ -32,6 +36,8 @@ private:
     using Value = std::variant<int, float, std::string>;
     static std::map<std::string, Value>& Values();
     static void EnsureLoaded();
+    static void SetAsideDamaged(const std::string& path, const std::string& reason);
+    static void ReadEntry(const std::string& path, pugi::xml_node entry);
     static void Set(const std::string& key, Value value);
 };
 

@@ -50,6 +50,15 @@ std::string TextAssets::Find(std::string_view pathWithoutExtension) {
     return best;
 }
 
+std::optional<std::string> TextAssets::LoadFile(std::string_view relativeFile) {
+    const fs::path relative{std::string(relativeFile)};
+    if (!StaysInside(relative)) return std::nullopt;
+    const fs::path file = fs::path(Root()) / relative;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    return SafeFile::Read(file.string());
+}
+
 std::optional<std::string> TextAssets::Load(std::string_view pathWithoutExtension) {
     const std::string file = Find(pathWithoutExtension);
     if (file.empty()) return std::nullopt;

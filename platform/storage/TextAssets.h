@@ -15,6 +15,8 @@ public:
     static std::optional<std::string> Load(std::string_view pathWithoutExtension);
     // The file that Load would read, or empty.
     static std::string Find(std::string_view pathWithoutExtension);
+    // The asset file of exactly this relative name, extension included, or nothing.
+    static std::optional<std::string> LoadFile(std::string_view relativeFile);
 
     static const std::string& Root();
     static void SetRoot(const std::string& folder);

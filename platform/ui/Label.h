@@ -21,6 +21,8 @@ public:
     float fontSize = 32;                 // line height in units
     TextAlign alignment = TextAlign::Center;  // where the object's position sits on the line
     TextEdge edge = TextEdge::None;
+    // A line wider than this many units is drawn smaller until it fits; 0 sets no limit.
+    float maxWidth = 0;
     Color edgeColor{0, 0, 0, 0.75f};
 
     void SetText(std::string value) { text = std::move(value); }

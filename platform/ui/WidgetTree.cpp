@@ -48,6 +48,14 @@ bool TakesPointer(const SceneObject& object) {
 
 }  // namespace
 
+WidgetTree::WidgetTree(World& world) : world_(world) { world_.AddFrameStartSystem(*this); }
+
+WidgetTree::~WidgetTree() { world_.RemoveFrameStartSystem(*this); }
+
+void WidgetTree::FrameStart() {
+    for (const InterfaceRoot* root : roots_) root->SyncCamera();
+}
+
 const std::vector<WidgetItem>& WidgetTree::Collect() {
     items_.clear();
     panelCounter_ = 0;

@@ -27,9 +27,14 @@ struct WidgetItem {
     int order;          // tree order
 };
 
-class WidgetTree : public WorldService {
+class WidgetTree : public WorldService, public FrameStartSystem {
 public:
-    explicit WidgetTree(World&) {}
+    explicit WidgetTree(World& world);
+    ~WidgetTree() override;
+
+    // Each root's camera is fitted to the screen before any step of the frame
+    // places a widget by it.
+    void FrameStart() override;
 
     void AddRoot(InterfaceRoot& root) { roots_.push_back(&root); }
     void RemoveRoot(const InterfaceRoot& root) { std::erase(roots_, &root); }
@@ -54,6 +59,7 @@ private:
     };
     void Visit(SceneObject& object, const Mat4& parentToPixels, PanelContext context);
 
+    World& world_;
     std::vector<InterfaceRoot*> roots_;
     std::vector<WidgetItem> items_;
     int panelCounter_ = 0;

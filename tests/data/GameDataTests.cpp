@@ -85,6 +85,19 @@ TEST_F(GameDataTest, UnreadableSaveIsSetAsideAndTheGameRunsOnDefaults) {
     }
 }
 
+TEST_F(GameDataTest, AFolderInPlaceOfTheSaveIsReportedAsOne) {
+    fs::create_directories(SavePath());
+    try {
+        GameData::Instance().ReadUserData();
+        FAIL() << "a folder is no save file";
+    } catch (const SaveFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("folder"), std::string::npos) << e.what();
+        EXPECT_TRUE(e.KeptAside());
+    }
+    ASSERT_FALSE(LogLines().empty());
+    EXPECT_EQ(LogLines().back().find("XML"), std::string::npos) << LogLines().back();
+}
+
 TEST_F(GameDataTest, MissingSaveFailsTheReadWithoutSettingAside) {
     EXPECT_THROW(GameData::Instance().ReadUserData(), SaveFileError);
     EXPECT_TRUE(SetAsideCopies(SavePath()).empty());

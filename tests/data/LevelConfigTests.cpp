@@ -39,9 +39,12 @@ TEST_F(LevelConfigTest, ShippedTableLoadsAndLooksUp) {
     EXPECT_EQ(table.getLevel(0), nullptr);
 }
 
-TEST_F(LevelConfigTest, LoadConfigDropsTheExtension) {
+TEST_F(LevelConfigTest, LoadConfigDropsTheExtensionAndReadsOnlyTheTableFile) {
     WriteAsset("Config/cn/Levels.xml", "levels");
     WriteAsset("Config/cn/Plain.txt", "plain");
+    WriteAsset("Config/cn/GoldProps.xml", "gold");
+    WriteAsset("Config/cn/GoldProps.bak", "backup");  // sorts first, yet is no table
+    WriteAsset("Config/cn/NpcProps.txt", "notes");
     struct Case {
         const char* request;
         std::optional<std::string> text;
@@ -51,6 +54,8 @@ TEST_F(LevelConfigTest, LoadConfigDropsTheExtension) {
         {"Config/cn/Levels", "levels"},
         {"Config/cn/Plain", "plain"},
         {"Config/cn/Missing.xml", std::nullopt},
+        {"Config/cn/GoldProps.xml", "gold"},
+        {"Config/cn/NpcProps.xml", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(Utils::LoadConfig(c.request), c.text) << c.request;
 }
@@ -104,6 +109,12 @@ TEST_F(LevelConfigTest, FaultsNameTheLineAndTheRule) {
         {"comment before the root", kDecl + "<!-- levels -->\n<Levels/>", 2, "comment where an element"},
         {"no root", kDecl, 2, "XML error"},
         {"broken XML", kDecl + "<Levels>\n  <Level LevelId=\"1\"\n</Levels>", 4, "XML error"},
+        {"second root", kDecl + "<Levels>\n" + OneLevel(kGoodNpc) + "</Levels>\n<Levels/>", 9, "a second root element"},
+        {"attribute twice", kDecl + "<Levels>\n" + OneLevel("<Npc NpcId=\"1\" Blood=\"3\" Damage=\"4\" Num=\"1\" Num=\"3\" Boss=\"0\"/>") + "</Levels>",
+         5, "attribute \"Num\" is given twice"},
+        {"unclosed element", kDecl + "<Levels>\n  <Level LevelId=\"1\" Name=\"a>b\" WaveInterval=\"20\">\n  <!-- <Level> -->\n</Levels>", 3,
+         "<Level> is not closed (the end tag </Levels> on line 5 comes first)"},
+        {"unclosed root", kDecl + "<Levels>\n" + OneLevel(kGoodNpc), 2, "<Levels> is not closed before the file ends"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +148,53 @@ TEST_F(LevelConfigTest, LevelsBeforeTheFaultStay) {
     EXPECT_NE(table.getLevel(1), nullptr);
     EXPECT_EQ(table.getLevel(2), nullptr);
     EXPECT_EQ(table.levels_num, 2);
+}
+
+// UTF-8 text as an editor saves it in another encoding; the test texts hold
+// ASCII and "é" only.
+std::string Latin1(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        out += utf8.compare(i, 2, "é") == 0 ? (++i, '\xE9') : utf8[i];
+    return out;
+}
+
+std::string Utf16(const std::string& utf8, bool bigEndian, bool mark) {
+    std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char ch : Latin1(utf8)) {
+        const char unit[2] = {ch, '\0'};
+        out += bigEndian ? std::string{unit[1], unit[0]} : std::string{unit[0], unit[1]};
+    }
+    return out;
+}
+
+TEST_F(LevelConfigTest, LinesAreTheEditorsInEveryEncoding) {
+    std::string text = "<Levels>\n" + OneLevel(kGoodNpc, 1) + OneLevel("<Npc NpcId=\"x\"/>", 2) + "</Levels>";
+    const std::string longName = "Name=\"" + std::string(200, 'a') + "éééééééééééééééééééééééééééééééééééééééé\"";
+    for (auto at = text.find("Name=\"a\""); at != std::string::npos; at = text.find("Name=\"a\"", at))
+        text.replace(at, 8, longName);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", kDecl + text},
+        {"Latin-1", Latin1("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + text)},
+        {"UTF-16 LE", Utf16("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n" + text, false, true)},
+        {"UTF-16 BE without mark", Utf16("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n" + text, true, false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetSharedData();
+        WriteAsset(kLevels, c.bytes);
+        try {
+            LevelConfig::Instance().Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(e.Line(), 10) << e.what();
+            EXPECT_NE(e.Message().find("\"NpcId\": \"x\""), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(LevelConfig::Instance().getLevel(1)->level_name, longName.substr(6, longName.size() - 7));
+    }
 }
 
 TEST_F(LevelConfigTest, ByteOrderMarkAndCarriageReturnsKeepLines) {

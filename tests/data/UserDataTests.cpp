@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "data/NumberText.h"
 #include "data/SaveFileError.h"
 #include "tests/data/DataTestSupport.h"
@@ -154,6 +157,28 @@ TEST(SaveFileText, ReadsTheStandardFormAndSkipsUnknownElements) {
     ASSERT_EQ(user->user_locked_level_info.size(), 1u);
     EXPECT_FALSE(user->user_locked_level_info[0].isLocked);
     EXPECT_FALSE(user->user_levels_info.passed_levels.has_value());
+}
+
+TEST(SaveFileText, ValuesThatAreNoFiniteNumberReadBackInTheStandardSpelling) {
+    UserData record;
+    record.user_setting.sound_volume = std::numeric_limits<float>::infinity();
+    record.user_setting.music_volume = std::numeric_limits<float>::quiet_NaN();
+    record.player_attribute.armor = -std::numeric_limits<float>::infinity();
+    const std::string text = GameData().SerializeObject(record);
+    EXPECT_NE(text.find("<sound_volume>INF</sound_volume><music_volume>NaN</music_volume>"), std::string::npos);
+    const auto back = GameData().DeserializeObject(text);
+    EXPECT_EQ(back->user_setting.sound_volume, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(back->user_setting.music_volume));
+    EXPECT_EQ(back->player_attribute.armor, -std::numeric_limits<float>::infinity());
+}
+
+TEST(UserDataGold, AddingIsCappedAtTheLargest32BitValue) {
+    UserData user;
+    user.player_gold_num = std::numeric_limits<std::int32_t>::max() - 10;
+    user.AddGold(1000);
+    EXPECT_EQ(user.player_gold_num, std::numeric_limits<std::int32_t>::max());
+    user.AddGold(-5);
+    EXPECT_EQ(user.player_gold_num, std::numeric_limits<std::int32_t>::max() - 5);
 }
 
 TEST(SaveFileText, DamagedTextIsRefused) {

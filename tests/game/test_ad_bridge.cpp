@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bridges/AdBridge.h"
 #include "bridges/LocalAdService.h"
 #include "bridges/QuarnSdk.h"
 #include "bridges/QuarnSdkListener.h"
 #include "data/UserData.h"
+#include "platform/app/Application.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -34,6 +37,7 @@ protected:
     AdBridge* bridge = nullptr;
 
     void SetUp() override {
+        Application::Reset();
         UserData::ResetInstance();
         QuarnSdkListener::Clear();
         QuarnSdkListener::Subscribe([this](std::string_view e) { sdkEvents.emplace_back(e); });
@@ -42,6 +46,7 @@ protected:
         bridge = &world.CreateObject("AdBridge").Attach<AdBridge>(std::move(service));
     }
     void TearDown() override {
+        Application::Reset();
         QuarnSdkListener::Clear();
         UserData::ResetInstance();
     }
@@ -88,6 +93,18 @@ TEST_F(AdBridgeTest, InterstitialShowsWhenReadyAndIsRequestedAgainWhenClosed) {
     events.clear();
     bridge->showInterstitial();  // with ads off it only keeps one loaded
     EXPECT_EQ(events, (std::vector<std::string>{"interstitial:onAdLoaded"}));
+}
+
+TEST_F(AdBridgeTest, GoingToTheBackgroundShowsAnInterstitialAtMostEveryEightSeconds) {
+    bridge->canshowad = true;  // only its own wait sets it in play
+    Application::NotifyPaused(true);
+    EXPECT_FALSE(bridge->canshowad);
+    EXPECT_NE(std::find(events.begin(), events.end(), "interstitial:onAdOpened"), events.end());
+    Seconds(AdBridge::kPauseAdCooldown + 0.1f);
+    EXPECT_TRUE(bridge->canshowad);
+    world.Destroy(bridge->owner());
+    world.Step(0.01f);
+    Application::NotifyPaused(false);  // a removed bridge hears nothing
 }
 
 TEST_F(AdBridgeTest, OnlyTheFirstBridgeTakesOver) {

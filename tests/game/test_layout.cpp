@@ -47,11 +47,10 @@ protected:
 
     SceneObject& MakeInterfaceRoot() {
         interfaceRoot = &world.CreateObject("InterfaceRoot");
-        const InterfaceRoot& root = interfaceRoot->Attach<InterfaceRoot>();
+        interfaceRoot->Attach<InterfaceRoot>();
         Camera& camera = world.CreateObject("Camera", interfaceRoot).Attach<Camera>();
         camera.role = CameraRole::Widget;
-        camera.orthographic = true;
-        root.SyncCamera();
+        camera.orthographic = true;  // fitted to the screen by the frame, before anything is drawn
         return *interfaceRoot;
     }
     Panel& MakePanel(SceneObject* parent, bool clipping, Vec2 clipCenter = {0, 0}, Vec2 clipSize = {400, 300}) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "data/PreferenceKeys.h"
 #include "flow/GameLevelQuarn.h"
@@ -151,6 +152,71 @@ TEST_F(UIManagerTest, ASaveFileThatWasNeverReadIsNotOverwritten) {
     Application::Quit();
     EXPECT_EQ(SafeFile::Read(GameData::SaveFilePath()), saved);
 }
+
+TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReadsBack) {
+    const struct {
+        float stored, volume;
+    } cases[] = {{std::numeric_limits<float>::infinity(), 1}, {std::numeric_limits<float>::quiet_NaN(), 1},
+                 {5, 1}, {-2, 0}, {0.5f, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::filesystem::remove(GameData::SaveFilePath());
+        Preferences::SetFloat(std::string(PreferenceKeys::SoundOn), c.stored);
+        Preferences::SetFloat(std::string(PreferenceKeys::MusicOn), c.stored);
+        UserData::ResetInstance();
+        StartManager();
+        EXPECT_TRUE(UIManager::saveFileReady);
+        EXPECT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
+        EXPECT_EQ(UserData::Instance().user_setting.music_volume, c.volume);
+        UserData::ResetInstance();
+        EXPECT_NO_THROW(GameData::Instance().ReadUserData());
+        EXPECT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
+    }
+}
+
+// The mixer's side of the music: what each voice was started or switched to.
+class LoopRecorder : public AudioBackend {
+public:
+    std::vector<std::string> calls;
+    VoiceId Play(const SoundClipPtr& clip, float, bool loop) override {
+        calls.push_back(clip->name() + (loop ? " loops" : " once"));
+        return ++last_;
+    }
+    void SetLoop(VoiceId, bool loop) override { calls.push_back(loop ? "loops" : "once"); }
+    void SetVolume(VoiceId, float) override {}
+    void Pause(VoiceId) override {}
+    void Resume(VoiceId) override {}
+    void Stop(VoiceId) override { calls.push_back("stop"); }
+
+private:
+    VoiceId last_ = 0;
+};
+
+TEST_F(UIManagerTest, MenuMusicLoopsInTheMixerAlsoWhenSwitchedBackOn) {
+    LoopRecorder mixer;
+    AudioBackend::Install(&mixer);
+    StartManager();
+    manager->MusicChange(0);
+    manager->MusicChange(1);
+    AudioBackend::Install(nullptr);
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"clip0 loops", "stop", "clip0 loops"}));
+}
+
+// An empty save file, and one cut off mid-write.
+class DamagedSaveTest : public UIManagerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedSaveTest, OnceKeptAsideTheRunSavesAsUsual) {
+    ASSERT_TRUE(SafeFile::Write(GameData::SaveFilePath(), GetParam()));
+    StartManager();
+    EXPECT_TRUE(UIManager::saveFileReady);
+    UserData::Instance().AddGold(1000);  // a watched video
+    Application::Quit();
+    UserData::ResetInstance();
+    GameData::Instance().ReadUserData();
+    EXPECT_EQ(UserData::Instance().player_gold_num, 1000) << "the next start still has the gold";
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyOrCut, DamagedSaveTest, ::testing::Values("", "<UserData><player_gold_num>5"));
 
 TEST_F(UIManagerTest, TheBackKeyGoesToTheScreenOnTopOnce) {
     StartManager();

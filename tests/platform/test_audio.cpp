@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -25,6 +26,7 @@ public:
         return ++last;
     }
     void SetVolume(VoiceId, float volume) override { calls.push_back("volume " + std::to_string(volume).substr(0, 4)); }
+    void SetLoop(VoiceId, bool loop) override { calls.push_back(loop ? "loop" : "once"); }
     void Pause(VoiceId) override { calls.push_back("pause"); }
     void Resume(VoiceId) override { calls.push_back("resume"); }
     void Stop(VoiceId) override { calls.push_back("stop"); }
@@ -68,11 +70,13 @@ TEST_F(AudioTest, SilentRunKeepsTheSameStateAsTheMixer) {
     EXPECT_FALSE(source.isPlaying());
     EXPECT_TRUE(source.isPaused());
     source.Resume();
+    source.SetLoop(false);  // the voice that sounds hears it
+    source.SetLoop(false);
     source.SetClip(Clip("battle1", 2));  // a different clip stops the source
     EXPECT_FALSE(source.isPlaying());
     source.SetVolume(3);
     AudioBackend::Install(nullptr);
-    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"play menu 0.50 loop", "pause", "resume", "stop"}));
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"play menu 0.50 loop", "pause", "resume", "once", "stop"}));
     EXPECT_EQ(source.volume(), 1.f);
 }
 
@@ -95,6 +99,23 @@ TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPaused) {
     source.Play();
     Run(0.6f);
     EXPECT_FALSE(source.isPlaying());  // real time ran out the clip
+}
+
+TEST(SoundClipMadeOnDemand, KnowsItsLengthAtOnceAndMakesItsSamplesOnce) {
+    std::atomic<int> made{0};
+    const SoundClip clip("late", 1000, 500, [&made] {
+        ++made;
+        return std::vector<std::int16_t>(500, 7);
+    });
+    EXPECT_FLOAT_EQ(clip.length(), 0.5f);
+    EXPECT_FALSE(clip.ready());
+    EXPECT_EQ(made, 0) << "a silent run never pays for the samples";
+    clip.Prepare();
+    EXPECT_EQ(clip.samples().size(), 500u);  // waits for the worker, or makes them itself
+    clip.Prepare();
+    EXPECT_TRUE(clip.ready());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(clip.ToWav().size(), 44u + 1000u);
 }
 
 TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "platform/app/Application.h"
@@ -112,8 +114,18 @@ TEST(StateDumpTest, ValuesCompareAsScriptsWriteThem) {
     EXPECT_TRUE(DumpValueMatches("GameMenu", "GameMenu"));
     EXPECT_FALSE(DumpValueMatches("1-3", "1-2"));
     EXPECT_EQ(StateDump::Quote("a\"b\\c\n"), "\"a\\\"b\\\\c\\u000a\"");
+}
+
+TEST(StateDumpTest, NumbersKeepEveryDigitTheyHave) {
+    EXPECT_EQ(StateDump::Number(2147483647), "2147483647");
+    EXPECT_EQ(StateDump::Number(std::int64_t{1} << 40), "1099511627776");
+    EXPECT_EQ(StateDump::Number(-3), "-3");
     EXPECT_EQ(StateDump::Number(0.1), "0.1");
-    EXPECT_EQ(StateDump::Number(1200), "1200");
+    EXPECT_EQ(StateDump::Number(0.1f), "0.1");
+    EXPECT_EQ(StateDump::Number(1.f / 3.f), "0.33333334");
+    EXPECT_EQ(StateDump::Number(0.123456789), "0.123456789");
+    EXPECT_EQ(StateDump::Number(1200.0), "1200");
+    EXPECT_EQ(StateDump::Number(std::nan("")), "null");
 }
 
 class RunnerTest : public ::testing::Test {
@@ -123,7 +135,7 @@ protected:
     void SetUp() override {
         Application::Reset();
         StateDump::Clear();
-        StateDump::Add("frame", [this] { return StateDump::Number(static_cast<double>(world.clock().frameCount)); });
+        StateDump::Add("frame", [this] { return StateDump::Number(world.clock().frameCount); });
         StateDump::Add("state", [] { return StateDump::Quote("GameMenu"); });
     }
     void TearDown() override {

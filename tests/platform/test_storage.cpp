@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SafeFile.h"
@@ -58,14 +61,52 @@ TEST_F(PreferencesTest, ValuesSurviveARestartOnlyOnceFlushed) {
     EXPECT_EQ(Preferences::GetFloat("armorLevel1", -2), -2);
 }
 
-TEST_F(PreferencesTest, DamagedFileIsSetAsideAndDefaultsApply) {
-    WriteText(Preferences::FilePath(), "<preferences><int key=");
-    EXPECT_EQ(Preferences::GetInt("dayLogIndex", 2), 2);
+int SetAsideCount(const std::string& folder) {
     int asides = 0;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
+    for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().find("preferences.xml.damaged-") == 0) ++asides;
-    EXPECT_EQ(asides, 1);
-    EXPECT_FALSE(fs::exists(Preferences::FilePath()));
+    return asides;
+}
+
+TEST_F(PreferencesTest, AnUnusableFileIsKeptAsideLoggedAndDefaultsApply) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"damaged", [](const std::string& p) { WriteText(p, "<preferences><int key="); }, "XML error"},
+        {"other root", [](const std::string& p) { WriteText(p, "<settings/>"); }, "its root is <settings>"},
+        {"unreadable", [](const std::string& p) { fs::create_directories(p); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+        Preferences::Reload();
+        std::vector<std::string> log;
+        Log::SetSink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+        c.make(Preferences::FilePath());
+        EXPECT_EQ(Preferences::GetInt("dayLogIndex", 2), 2);
+        Log::SetSink({});
+        EXPECT_EQ(SetAsideCount(folder.path()), 1);
+        EXPECT_FALSE(fs::exists(Preferences::FilePath()));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find("preferences.xml.damaged-"), std::string::npos) << log[0];
+        EXPECT_EQ(log[0].find("No error"), std::string::npos) << log[0];
+    }
+}
+
+TEST_F(PreferencesTest, AValueThatDoesNotParseReadsAsItsKeysDefault) {
+    WriteText(Preferences::FilePath(),
+              "<preferences><float key=\"SoundOn\" value=\"loud\"/><float key=\"MusicOn\" value=\"1e39\"/>"
+              "<int key=\"preDay\" value=\"7x\"/><int key=\"dayLogIndex\" value=\"0x10\"/>"
+              "<int key=\"showQuality\" value=\"3\"/></preferences>");
+    EXPECT_EQ(Preferences::GetFloat("SoundOn", 1), 1);
+    EXPECT_EQ(Preferences::GetFloat("MusicOn", 1), 1);
+    EXPECT_EQ(Preferences::GetInt("preDay", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("dayLogIndex", 2), 2);
+    EXPECT_EQ(Preferences::GetInt("showQuality", 0), 3);
 }
 
 TEST(TextAssetsTest, LooksUpPathsWithoutExtensionAndStaysInsideTheFolder) {

@@ -1,0 +1,35 @@
+#include "content/LevelPagesFit.h"
+
+#include <algorithm>
+
+#include "content/UiKit.h"
+#include "platform/render/Screen.h"
+
+namespace tw {
+
+namespace {
+// Room kept for the arrows beside the pages.
+constexpr float kArrowRoom = 160;
+constexpr float kPagesY = 10;
+}  // namespace
+
+void LevelPagesFit::OnFrame() {
+    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+}
+
+void LevelPagesFit::Fit() {
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
+    const float scale = std::min(1.f, (UiKit::ScreenWidth() - kArrowRoom) / kPagesWidth);
+    // The cells' own places put the first page 25 units left of centre and the
+    // second 10 units right of it; the view is centred between the two.
+    if (SceneObject* view = pages.get()) {
+        view->transform().SetLocalPosition({7.5f * scale, kPagesY, 0});
+        view->transform().SetLocalScale({scale, scale, 1});
+    }
+    const float arrowX = (kPagesWidth / 2 + 20) * scale;
+    if (SceneObject* left = leftArrow.get()) left->transform().SetLocalPosition({-arrowX, kPagesY, 0});
+    if (SceneObject* right = rightArrow.get()) right->transform().SetLocalPosition({arrowX, kPagesY, 0});
+}
+
+}  // namespace tw

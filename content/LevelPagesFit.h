@@ -1,0 +1,25 @@
+#pragma once
+// Fits level selection's pages and their arrows into the screen's width, and
+// again whenever the screen changes size while the screen is open: narrower
+// screens show the pages smaller, so the arrows stay on screen.
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace tw {
+
+class LevelPagesFit : public Component {
+public:
+    // The pages are laid out for this many units, arrows included.
+    static constexpr float kPagesWidth = 1060;
+
+    Ref<SceneObject> pages, leftArrow, rightArrow;
+
+    void OnFrame() override;
+    void Fit();
+
+private:
+    int fittedWidth_ = 0, fittedHeight_ = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,112 @@
+// The game's own screens, built from their recipes on a headless world, at
+// the sizes a player's window may take.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <limits>
+
+#include "content/GameContent.h"
+#include "data/UserData.h"
+#include "flow/UIManager.h"
+#include "platform/app/Application.h"
+#include "platform/headless/OffscreenCanvas.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/platform/TempFolder.h"
+
+namespace tw {
+namespace {
+
+class ScreensTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    World world;
+
+    void SetUp() override {
+        DataFolder::SetPath(folder.path());
+        Preferences::Reload();
+        UserData::ResetInstance();
+        Application::Reset();
+        Application::SetHeadless(true);
+        Screen::SetSize(1280, 720);
+        GameContent::Register();
+        World::SetCurrent(&world);
+        world.LoadScene(GameContent::kFirstScene);
+        Frames(5);
+    }
+    void TearDown() override {
+        World::SetCurrent(nullptr);
+        Screen::SetSize(1280, 720);
+        Application::Reset();
+        Preferences::Reload();
+        UserData::ResetInstance();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(1.f / 60.f);
+    }
+    SceneObject& LevelScreen() {
+        UIManager::UIManagerScript->ShowGameLevelQuarn();
+        Frames(3);
+        return *UIManager::UIManagerScript->gameLevel;
+    }
+};
+
+TEST_F(ScreensTest, TheFrameRateReadoutStandsInTheOverlay) {
+    Frames(40);  // past one measuring interval
+    const auto& items = world.Service<ImmediateGui>().items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].rect.x, 200);
+    EXPECT_EQ(items[0].rect.y, 40);
+    EXPECT_EQ(items[0].rect.width, 200);
+    EXPECT_EQ(items[0].rect.height, 60);
+    float fps = 0;
+    const std::string& text = items[0].text;
+    std::from_chars(text.data(), text.data() + text.size(), fps);
+    EXPECT_NEAR(fps, 60, 3) << text;  // frames counted over half a second of real time
+}
+
+TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideThePurse) {
+    SceneObject& screen = LevelScreen();
+    SceneObject& purse = *screen.FindChild("bottomLeft/purse");
+    const float coinRight = purse.FindChild("coin")->transform().localPosition().x +
+                            purse.FindChild("coin")->FindComponent<Sprite>()->size.x / 2;
+    const float purseRight = purse.FindComponent<Sprite>()->size.x / 2;
+    for (const int gold : {0, 9999, 123456, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(gold);
+        UserData::Instance().player_gold_num = gold;
+        Frames(1);
+        OffscreenCanvas(1280, 720).Draw(world);  // measures the text
+        const SceneObject& readout = *purse.FindChild("gold");
+        const Label& label = *readout.FindComponent<Label>();
+        EXPECT_EQ(label.text, std::to_string(gold));
+        const Rect r = label.localRect();
+        const float x = readout.transform().localPosition().x;
+        EXPECT_GE(x + r.x, coinRight);
+        EXPECT_LE(x + r.x + r.width, purseRight);
+    }
+}
+
+TEST_F(ScreensTest, LevelSelectionFollowsTheWindowWhileOpen) {
+    SceneObject& screen = LevelScreen();
+    for (const auto [width, height] : {std::pair{900, 600}, std::pair{800, 900}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::SetSize(width, height);
+        Frames(2);
+        const float halfWidth = 360.f * width / height;
+        for (const char* arrow : {"LeftBtn", "RightBtn"}) {
+            const SceneObject& button = *screen.FindChild(arrow);
+            const float x = button.transform().localPosition().x;
+            const float half = button.FindComponent<Sprite>()->size.x / 2;
+            EXPECT_LE(std::abs(x) + half, halfWidth) << arrow;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tw
