@@ -177,11 +177,14 @@ void AddBorder(SceneObject& root, const GroundLook& look) {
 void AddFloor(SceneObject& root, const GroundLook& look, LayoutDice& dice) {
     const float size = 2 * Grounds::kHalfSize + 20;
     Look(root, Meshes::Plane(size, size), look.floor);
-    for (int i = 0; i < 9; ++i) {
-        const float w = dice.Between(8, 22), d = dice.Between(6, 18);
-        Look(root, Meshes::Plane(w, d), look.patch,
-             {dice.Between(-60, 60), 0.02f + 0.001f * static_cast<float>(i), dice.Between(-60, 60)},
-             Shading::Unlit);
+    // Worn and overgrown patches, so the ground shows how fast the tank goes.
+    for (int i = 0; i < 16; ++i) {
+        const float w = dice.Between(5, 14), d = dice.Between(4, 11);
+        const Color shade = LerpColor(look.floor, look.patch, dice.Between(0.45f, 0.8f));
+        SceneObject& patch = root.world().CreateObject("patch", &root);
+        patch.transform().SetLocalPosition({dice.Between(-70, 70), 0.02f + 0.001f * static_cast<float>(i), dice.Between(-70, 70)});
+        patch.transform().SetLocalEuler({0, dice.Between(0, 90), 0});
+        patch.Attach<MeshDrawable>(Meshes::Plane(w, d), Paint(shade, Shading::Unlit));
     }
 }
 
