@@ -21,10 +21,18 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            height >= 64 && width <= 8192 && height <= 8192;
 }
 
+// "L-S" with a level from 1 and a sub-level 1 to 3.
+bool ParseSubLevel(const std::string& text, int& level, int& subLevel) {
+    const std::size_t dash = text.find('-');
+    return dash != std::string::npos && ParseNumber(text.substr(0, dash), level) &&
+           ParseNumber(text.substr(dash + 1), subLevel) && level >= 1 && subLevel >= 1 && subLevel <= 3;
+}
+
 }  // namespace
 
 const char* LaunchOptions::Usage() {
-    return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--dt SECONDS]";
+    return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--dt SECONDS]\n"
+           "                 [--autopilot [--until-passed L-S] [--battles N] [--report FILE]]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -49,6 +57,15 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(o.script) || o.script.empty()) return refuse("--script needs a file (or - for standard input)");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return refuse("--data-dir needs a folder");
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--until-passed") {
+            if (!value(v) || !ParseSubLevel(v, o.untilLevel, o.untilSubLevel))
+                return refuse("--until-passed needs a sub-level LEVEL-SUBLEVEL, e.g. 1-3");
+        } else if (a == "--battles") {
+            if (!value(v) || !ParseNumber(v, o.battles) || o.battles < 1) return refuse("--battles needs a whole number above 0");
+        } else if (a == "--report") {
+            if (!value(o.report) || o.report.empty()) return refuse("--report needs a file");
         } else if (a == "--assets") {
             if (!value(o.assetsDir) || o.assetsDir.empty()) return refuse("--assets needs the folder that holds Config/");
         } else if (a == "--seed") {

@@ -17,6 +17,10 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     float frameTime = 1.f / 60.f;
+    bool autopilot = false;  // a bot plays
+    int untilLevel = 0, untilSubLevel = 0;  // --until-passed L-S: the bot stops once it is passed
+    int battles = 0;                        // --battles N: the bot stops after N battles
+    std::string report;                     // --report FILE: one CSV line a battle the bot played
 
     // The options, or nothing with `error` saying which argument is wrong.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

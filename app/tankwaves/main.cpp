@@ -10,9 +10,11 @@
 #include <sstream>
 
 #include "app/tankwaves/LaunchOptions.h"
+#include "autopilot/Autopilot.h"
 #include "content/GameContent.h"
 #include "content/TankContent.h"
 #include "platform/app/Application.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/headless/ScriptReader.h"
@@ -62,8 +64,20 @@ HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
     return hooks;
 }
 
-int RunHeadless(World& world, const LaunchOptions& options) {
+// With no script the bot plays until it is done, at most this much game time.
+constexpr float kAutopilotSeconds = 6 * 3600;
+
+int RunAutopilot(ScriptRunner& runner, const Autopilot& bot, const LaunchOptions& options) {
+    const long long frames = static_cast<long long>(kAutopilotSeconds / options.frameTime);
+    for (long long i = 0; i < frames && !bot.done() && !Application::quitRequested(); ++i) runner.Frame();
+    std::cout << "autopilot: " << bot.battlesPlayed() << " battles" << (bot.done() ? "" : ", stopped by the time limit")
+              << std::endl;
+    return bot.done() ? 0 : 1;
+}
+
+int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot) {
     ScriptRunner runner(world, options.frameTime, HooksFor(world, options), std::cout, std::cerr);
+    if (options.script.empty() && bot) return RunAutopilot(runner, *bot, options);
     if (options.script.empty()) {
         runner.Frames(static_cast<int>(kUnscriptedSeconds / options.frameTime));
         std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;
@@ -81,6 +95,19 @@ int RunHeadless(World& world, const LaunchOptions& options) {
         return 2;
     }
     return runner.Run(commands);
+}
+
+Autopilot::Options BotOptions(const LaunchOptions& options, std::ofstream& report) {
+    Autopilot::Options bot;
+    bot.untilLevel = options.untilLevel;
+    bot.untilSubLevel = options.untilSubLevel;
+    bot.battles = options.battles;
+    bot.onBattle = [&report](const BattleRecord& battle) {
+        std::cout << "battle " << battle.level << "-" << battle.subLevel << " try " << battle.attempt << ": "
+                  << (battle.won ? "won" : "lost") << " in " << static_cast<int>(battle.seconds) << " s" << std::endl;
+        if (report.is_open()) report << battle.Csv() << std::endl;
+    };
+    return bot;
 }
 
 }  // namespace
@@ -121,6 +148,19 @@ int main(int argc, char** argv) {
     World world;
     World::SetCurrent(&world);
     GameContent::AddDumpKeys(world);
+    std::unique_ptr<Autopilot> bot;
+    std::ofstream report;
+    if (options->autopilot) {
+        if (!options->report.empty()) {
+            report.open(options->report, std::ios::app);
+            if (!report) {
+                std::cerr << "tankwaves: cannot write the report " << options->report << std::endl;
+                return 2;
+            }
+        }
+        bot = std::make_unique<Autopilot>(world, BotOptions(*options, report));
+        FrameRunner::SetInputSource([&bot] { bot->BeforeFrame(); });
+    }
     int status = 0;
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
@@ -130,7 +170,7 @@ int main(int argc, char** argv) {
         status = window->Run(world);
     } else {
         world.LoadScene(GameContent::kFirstScene);
-        status = RunHeadless(world, *options);
+        status = RunHeadless(world, *options, bot.get());
     }
     Application::Quit();  // every way out runs the game's exit path
     return status;

@@ -6,7 +6,13 @@
 
 namespace tw {
 
+std::function<void()>& FrameRunner::InputSource() {
+    static std::function<void()> source;
+    return source;
+}
+
 void FrameRunner::RunFrame(World& world, float frameTime, float realElapsed) {
+    if (const auto& source = InputSource()) source();
     Input::BeginFrame();
     world.Step(frameTime, realElapsed);
     Preferences::Flush();

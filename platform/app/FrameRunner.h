@@ -3,6 +3,8 @@
 // frame's input, the world's step, then the preference store's pending write.
 // Drawing is the caller's.
 
+#include <functional>
+
 namespace tw {
 
 class World;
@@ -10,6 +12,11 @@ class World;
 class FrameRunner {
 public:
     static void RunFrame(World& world, float frameTime, float realElapsed = -1.f);
+    // Something that feeds input as a finger would (the autopilot), asked before every frame.
+    static void SetInputSource(std::function<void()> source) { InputSource() = std::move(source); }
+
+private:
+    static std::function<void()>& InputSource();
 };
 
 }  // namespace tw

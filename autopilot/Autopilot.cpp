@@ -1,0 +1,324 @@
+#include "autopilot/Autopilot.h"
+
+#include <cmath>
+
+#include "battle/ObjectBuffer.h"
+#include "data/LevelConfig.h"
+#include "data/MoneyPropConfig.h"
+#include "data/UserData.h"
+#include "enemies/NPC.h"
+#include "enemies/NPCManager.h"
+#include "flow/GameLevelQuarn.h"
+#include "flow/UIManager.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RayHit.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/WidgetTree.h"
+#include "player/PlayerManager.h"
+#include "player/ScrollCircle.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kUiPause = 20;             // frames between two taps on menus and shops
+constexpr int kResultPause = 90;         // frames the results panel takes to open
+constexpr float kTntKeepAway = 32;
+constexpr float kBossOrbit = 28;
+constexpr float kEnemyKeep = 20;
+constexpr float kStickReach = 60;        // stick units of deflection: full speed
+constexpr float kWallLook = 7;
+constexpr float kPickupSafety = 12;      // no enemy this near a pickup the bot goes for
+constexpr float kPickupReach = 40;
+constexpr int kCoinPool = 8, kRepairPool = 9;
+constexpr int kTnt = 5;
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+Vec3 Unit(Vec3 v) {
+    const float length = v.Length();
+    return length > 0 ? v * (1 / length) : Vec3::Zero();
+}
+
+int HeldProps(int propId) {
+    for (const auto& prop : UserData::Instance().user_props_list)
+        if (prop.prop_id == propId) return prop.num;
+    return 0;
+}
+
+// Taps that land on the stick's area or the top bar would press a widget there instead.
+bool ClearOfInterface(Vec2 p) {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (p.x <= 0 || p.y <= 0 || p.x >= w || p.y >= h) return false;
+    if (p.x < w * 0.45f && p.y < h * 0.65f) return false;
+    return p.y < h * 0.82f && p.x < w * 0.85f;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(World& world, Options options) : world_(world), options_(std::move(options)) {}
+
+void Autopilot::BeforeFrame() {
+    if (done_) return;
+    if (tapDown_) {
+        Input::FeedTouchUp(kTapFinger, lastTap_);
+        tapDown_ = false;
+    }
+    if (waitFrames_ > 0) --waitFrames_;
+    switch (UIManager::gameState) {
+        case GameState::GameMenu: LiftStick(); InMenus(); break;
+        case GameState::SelectLevel: LiftStick(); InLevelSelection(); break;
+        case GameState::run: InBattle(); break;
+        case GameState::GameWin: LiftStick(); OnResult(true); break;
+        case GameState::GameOver: LiftStick(); OnResult(false); break;
+        default: LiftStick(); break;
+    }
+}
+
+bool Autopilot::Tap(const std::string& widget) {
+    if (tapDown_) return false;
+    const std::optional<Vec2> at = world_.Service<WidgetTree>().FindWidgetCentre(widget);
+    if (!at) return false;
+    TapAt(*at);
+    return true;
+}
+
+void Autopilot::TapAt(Vec2 pixel) {
+    Input::FeedTouchDown(kTapFinger, pixel);
+    lastTap_ = pixel;
+    tapDown_ = true;
+}
+
+void Autopilot::InMenus() {
+    if (waitFrames_ == 0 && Tap("StartGame")) waitFrames_ = kUiPause;
+}
+
+void Autopilot::InLevelSelection() {
+    const UIManager* manager = UIManager::UIManagerScript;
+    if (waitFrames_ > 0 || !manager || !manager->gameLevel) return;
+    waitFrames_ = kUiPause;
+    const UserData& user = UserData::Instance();
+    if (manager->GoldShop) {
+        if (const auto button = ShopPolicy::NextUpgrade(user); button && Tap(*button)) return;
+        Input::FeedBackKey();
+        return;
+    }
+    if (manager->MoneyShop) {
+        if (const auto button = ShopPolicy::NextProp(user); button && Tap(*button)) return;
+        Input::FeedBackKey();
+        shoppedProps_ = true;
+        return;
+    }
+    if (!shoppedUpgrades_) {
+        shoppedUpgrades_ = true;
+        if (ShopPolicy::NextUpgrade(user) && Tap("GoldShop")) return;
+    }
+    if (!shoppedProps_) {
+        shoppedProps_ = true;
+        if (ShopPolicy::NextProp(user) && Tap("MoneyShop")) return;
+    }
+    const NextLevelAndSubLevel next =
+        LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
+    const int cell = (next.next_level_id - 1) * 3 + next.next_sub_level_id;
+    if (Tap("Cell" + std::to_string(cell))) return;
+    Tap("RightBtn");  // the cell is on the second page
+}
+
+void Autopilot::InBattle() {
+    const Transform* tank = PlayerManager::LiveTank();
+    if (!tank) {
+        LiftStick();
+        return;
+    }
+    if (!inBattle_) StartBattleRecord();
+    const Vec3 at = tank->worldPosition();
+    PickTarget(at);
+    UseProps(at);
+    Drive(ChooseDirection(at));
+}
+
+void Autopilot::StartBattleRecord() {
+    inBattle_ = true;
+    resultSeen_ = false;
+    shoppedUpgrades_ = shoppedProps_ = false;
+    const bool retry = battles_ > 0 && !record_.won && record_.level == GameLevelQuarn::current_level_id &&
+                       record_.subLevel == GameLevelQuarn::current_sub_level_id;
+    const int attempt = retry ? record_.attempt + 1 : 1;
+    record_ = BattleRecord{};
+    record_.level = GameLevelQuarn::current_level_id;
+    record_.subLevel = GameLevelQuarn::current_sub_level_id;
+    record_.attempt = attempt;
+    const PlayerAttribute& a = UserData::Instance().player_attribute;
+    for (int i = 0; i < 6; ++i) record_.upgrades[static_cast<std::size_t>(i)] = a.getAttributeLevelByPropId(11 + i);
+    battleStart_ = world_.clock().gameTime;
+}
+
+void Autopilot::OnResult(bool won) {
+    if (!resultSeen_ && inBattle_) {
+        resultSeen_ = true;
+        inBattle_ = false;
+        record_.won = won;
+        record_.seconds = world_.clock().gameTime - battleStart_;
+        record_.hpLeft = PlayerManager::playerHP;
+        record_.gold = PlayerManager::playerGoldNum;
+        ++battles_;
+        if (options_.onBattle) options_.onBattle(record_);
+        const UserData& user = UserData::Instance();
+        const bool passedTarget = options_.untilLevel > 0 &&
+                                  (user.max_passed_level_id > options_.untilLevel ||
+                                   (user.max_passed_level_id == options_.untilLevel &&
+                                    user.max_passed_sub_level_id >= options_.untilSubLevel));
+        if (passedTarget || (options_.battles > 0 && battles_ >= options_.battles)) done_ = true;
+        waitFrames_ = kResultPause;
+        return;
+    }
+    if (waitFrames_ > 0) return;
+    waitFrames_ = kUiPause;
+    if (won ? Tap("NextLevel") : Tap("Restart")) return;
+    Tap("Return");
+}
+
+void Autopilot::Drive(Vec3 direction) {
+    const ScrollCircle* stick = ScrollCircle::Instance;
+    if (!stick || direction.SqrLength() <= 0) {
+        LiftStick();
+        return;
+    }
+    const Vec2 rest{stick->StartPos.x, stick->StartPos.y};
+    if (!stickDown_) {
+        Input::FeedTouchDown(kStickFinger, ScrollCircle::PixelOf(rest));
+        stickDown_ = true;
+        return;
+    }
+    const Vec3 d = Unit(direction);
+    Input::FeedTouchMove(kStickFinger, ScrollCircle::PixelOf({rest.x + d.x * kStickReach, rest.y + d.z * kStickReach}));
+}
+
+void Autopilot::LiftStick() {
+    if (!stickDown_) return;
+    const Touch* held = Input::FindTouch(kStickFinger);
+    Input::FeedTouchUp(kStickFinger, held ? held->position : Vec2{});
+    stickDown_ = false;
+}
+
+Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
+    const double now = world_.clock().gameTime;
+    if (now >= nextStrafeChange_) {
+        // A player changes the way they circle now and then.
+        strafeSign_ = Random::Int(0, 2) == 0 ? -1.f : 1.f;
+        nextStrafeChange_ = now + Random::Float(3, 6);
+    }
+    Vec3 want = Vec3::Zero();
+    const NPC* nearest = nullptr;
+    float nearestDistance = 1e9f;
+    bool tntNear = false;
+    for (int i = 0; i < NPCManager::kSlots; ++i) {
+        if (!NPCManager::IsSlotTaken(i)) continue;
+        const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
+        const Vec3 away = Flat(tank - enemy.transform().worldPosition());
+        const float d = std::max(away.Length(), 0.1f);
+        const Vec3 radial = away * (1 / d);
+        const Vec3 around{-radial.z * strafeSign_, 0, radial.x * strafeSign_};
+        if (d < nearestDistance) nearestDistance = d, nearest = &enemy;
+        if (enemy.npc_id == kTnt) {
+            if (d < kTntKeepAway) want = want + radial * ((kTntKeepAway - d) / 4), tntNear = true;
+        } else if (enemy.boss == 1) {
+            if (d < 45) want = want + around + radial * ((kBossOrbit - d) / 10);
+        } else if (d < kEnemyKeep) {
+            want = want + radial * ((kEnemyKeep - d) / 8) + around * 0.5f;
+        }
+    }
+    if (!tntNear)
+        if (const auto pickup = SafePickup(tank)) want = want + Unit(Flat(*pickup - tank)) * 1.5f;
+    if (want.SqrLength() < 0.01f && nearest && nearestDistance > 26)
+        want = Unit(Flat(nearest->transform().worldPosition() - tank));  // bring it into range
+    return AvoidWalls(tank, Unit(want));
+}
+
+Vec3 Autopilot::AvoidWalls(const Vec3& tank, Vec3 direction) const {
+    if (direction.SqrLength() <= 0) return direction;
+    auto blocked = [&](const Vec3& d) {
+        RayHit hit;
+        return Physics::CastRay({tank.x, 0.5f, tank.z}, d, hit, kWallLook) && hit.collider &&
+               hit.collider->owner().HasTag("newwall");
+    };
+    if (!blocked(direction)) return direction;
+    for (const float turn : {45.f, -45.f, 90.f, -90.f, 135.f, -135.f}) {
+        const Vec3 d = Quat::AngleAxis(turn * strafeSign_, Vec3::Up()) * direction;
+        if (!blocked(d)) return d;
+    }
+    return direction * -1.f;
+}
+
+const NPC* Autopilot::MostDangerous(const Vec3& tank) const {
+    const NPC* best = nullptr;
+    float bestScore = -1e9f;
+    for (int i = 0; i < NPCManager::kSlots; ++i) {
+        if (!NPCManager::IsSlotTaken(i)) continue;
+        const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
+        if (!enemy.inScreen) continue;
+        const float d = Flat(tank - enemy.transform().worldPosition()).Length();
+        const float score = (enemy.npc_id == kTnt && d < kTntKeepAway + 5 ? 1000.f : enemy.boss == 1 ? 500.f : 100.f) - d;
+        if (score > bestScore) bestScore = score, best = &enemy;
+    }
+    return best;
+}
+
+void Autopilot::PickTarget(const Vec3& tank) {
+    if (tapDown_ || world_.clock().frameCount % 15 != 0) return;
+    const NPC* enemy = MostDangerous(tank);
+    const Camera* camera = Camera::FindByRole(CameraRole::Main);
+    if (!enemy || !camera || PlayerManager::Target() == &enemy->transform()) return;
+    const Vec3 p = camera->WorldToScreen(enemy->transform().worldPosition());
+    if (ClearOfInterface({p.x, p.y})) TapAt({p.x, p.y});
+}
+
+void Autopilot::UseProps(const Vec3& tank) {
+    if (tapDown_ || waitFrames_ > 0) return;
+    if (PlayerManager::playerHP < 40 && HeldProps(MoneyPropConfig::FixBox) > 0 && Tap("FixBox")) {
+        waitFrames_ = 60;
+        return;
+    }
+    if (UIManager::shieldProp > 0 || HeldProps(MoneyPropConfig::Shield) <= 0 || PlayerManager::playerHP >= 75) return;
+    for (int i = 0; i < NPCManager::kSlots; ++i) {
+        if (!NPCManager::IsSlotTaken(i)) continue;
+        const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
+        if (enemy.boss == 1 && Flat(tank - enemy.transform().worldPosition()).Length() < enemy.stopDistance + 2) {
+            if (Tap("Shield")) waitFrames_ = 60;
+            return;
+        }
+    }
+}
+
+std::optional<Vec3> Autopilot::SafePickup(const Vec3& tank) const {
+    const ObjectBuffer* pools = ObjectBuffer::objectBuffer;
+    if (!pools) return std::nullopt;
+    std::optional<Vec3> best;
+    float bestDistance = kPickupReach;
+    const int wanted[] = {PlayerManager::playerHP < 80 ? kRepairPool : kCoinPool, kCoinPool};
+    for (const int pool : wanted) {
+        if (pool >= static_cast<int>(pools->buffer.size())) continue;
+        for (const auto& member : pools->buffer[static_cast<std::size_t>(pool)].objects) {
+            const SceneObject* pickup = member.get();
+            if (!pickup || !pickup->isActive()) continue;
+            const Vec3 at = pickup->transform().worldPosition();
+            const float d = Flat(at - tank).Length();
+            if (d >= bestDistance) continue;
+            bool safe = true;
+            for (int i = 0; i < NPCManager::kSlots && safe; ++i)
+                if (NPCManager::IsSlotTaken(i))
+                    safe = Flat(at - NPCManager::SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition())
+                               .Length() > kPickupSafety;
+            if (safe) best = at, bestDistance = d;
+        }
+        if (best) return best;
+    }
+    return best;
+}
+
+}  // namespace tw

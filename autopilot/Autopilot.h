@@ -1,0 +1,81 @@
+#pragma once
+// A bot that plays the game with nothing but what a player has: a finger on
+// the movement stick, taps on enemies, the prop buttons, and the buttons of
+// the menus, results and shops, all fed through the same input layer as a
+// finger. It plays the campaign in order, retries a lost battle, and between
+// battles spends its gold by a simple policy. Its choices come from the game's
+// one random source, so a seed gives one run.
+//
+// Each frame, before the frame runs, it looks at the state and decides:
+//   main menu       → "StartGame"
+//   level selection → buy (see ShopPolicy), then the first sub-level not passed
+//   battle          → drive, pick the most dangerous enemy, use props
+//   results         → "NextLevel" after a win, "Restart" after a defeat
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "autopilot/BattleRecord.h"
+#include "autopilot/ShopPolicy.h"
+#include "platform/core/Vec.h"
+
+namespace tw {
+
+class NPC;
+class World;
+
+class Autopilot {
+public:
+    struct Options {
+        int untilLevel = 0, untilSubLevel = 0;  // stop once this sub-level is passed; 0: never
+        int battles = 0;                        // stop after this many battles; 0: never
+        std::function<void(const BattleRecord&)> onBattle;
+    };
+
+    static constexpr int kStickFinger = 7;
+    static constexpr int kTapFinger = 6;
+
+    Autopilot(World& world, Options options);
+
+    // Feeds this frame's inputs; call before each frame.
+    void BeforeFrame();
+    bool done() const { return done_; }
+    int battlesPlayed() const { return battles_; }
+
+private:
+    void InMenus();
+    void InLevelSelection();
+    void InBattle();
+    void OnResult(bool won);
+    bool Tap(const std::string& widget);
+    void TapAt(Vec2 pixel);
+    void Drive(Vec3 direction);
+    void LiftStick();
+    Vec3 ChooseDirection(const Vec3& tank);
+    Vec3 AvoidWalls(const Vec3& tank, Vec3 direction) const;
+    const NPC* MostDangerous(const Vec3& tank) const;
+    void PickTarget(const Vec3& tank);
+    void UseProps(const Vec3& tank);
+    std::optional<Vec3> SafePickup(const Vec3& tank) const;
+    void StartBattleRecord();
+
+    World& world_;
+    Options options_;
+    ShopPolicy shop_;
+    bool done_ = false;
+    bool tapDown_ = false;
+    Vec2 lastTap_;
+    bool shoppedUpgrades_ = false, shoppedProps_ = false;
+    bool stickDown_ = false;
+    int waitFrames_ = 0;
+    int battles_ = 0;
+    float strafeSign_ = 1;
+    double nextStrafeChange_ = 0;
+    double battleStart_ = 0;
+    bool inBattle_ = false;
+    bool resultSeen_ = false;
+    BattleRecord record_;
+};
+
+}  // namespace tw
