@@ -64,6 +64,17 @@ bool OffscreenCanvas::Shot(World& world, int width, int height, const std::strin
     return canvas.SavePng(path);
 }
 
+bool OffscreenCanvas::SavePng(const Texture& picture, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels()), picture.width(),
+                                                              picture.height(), 32, picture.width() * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    const bool written = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!written) Log::Error("cannot write " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return written;
+}
+
 std::unique_ptr<Texture> OffscreenCanvas::LoadPng(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;

@@ -37,6 +37,8 @@ public:
 
     // Draws `world` at width × height and writes it to `path`; false on failure.
     static bool Shot(World& world, int width, int height, const std::string& path);
+    // Writes a texture (a chart drawn by a painter, say) as a PNG; false on failure.
+    static bool SavePng(const Texture& picture, const std::string& path);
     // A PNG file as a texture; null when it cannot be read.
     static std::unique_ptr<Texture> LoadPng(const std::string& path);
 

@@ -1,0 +1,132 @@
+// tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S]: plays the
+// campaign with the autopilot from a fresh save, once per seed, in parallel
+// processes of the game, and writes what the runs add up to: balance.md,
+// balance.csv and balance.png in DIR. Exit 0 when every seed passed the
+// campaign (or L-S), 1 when one did not, 2 for a wrong option.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "autopilot/BalanceReport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    int seeds = 8;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    fs::path out = "balance";
+    std::string until = "8-3";
+};
+
+bool ParseCount(const std::string& text, int& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size() && out >= 1;
+}
+
+bool Parse(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--seeds" && hasValue && ParseCount(argv[i + 1], o.seeds)) ++i;
+        else if (a == "--jobs" && hasValue && ParseCount(argv[i + 1], o.jobs)) ++i;
+        else if (a == "--out" && hasValue) o.out = argv[++i];
+        else if (a == "--until" && hasValue) o.until = argv[++i];
+        else {
+            error = "cannot read the option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The game beside this program.
+fs::path GameProgram() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return (ec ? fs::path(".") : self.parent_path()) / "tankwaves";
+}
+
+pid_t StartRun(const fs::path& game, const Options& o, int seed) {
+    const fs::path folder = o.out / "runs" / std::to_string(seed);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    std::vector<std::string> args = {game.string(), "--headless", "--autopilot", "--seed", std::to_string(seed),
+                                     "--data-dir", (folder / "data").string(), "--until-passed", o.until,
+                                     "--report", (folder / "battles.csv").string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (folder / "run.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string error;
+    if (!Parse(argc, argv, o, error)) {
+        std::cerr << "tankwaves-balance: " << error
+                  << "\nusage: tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S]" << std::endl;
+        return 2;
+    }
+    const fs::path game = GameProgram();
+    std::map<pid_t, int> running;
+    int next = 1, failed = 0;
+    while (next <= o.seeds || !running.empty()) {
+        while (next <= o.seeds && static_cast<int>(running.size()) < o.jobs) {
+            const pid_t pid = StartRun(game, o, next);
+            if (pid < 0) {
+                std::cerr << "tankwaves-balance: cannot start " << game << std::endl;
+                return 2;
+            }
+            running[pid] = next++;
+        }
+        int status = 0;
+        const pid_t done = waitpid(-1, &status, 0);
+        if (done < 0) break;
+        const int seed = running[done];
+        running.erase(done);
+        const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!passed) ++failed;
+        std::cout << "seed " << seed << (passed ? ": passed " + o.until : ": did not pass " + o.until) << std::endl;
+    }
+    tw::BalanceReport report;
+    for (int seed = 1; seed <= o.seeds; ++seed)
+        report.AddSeed(tw::BalanceReport::ReadRuns(ReadWhole(o.out / "runs" / std::to_string(seed) / "battles.csv")));
+    std::ofstream(o.out / "balance.md") << report.Markdown();
+    std::ofstream(o.out / "balance.csv") << report.Csv();
+    if (!report.Chart((o.out / "balance.png").string())) std::cerr << "tankwaves-balance: the chart was not written" << std::endl;
+    std::cout << report.Markdown();
+    return failed ? 1 : 0;
+}
