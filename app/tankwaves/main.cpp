@@ -11,6 +11,7 @@
 
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
+#include "battle/ObjectBuffer.h"
 #include "content/GameContent.h"
 #include "content/TankContent.h"
 #include "platform/app/Application.h"
@@ -97,6 +98,14 @@ int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot
     return runner.Run(commands);
 }
 
+// The process's resident memory, from the kernel; 0 where it does not say.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
 Autopilot::Options BotOptions(const LaunchOptions& options, std::ofstream& report) {
     Autopilot::Options bot;
     bot.untilLevel = options.untilLevel;
@@ -104,7 +113,9 @@ Autopilot::Options BotOptions(const LaunchOptions& options, std::ofstream& repor
     bot.battles = options.battles;
     bot.onBattle = [&report](const BattleRecord& battle) {
         std::cout << "battle " << battle.level << "-" << battle.subLevel << " try " << battle.attempt << ": "
-                  << (battle.won ? "won" : "lost") << " in " << static_cast<int>(battle.seconds) << " s" << std::endl;
+                  << (battle.won ? "won" : "lost") << " in " << static_cast<int>(battle.seconds)
+                  << " s; pool copies " << ObjectBuffer::ExtraCopies() << "; memory " << ResidentKilobytes() << " kB"
+                  << std::endl;
         if (report.is_open()) report << battle.Csv() << std::endl;
     };
     return bot;
