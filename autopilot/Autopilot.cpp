@@ -70,6 +70,11 @@ void Autopilot::BeforeFrame() {
         tapDown_ = false;
     }
     if (waitFrames_ > 0) --waitFrames_;
+    // The window shows house advertisements over the screens; a player skips them.
+    if (waitFrames_ == 0 && Tap("SkipAd")) {
+        waitFrames_ = kUiPause;
+        return;
+    }
     switch (UIManager::gameState) {
         case GameState::GameMenu: LiftStick(); InMenus(); break;
         case GameState::SelectLevel: LiftStick(); InLevelSelection(); break;

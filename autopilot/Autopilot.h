@@ -7,6 +7,7 @@
 // one random source, so a seed gives one run.
 //
 // Each frame, before the frame runs, it looks at the state and decides:
+//   an advertisement → "SkipAd"
 //   main menu       → "StartGame"
 //   level selection → buy (see ShopPolicy), then the first sub-level not passed
 //   battle          → drive, pick the most dangerous enemy, use props

@@ -56,7 +56,7 @@ void StartScene::Build(World& world) {
     FillSlots(manager);
 
     auto service = std::make_unique<LocalAdService>();
-    if (!Application::isHeadless()) service->SetPresenter(&HouseAdPresenter::Instance());
+    if (Application::showsHouseAds()) service->SetPresenter(&HouseAdPresenter::Instance());
     world.CreateObject("AdBridge").Attach<AdBridge>(std::move(service));
 }
 

@@ -32,7 +32,8 @@ bool ParseSubLevel(const std::string& text, int& level, int& subLevel) {
 
 const char* LaunchOptions::Usage() {
     return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--dt SECONDS]\n"
-           "                 [--autopilot [--until-passed L-S] [--battles N] [--report FILE]]";
+           "                 [--autopilot [--until-passed L-S] [--battles N] [--report FILE]]\n"
+           "                 [--record FILE] [--frames N] [--house-ads]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -66,6 +67,12 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(v) || !ParseNumber(v, o.battles) || o.battles < 1) return refuse("--battles needs a whole number above 0");
         } else if (a == "--report") {
             if (!value(o.report) || o.report.empty()) return refuse("--report needs a file");
+        } else if (a == "--house-ads") {
+            o.houseAds = true;
+        } else if (a == "--record") {
+            if (!value(o.record) || o.record.empty()) return refuse("--record needs a file");
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return refuse("--frames needs a whole number above 0");
         } else if (a == "--assets") {
             if (!value(o.assetsDir) || o.assetsDir.empty()) return refuse("--assets needs the folder that holds Config/");
         } else if (a == "--seed") {

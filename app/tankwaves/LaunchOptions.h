@@ -21,6 +21,9 @@ struct LaunchOptions {
     int untilLevel = 0, untilSubLevel = 0;  // --until-passed L-S: the bot stops once it is passed
     int battles = 0;                        // --battles N: the bot stops after N battles
     std::string report;                     // --report FILE: one CSV line a battle the bot played
+    std::string record;                     // --record FILE: write the game played as a headless script
+    bool houseAds = false;                  // --house-ads: headless shows them as the window does (replays)
+    long long frames = 0;                   // --frames N: leave after N frames; 0: never
 
     // The options, or nothing with `error` saying which argument is wrong.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -19,7 +19,9 @@
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/headless/ScriptReader.h"
+#include "platform/headless/ScriptRecorder.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/headless/StateDump.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlWindowLoop.h"
@@ -98,6 +100,17 @@ int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot
     return runner.Run(commands);
 }
 
+// The options a recording needs to replay as it was played.
+std::string ReplayArgs(const LaunchOptions& options, unsigned seed) {
+    const bool adsShown = Application::showsHouseAds();
+    std::ostringstream args;
+    args.precision(9);  // the frame time must read back as the same float
+    args << "--seed " << seed << " --size " << options.width << "x" << options.height << " --dt " << options.frameTime;
+    if (!options.assetsDir.empty()) args << " --assets " << options.assetsDir;
+    if (adsShown) args << " --house-ads";
+    return args.str();
+}
+
 // The process's resident memory, from the kernel; 0 where it does not say.
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
@@ -142,7 +155,8 @@ int main(int argc, char** argv) {
         }
         TextAssets::SetRoot(options->assetsDir);
     }
-    Random::Seed(options->seed.value_or(static_cast<unsigned>(std::time(nullptr))));
+    const unsigned seed = options->seed.value_or(static_cast<unsigned>(std::time(nullptr)));
+    Random::Seed(seed);
     Screen::SetSize(options->width, options->height);
 
     std::unique_ptr<SdlWindowLoop> window;
@@ -154,6 +168,7 @@ int main(int argc, char** argv) {
         }
     }
     Application::SetHeadless(!window);
+    Application::SetHouseAdsHeadless(options->houseAds);
 
     GameContent::Register();
     World world;
@@ -170,8 +185,23 @@ int main(int argc, char** argv) {
             }
         }
         bot = std::make_unique<Autopilot>(world, BotOptions(*options, report));
-        FrameRunner::SetInputSource([&bot] { bot->BeforeFrame(); });
     }
+    std::unique_ptr<ScriptRecorder> recorder;
+    if (!options->record.empty()) {
+        recorder = std::make_unique<ScriptRecorder>(options->record, ReplayArgs(*options, seed));
+        if (!recorder->ok()) {
+            std::cerr << "tankwaves: cannot write the recording " << options->record << std::endl;
+            return 2;
+        }
+        // A recording replays exactly only at a fixed frame time.
+        if (window) window->SetFixedFrameTime(options->frameTime);
+    }
+    long long framesRun = 0;
+    FrameRunner::SetInputSource([&] {
+        if (bot) bot->BeforeFrame();
+        if (recorder) recorder->BeforeFrame();
+        if (options->frames > 0 && ++framesRun > options->frames) Application::Quit();
+    });
     int status = 0;
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
@@ -184,5 +214,10 @@ int main(int argc, char** argv) {
         status = RunHeadless(world, *options, bot.get());
     }
     Application::Quit();  // every way out runs the game's exit path
+    if (recorder) {
+        recorder->Finish();
+        std::cout << StateDump::Json() << std::endl;
+    }
+    FrameRunner::SetInputSource(nullptr);
     return status;
 }

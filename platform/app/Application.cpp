@@ -29,9 +29,10 @@ void Application::AddPauseHandler(std::function<void(bool)> handler) {
 }
 
 void Application::Reset() {
-    const bool headless = Current().headless;
+    const State kept = Current();
     Current() = State{};
-    Current().headless = headless;
+    Current().headless = kept.headless;
+    Current().houseAdsHeadless = kept.houseAdsHeadless;
 }
 
 bool Application::isHeadless() { return Current().headless; }

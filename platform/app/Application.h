@@ -22,11 +22,16 @@ public:
 
     static bool isHeadless();
     static void SetHeadless(bool headless);
+    // Whether the house advertisements show: in the window, and headless when a
+    // replay of a game recorded in the window asks for them.
+    static bool showsHouseAds() { return !Current().headless || Current().houseAdsHeadless; }
+    static void SetHouseAdsHeadless(bool on) { Current().houseAdsHeadless = on; }
 
 private:
     struct State {
         bool quitRequested = false;
         bool headless = false;
+        bool houseAdsHeadless = false;
         std::vector<std::function<void()>> handlers;
         std::vector<std::function<void(bool)>> pauseHandlers;
     };

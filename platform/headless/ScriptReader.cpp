@@ -113,6 +113,21 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
         else if (w[2] == "move") c.touch = TouchAction::Move;
         else if (w[2] == "up") c.touch = TouchAction::Up;
         else return fail("touch takes ID down|move|up X Y");
+    } else if (verb == "input") {
+        // Feeds one input the way a recording wrote it, without running a frame.
+        c.verb = ScriptVerb::Input;
+        const std::string what = args >= 1 ? w[1] : "";
+        if (what == "touch" && args == 5 && ParseInt(w[2], c.count) && ParseFloat(w[4], c.x) && ParseFloat(w[5], c.y) &&
+            (w[3] == "down" || w[3] == "move" || w[3] == "up" || w[3] == "cancel")) {
+            c.touch = w[3] == "down" ? TouchAction::Down : w[3] == "move" ? TouchAction::Move
+                    : w[3] == "up"   ? TouchAction::Up   : TouchAction::Cancel;
+        } else if (what == "back" && args == 1) {
+            c.touch = TouchAction::BackKey;
+        } else if (what == "keys" && args == 3 && ParseFloat(w[2], c.x) && ParseFloat(w[3], c.y)) {
+            c.touch = TouchAction::StickKeys;
+        } else {
+            return fail("input takes touch ID down|move|up|cancel X Y, back, or keys DX DY");
+        }
     } else if (verb == "click") {
         c.verb = ScriptVerb::Click;
         if (args != 1) return fail("click takes one object NAME");

@@ -11,8 +11,9 @@
 
 namespace tw {
 
-enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Shot, Dump, Expect, Quit };
-enum class TouchAction { Down, Move, Up };
+enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Shot, Dump, Expect, Quit, Input };
+// What an `input` line feeds (touch actions also serve `touch`).
+enum class TouchAction { Down, Move, Up, Cancel, BackKey, StickKeys };
 
 struct ScriptCommand {
     int line = 0;

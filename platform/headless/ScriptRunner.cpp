@@ -49,11 +49,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case ScriptVerb::Expect: return Expect(c);
         case ScriptVerb::Tap: Tap({c.x, c.y}); return true;
         case ScriptVerb::Touch:
-            if (c.touch == TouchAction::Down) Input::FeedTouchDown(c.count, {c.x, c.y});
-            else if (c.touch == TouchAction::Move) Input::FeedTouchMove(c.count, {c.x, c.y});
-            else Input::FeedTouchUp(c.count, {c.x, c.y});
+            Feed(c);
             Frame();
             return true;
+        case ScriptVerb::Input: Feed(c); return true;
         case ScriptVerb::Click: return Click(c);
         case ScriptVerb::Key:
             Input::FeedBackKey();
@@ -84,6 +83,17 @@ bool ScriptRunner::Expect(const ScriptCommand& c) {
     if (!DumpValueMatches(actual, c.compare, c.value))
         return Fail(c, "\"" + c.key + "\" is " + actual + ", not " + Wanted(c));
     return true;
+}
+
+void ScriptRunner::Feed(const ScriptCommand& c) {
+    switch (c.touch) {
+        case TouchAction::Down: Input::FeedTouchDown(c.count, {c.x, c.y}); break;
+        case TouchAction::Move: Input::FeedTouchMove(c.count, {c.x, c.y}); break;
+        case TouchAction::Up: Input::FeedTouchUp(c.count, {c.x, c.y}); break;
+        case TouchAction::Cancel: Input::FeedTouchCancel(c.count); break;
+        case TouchAction::BackKey: Input::FeedBackKey(); break;
+        case TouchAction::StickKeys: Input::FeedStickKeys({c.x, c.y}); break;
+    }
 }
 
 void ScriptRunner::Tap(Vec2 pixel) {

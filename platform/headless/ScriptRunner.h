@@ -44,6 +44,7 @@ private:
     bool Stick(const ScriptCommand& c);
     bool Shot(const ScriptCommand& c);
     void Tap(Vec2 pixel);
+    void Feed(const ScriptCommand& c);
     bool Fail(const ScriptCommand& c, const std::string& why);
     int FramesFor(float seconds) const;
 

@@ -22,9 +22,25 @@ void Input::FeedTouchDown(int touchId, Vec2 pixel) { Queue({EventKind::Down, tou
 void Input::FeedTouchMove(int touchId, Vec2 pixel) { Queue({EventKind::Move, touchId, pixel}); }
 void Input::FeedTouchUp(int touchId, Vec2 pixel) { Queue({EventKind::Up, touchId, pixel}); }
 void Input::FeedTouchCancel(int touchId) { Queue({EventKind::Cancel, touchId, {}}); }
-void Input::FeedBackKey() { backPending_ = true; }
 
-void Input::Queue(const Event& event) { queue_.push_back(event); }
+void Input::FeedBackKey() {
+    backPending_ = true;
+    if (observer_) observer_({FedInput::Kind::BackKey, 0, {}});
+}
+
+void Input::FeedStickKeys(Vec2 held) {
+    if (held.x == stickKeys_.x && held.y == stickKeys_.y) return;
+    stickKeys_ = held;
+    if (observer_) observer_({FedInput::Kind::StickKeys, 0, held});
+}
+
+void Input::Queue(const Event& event) {
+    queue_.push_back(event);
+    if (!observer_) return;
+    static constexpr FedInput::Kind kKinds[] = {FedInput::Kind::TouchDown, FedInput::Kind::TouchMove,
+                                                FedInput::Kind::TouchUp, FedInput::Kind::TouchCancel};
+    observer_({kKinds[static_cast<int>(event.kind)], event.touchId, event.pixel});
+}
 
 Touch* Input::Find(int touchId) {
     for (Touch& t : touches_)

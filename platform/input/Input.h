@@ -9,6 +9,7 @@
 // pixels with the origin at the bottom left, y up.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Vec.h"
@@ -22,6 +23,14 @@ struct Touch {
     TouchPhase phase = TouchPhase::Down;
     Vec2 position;
     Vec2 delta;   // since the previous frame
+};
+
+// One input a backend fed, as it was fed: a recording replays these.
+struct FedInput {
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, BackKey, StickKeys };
+    Kind kind = Kind::TouchDown;
+    int touchId = 0;
+    Vec2 at;  // the pixel of a touch, the held direction of the keys
 };
 
 class Input {
@@ -46,8 +55,11 @@ public:
     static void FeedBackKey();
     // The direction keys held now, each axis −1, 0 or 1 (x right, y up); the
     // movement stick follows them while no finger holds it.
-    static void FeedStickKeys(Vec2 held) { stickKeys_ = held; }
+    static void FeedStickKeys(Vec2 held);
     static Vec2 stickKeys() { return stickKeys_; }
+
+    // Hears every input fed from now on (a recorder); null to stop.
+    static void SetFeedObserver(std::function<void(const FedInput&)> observer) { observer_ = std::move(observer); }
 
     static void BeginFrame();
     // Forget every touch and queued event (tests, scene restarts).
@@ -72,6 +84,7 @@ private:
     static inline bool backPending_ = false;
     static inline bool backReleased_ = false;
     static inline Vec2 stickKeys_;
+    static inline std::function<void(const FedInput&)> observer_;
 };
 
 }  // namespace tw

@@ -133,7 +133,8 @@ int SdlWindowLoop::Run(World& world) {
         if (!running_) break;
         const double elapsed = Seconds(frameStart - last);
         last = frameStart;
-        FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
+        if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
+        else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
         if (audio_->ok()) audio_->StartReadyVoices();
         frame_->Draw(world, *canvas_);
         if (!screenshotPath_.empty()) {

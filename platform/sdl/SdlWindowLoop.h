@@ -41,6 +41,8 @@ public:
     // Ends the loop after the current frame (the game's own exit buttons), without onQuit.
     void Quit() { running_ = false; }
     void ToggleFullscreen();
+    // Every frame advances by this much game time whatever the clock says (while recording); 0: the clock.
+    void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
 
     // Writes the next frame, as drawn, to a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<FrameRenderer> frame_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    float fixedFrameTime_ = 0;
     bool running_ = false;
     std::string screenshotPath_;
 };
