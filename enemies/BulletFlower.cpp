@@ -29,6 +29,7 @@ void BulletFlower::OnFrame() {
     const Parameter* p = Current();
     if (!p) return;
     const double now = world().clock().gameTime;
+    endedThisFrame_ = false;
     if (stage_ != Stage::Idle) RunCycle(*p, now);
     if (!switchedOn_) return;
     if (_isShoot && (p->fireType == 0 || p->fireType == 1)) StartCycle(*p);
@@ -37,8 +38,11 @@ void BulletFlower::OnFrame() {
 
 void BulletFlower::StartCycle(const Parameter& p) {
     _isShoot = false;
+    // A cycle that follows the last one starts where that one ended, so the period does not drift by a frame a cycle.
+    const double now = world().clock().gameTime;
+    const double start = endedThisFrame_ ? stageEnds_ : now;
     stage_ = Stage::Delay;
-    stageEnds_ = world().clock().gameTime + p.fireTime;
+    stageEnds_ = start + p.fireTime;
     volleysLeft_ = p.fireType == 1 ? p.shootNum : 1;
 }
 
@@ -66,6 +70,7 @@ void BulletFlower::RunCycle(const Parameter& p, double now) {
             case Stage::Pause:
                 stage_ = Stage::Idle;
                 _isShoot = true;
+                endedThisFrame_ = true;
                 break;
             case Stage::Idle: break;
         }

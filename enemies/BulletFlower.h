@@ -52,6 +52,7 @@ private:
     bool switchedOn_ = false;
     Stage stage_ = Stage::Idle;
     double stageEnds_ = 0;
+    bool endedThisFrame_ = false;
     std::int32_t volleysLeft_ = 0;
     int shotsFired_ = 0;
 };
