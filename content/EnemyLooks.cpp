@@ -31,15 +31,15 @@ struct OrdinaryLook {
 const OrdinaryLook& OrdinaryLookOf(int kind) {
     static const OrdinaryLook looks[] = {
         // 1 light: small and orange, one short gun
-        {{2.6f, 0.7f, 3.4f}, Color::Rgb(0xf08a24), Color::Rgb(0x4a2e16), Color::Rgb(0xffb866), 0.8f, true, 1, 0, 1.8f, 0.28f},
+        {{2.8f, 0.7f, 3.6f}, Color::Rgb(0xf08a24), Color::Rgb(0x4a2e16), Color::Rgb(0xffb866), 0.8f, true, 1, 0, 1.8f, 0.28f},
         // 2 medium: red, twin guns side by side
-        {{3.2f, 0.8f, 4.2f}, Color::Rgb(0xd63a2f), Color::Rgb(0x3e1814), Color::Rgb(0xf0705a), 1.0f, false, 2, 0, 2.2f, 0.3f},
+        {{3.4f, 0.8f, 4.4f}, Color::Rgb(0xd63a2f), Color::Rgb(0x3e1814), Color::Rgb(0xf0705a), 1.0f, false, 2, 0, 2.2f, 0.3f},
         // 3 heavy: big, dark wine-red, three fanned guns
-        {{4.0f, 1.0f, 5.2f}, Color::Rgb(0x8a2634), Color::Rgb(0x1a1618), Color::Rgb(0x34282c), 1.3f, false, 3, 16, 2.6f, 0.4f},
+        {{4.4f, 1.0f, 5.6f}, Color::Rgb(0x8a2634), Color::Rgb(0x1a1618), Color::Rgb(0x34282c), 1.3f, false, 3, 16, 2.6f, 0.4f},
         // 4 mine layer: low, wide, yellow and black, four guns around a spinning turret
-        {{3.6f, 0.6f, 3.8f}, Color::Rgb(0xf2c230), Color::Rgb(0x1c1c1c), Color::Rgb(0x262626), 1.0f, true, 4, 90, 1.3f, 0.3f},
+        {{3.8f, 0.6f, 4.0f}, Color::Rgb(0xf2c230), Color::Rgb(0x1c1c1c), Color::Rgb(0x262626), 1.0f, true, 4, 90, 1.3f, 0.3f},
         // 5 TNT: white, with its red charge in place of a turret
-        {{2.8f, 0.7f, 3.4f}, Color::Rgb(0xece6da), Color::Rgb(0x363636), Color::Rgb(0xe0201c), 0, false, 0, 0, 0, 0},
+        {{3.0f, 0.7f, 3.6f}, Color::Rgb(0xece6da), Color::Rgb(0x363636), Color::Rgb(0xe0201c), 0, false, 0, 0, 0, 0},
     };
     return looks[(kind - 1) % 5];
 }
