@@ -9,11 +9,11 @@
 #include "data/ConfigError.h"
 #include "data/EnemyConfig.h"
 #include "data/GameConfig.h"
-#include "data/NumberText.h"
 #include "data/GoldPropConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
 #include "data/NpcPropConfig.h"
+#include "data/NumberText.h"
 #include "platform/storage/TextAssets.h"
 
 namespace tw {
