@@ -48,12 +48,14 @@ const EnemyConfig& Numbers() {
 
 // The TNT tank's fuse: a short beep, restarted every distance check while it drives, looped once it stops.
 const SoundClipPtr& FuseClip() {
-    static const SoundClipPtr clip = [] {
-        Synth synth(0.25f, false);
-        synth.Add({.wave = Synth::Wave::Square, .frequency = 1480, .duration = 0.05f, .volume = 0.25f,
-                   .envelope = {0.002f, 0.03f, 0.6f, 0.03f}, .cutoff = 5000});
-        return std::make_shared<const SoundClip>(synth.Finish("tntFuse", 0.6f));
-    }();
+    static constexpr float kLength = 0.25f;
+    static const SoundClipPtr clip = std::make_shared<const SoundClip>(
+        "tntFuse", Synth::kSampleRate, static_cast<int>(kLength * static_cast<float>(Synth::kSampleRate)), [] {
+            Synth synth(kLength, false);
+            synth.Add({.wave = Synth::Wave::Square, .frequency = 1480, .duration = 0.05f, .volume = 0.25f,
+                       .envelope = {0.002f, 0.03f, 0.6f, 0.03f}, .cutoff = 5000});
+            return synth.Finish(0.6f);
+        });
     return clip;
 }
 
