@@ -33,7 +33,6 @@ float NotNegative(const ConfigDocument& doc, pugi::xml_node node, const char* at
 
 EnemyPattern ReadPattern(const ConfigDocument& doc, pugi::xml_node node) {
     EnemyPattern p;
-    p.line = doc.LineOf(node);
     p.fire_type = doc.Int(node, "FireType");
     if (p.fire_type != 0 && p.fire_type != 1) doc.Fail(node, "FireType must be 0 (one volley a cycle) or 1 (a burst)");
     p.rotate_type = doc.Int(node, "RotateType");
@@ -86,7 +85,6 @@ EnemyKind ReadBoss(const ConfigDocument& doc, pugi::xml_node node) {
 
 EnemyShellInfo ReadShell(const ConfigDocument& doc, pugi::xml_node node) {
     EnemyShellInfo shell;
-    shell.line = doc.LineOf(node);
     shell.pool = doc.Int(node, "Pool");
     if (!EnemyConfig::IsShellPool(shell.pool))
         doc.Fail(node, "Pool " + std::to_string(shell.pool) + " is no enemy shell pool (24-26, 30-35)");
@@ -106,7 +104,6 @@ bool EnemyConfig::Load() {
     kinds = {};
     shells = {};
     const pugi::xml_node root = doc.Root();
-    line = doc.LineOf(root);
     mine_health = Positive(doc, root, "MineHealth");
     doc.ForEachEntry(root, [&](pugi::xml_node node) {
         if (std::strcmp(node.name(), "Enemy") == 0 || std::strcmp(node.name(), "Boss") == 0) {

@@ -25,7 +25,6 @@ struct EnemyPattern {
     float single_interval_time = 0;  // burst only
     std::int32_t shoot_num = 1;      // burst only
     float gun_rotate_speed = 0;      // spin only, degrees a second
-    int line = 0;
 };
 
 struct EnemyKind {
@@ -34,14 +33,13 @@ struct EnemyKind {
     float move_speed = 0;
     float stop_distance = 0;
     std::optional<EnemyPattern> pattern;
-    int line = 0;
+    int line = 0;  // where the row stands in its file, for the data checker
 };
 
 struct EnemyShellInfo {
     std::int32_t pool = 0;
     float speed = 0;
     float lifetime = 0;
-    int line = 0;
 };
 
 class EnemyConfig : public SharedInstance<EnemyConfig> {
@@ -54,7 +52,6 @@ public:
     std::map<std::int32_t, EnemyKind> kinds;
     std::map<std::int32_t, EnemyShellInfo> shells;  // by pool id
     float mine_health = 0;
-    int line = 0;  // the root element's
 
     // Throws ConfigError.
     bool Load();
