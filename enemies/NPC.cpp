@@ -53,6 +53,12 @@ bool ToWidgetSpace(const Vec3& screen, Vec3& out) {
     return true;
 }
 
+// Shells send fractions: the whole part counts (and a hit below 1 still takes 1).
+int WholeDamage(float value) {
+    if (!(value > 0)) return 0;
+    return value >= 1e9f ? 1'000'000'000 : static_cast<int>(value);
+}
+
 void MakeCopyAt(World& world, const Template& recipe, const Vec3& at) {
     if (!recipe.IsSet()) return;
     if (SceneObject* copy = world.MakeCopy(recipe)) copy->transform().SetWorldPosition(at);
@@ -104,7 +110,7 @@ void NPC::InitData(int slot, int kind, float blood, float hitDamage, int bossFla
 
 void NPC::OnMessage(std::string_view name, float value) {
     if (name == "DistanceAndPlayer") DistanceAndPlayer();
-    else if (name == "ApplyPlayDamage") ApplyPlayDamage(static_cast<int>(value));
+    else if (name == "ApplyPlayDamage") ApplyPlayDamage(WholeDamage(value));
     else if (name == "TNTExplodeWait") TNTExplodeWait();
     else if (name == "TNTExplode") TNTExplode();
 }
@@ -228,6 +234,16 @@ void NPC::PlaceEdgeMarker() {
     SceneObject* marker = _npcDire.get();
     if (!marker) return;
     marker->SetActive(true);
+    Vec2 edge;
+    float angle = 0;
+    Vec3 at;
+    if (!EdgeMarkerPlace(x, y, w, h, edge, angle) || !ToWidgetSpace({edge.x, edge.y, 0}, at)) return;
+    marker->transform().SetWorldPosition(at);
+    marker->transform().SetLocalEuler({0, 0, angle});
+}
+
+// Later rules override earlier ones: the corners win over the sides.
+bool NPC::EdgeMarkerPlace(float x, float y, float w, float h, Vec2& at, float& angle) {
     struct Rule {
         bool holds;
         float sx, sy, angle;
@@ -238,12 +254,14 @@ void NPC::PlaceEdgeMarker() {
         {y > h && across, x, h, 180},    {x <= 0 && y <= 0, 0, 0, -45},    {x >= w && y <= 0, w, 0, 45},
         {x <= 0 && y >= h, 0, h, -135},  {x >= w && y >= h, w, h, 135},
     };
+    bool placed = false;
     for (const Rule& rule : rules) {
-        Vec3 at;
-        if (!rule.holds || !ToWidgetSpace({rule.sx, rule.sy, 0}, at)) continue;
-        marker->transform().SetWorldPosition(at);
-        marker->transform().SetLocalEuler({0, 0, rule.angle});
+        if (!rule.holds) continue;
+        at = {rule.sx, rule.sy};
+        angle = rule.angle;
+        placed = true;
     }
+    return placed;
 }
 
 // ---- damage and death

@@ -112,6 +112,9 @@ public:
     // The health bar's fill: 0 when there is no health to measure against.
     static float FillOf(float health, float full) { return full > 0 ? health / full : 0.f; }
     static const char* BossStateName(BossState state);
+    // Where on the screen's edge the marker of a tank at screen point (x, y) goes, and its turn in
+    // degrees; false for a point on the screen, or exactly on an edge line (the marker stays put).
+    static bool EdgeMarkerPlace(float x, float y, float w, float h, Vec2& at, float& angle);
     bool isBoss() const { return boss == 1; }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/Grounds.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "tests/game/EnemyFixture.h"
@@ -109,6 +110,26 @@ TEST_F(EnemySteeringTest, ASwerveWithoutItsSteeringPointStands) {
     Frame();
     EXPECT_EQ(npc.npcAI->npcMovement, NPCAI::Movement::LF);
     EXPECT_EQ(npc.transform().worldPosition(), before);
+}
+
+// Every solid piece of every battlefield hears the sensors, switched off as a steering component.
+TEST_F(EnemySteeringTest, EveryObstacleOfEveryGroundCarriesTheReceiver) {
+    int obstacles = 0;
+    for (const Template& ground : Grounds::Templates()) {
+        SceneObject* copy = world.MakeCopy(ground);
+        std::vector<BoxVolume*> volumes;
+        copy->CollectComponentsBelow(volumes);
+        for (const BoxVolume* volume : volumes) {
+            const SceneObject& piece = volume->owner();
+            const NPCAI* receiver = piece.FindComponent<NPCAI>();
+            ASSERT_NE(receiver, nullptr) << ground.name() << ": " << piece.name();
+            EXPECT_TRUE(receiver->IsWall) << ground.name() << ": " << piece.name();
+            EXPECT_TRUE(piece.HasTag("newwall")) << ground.name() << ": " << piece.name();
+            ++obstacles;
+        }
+        world.DestroyNow(*copy);
+    }
+    EXPECT_GT(obstacles, 24 * 4);
 }
 
 }  // namespace

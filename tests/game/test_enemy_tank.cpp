@@ -55,6 +55,40 @@ TEST_F(EnemyTankTest, EveryHitTakesAtLeastOnePoint) {
     EXPECT_EQ(NPC::FillOf(15, 30), 0.5f);
 }
 
+TEST_F(EnemyTankTest, TheHealthBarShowsForThreeSecondsAfterTheLastHit) {
+    NPC& npc = Spawn(2, {0, 0.5f, 40}, 100);
+    npc.owner().SendByName("ApplyPlayDamage", 5);
+    Seconds(2.5f);
+    EXPECT_TRUE(npc.isShowBlood);
+    npc.owner().SendByName("ApplyPlayDamage", 5);
+    Seconds(2.9f);
+    EXPECT_TRUE(npc.isShowBlood) << "a new hit restarts the count";
+    Seconds(0.2f);
+    EXPECT_FALSE(npc.isShowBlood);
+}
+
+TEST(EnemyEdgeMarker, OffScreenTanksAreMarkedOnTheEdgeFacingThem) {
+    const struct {
+        float x, y;
+        bool placed;
+        Vec2 at;
+        float angle;
+    } cases[] = {
+        {-50, -20, true, {0, 0}, -45},     {-50, 300, true, {0, 300}, -90},  {700, 300, true, {640, 300}, 90},
+        {300, -5, true, {300, 0}, 0},      {300, 500, true, {300, 480}, 180}, {700, -1, true, {640, 0}, 45},
+        {-1, 481, true, {0, 480}, -135},   {641, 480, true, {640, 480}, 135}, {320, 240, false, {}, 0},
+        {0, 240, false, {}, 0},  // exactly on the left edge line: no rule, the marker stays where it was
+    };
+    for (const auto& c : cases) {
+        Vec2 at;
+        float angle = 0;
+        EXPECT_EQ(NPC::EdgeMarkerPlace(c.x, c.y, 640, 480, at, angle), c.placed) << c.x << "," << c.y;
+        if (!c.placed) continue;
+        EXPECT_EQ(at, c.at) << c.x << "," << c.y;
+        EXPECT_EQ(angle, c.angle) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(EnemyTankTest, AKillLowersTheCountersDropsPickupsLeavesMarksAndScoresTen) {
     NPC& npc = Spawn(3, {0, 0.5f, 40}, 50);
     ASSERT_EQ(NPCManager::currentSceneNpcSum, 1);
