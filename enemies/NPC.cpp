@@ -356,7 +356,7 @@ void NPC::StartFuseSound(bool loop) const {
 void NPC::BossStep(float dt) {
     switch (bossState) {
         case BossState::Shoot:
-            TurnToPlayer(10, dt);
+            TurnToPlayer(kBossTurnRate, dt);
             if (IsClipPlaying("attack") || _once[1]) {
                 ShowMuzzles(true);
                 FireRoutine(0, kCannonEvery, ObjectBuffer::kBossShotFirst, bulletPosL, bulletPosR, bulletIndex);
@@ -366,14 +366,14 @@ void NPC::BossStep(float dt) {
             }
             return;
         case BossState::Move:
-            TurnToPlayer(4, dt);
+            TurnToPlayer(kBossWalkTurnRate, dt);
             ShowMuzzles(false);
             if (!IsClipPlaying("walk")) PlayClip("walk");
             FireRoutine(2, kLauncherEvery, ObjectBuffer::kBossShotThird, guidePosL, guidePosR, guideIndex);
             transform().Translate(Vec3::Forward() * (kBossWalkSpeed * dt), Space::Local);
             return;
         case BossState::Fly:
-            TurnToPlayer(10, dt);
+            TurnToPlayer(kBossTurnRate, dt);
             ShowMuzzles(false);
             if (!IsClipPlaying("fly") && !_once[0]) {
                 _once[0] = true;

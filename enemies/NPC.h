@@ -54,6 +54,8 @@ public:
     static constexpr float kBossRoutine3Reach = 100;
     static constexpr float kBossWalkSpeed = 10;
     static constexpr float kBossFlySpeed = 40;
+    static constexpr float kBossTurnRate = 10;      // standing and flying; walking turns slower
+    static constexpr float kBossWalkTurnRate = 4;
     static constexpr float kCannonEvery = 0.2f;
     static constexpr float kLauncherEvery = 1.5f;
 
