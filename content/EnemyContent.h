@@ -1,5 +1,7 @@
 #pragma once
-// The enemy tank templates, one a kind (1–5, 101–107), and their pools.
+// The enemy tank templates, one a kind (1–5, 101–107), and their pools, with
+// the numbers of the enemies' data file (speeds, stop distances, fire
+// patterns, shell speeds and lifetimes, the mine's health).
 
 #include <vector>
 
@@ -10,10 +12,16 @@ namespace tw {
 
 class EnemyContent {
 public:
+    static constexpr int kPoolSize = 8;
+    static constexpr int kBossPoolSize = 3;
+    static constexpr int kMinePoolSize = 8;
+    static constexpr int kShellPoolSize = 24;
+
     static Template Enemy(int kind);
     // Fills the enemy pools (kind 1–5 → 0–4, kind 101–107 → 36–42), the mine (11),
-    // the bosses' shells (24–26) and the fire patterns' shells (30 …).
+    // the bosses' shells (24–26) and the fire patterns' shells (30–35).
     static void AddPools(std::vector<Buffer>& pools);
+    // bosses, mines, nearest, enemies.
     static void AddDumpKeys();
 };
 

@@ -1,5 +1,6 @@
 #include "data/ConfigTables.h"
 
+#include "data/EnemyConfig.h"
 #include "data/GoldPropConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
@@ -12,6 +13,7 @@ void ConfigTables::LoadAll() {
     NpcPropConfig::Instance().Load();
     GoldPropConfig::Instance().Load();
     MoneyPropConfig::Instance().Load();
+    EnemyConfig::Instance().Load();
 }
 
 }  // namespace tw

@@ -7,11 +7,13 @@
 
 #include "data/ConfigDocument.h"
 #include "data/ConfigError.h"
+#include "data/EnemyConfig.h"
 #include "data/GameConfig.h"
 #include "data/GoldPropConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
 #include "data/NpcPropConfig.h"
+#include "data/NumberText.h"
 #include "platform/storage/TextAssets.h"
 
 namespace tw {
@@ -165,6 +167,21 @@ void CheckShop(const MoneyPropConfig& table, const std::string& assetFile, std::
         if (!sold.contains(needed)) out.Add(RootLine(assetFile), "no entry for " + Id("PropId", needed) + "; battle reads its Ratio");
 }
 
+// Numbers the game plays but that a designer hardly means.
+void CheckEnemies(const EnemyConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
+    FaultList out(faults, assetFile);
+    for (const auto& [id, kind] : table.kinds) {
+        if (id == EnemyConfig::kTntKind && kind.stop_distance > DataChecker::kTntBlastReach)
+            out.Warn(kind.line, "the TNT tank stops at " + NumberText::FormatFloat(kind.stop_distance) +
+                                    ", beyond its blast's reach of 20: it can only hurt a player who drives up to it");
+        else if (kind.boss && kind.stop_distance >= DataChecker::kBossFlyBeyond)
+            out.Warn(kind.line, Id("boss kind", id) + " opens fire at " + NumberText::FormatFloat(kind.stop_distance) +
+                                    ", at or beyond 40 where it flies: it never walks");
+        else if (!kind.boss && id != EnemyConfig::kTntKind && !kind.pattern)
+            out.Warn(kind.line, Id("enemy kind", id) + " has no <Pattern>: it never fires");
+    }
+}
+
 }  // namespace
 
 std::string DataFault::ToString() const { return FormatFault(file, line, warning ? "warning: " + message : message); }
@@ -183,6 +200,7 @@ std::vector<DataFault> DataChecker::Check() {
     NpcPropConfig::ResetInstance();
     GoldPropConfig::ResetInstance();
     MoneyPropConfig::ResetInstance();
+    EnemyConfig::ResetInstance();
     const GameConfig& config = GameConfig::Instance();
     if (Loaded(LevelConfig::Instance(), faults)) CheckLevels(LevelConfig::Instance(), faults);
     if (Loaded(NpcPropConfig::Instance(), faults))
@@ -191,6 +209,8 @@ std::vector<DataFault> DataChecker::Check() {
         CheckUpgrades(GoldPropConfig::Instance(), config.ConfigPath(GoldPropConfig::kFileName), faults);
     if (Loaded(MoneyPropConfig::Instance(), faults))
         CheckShop(MoneyPropConfig::Instance(), config.ConfigPath(MoneyPropConfig::kFileName), faults);
+    if (Loaded(EnemyConfig::Instance(), faults))
+        CheckEnemies(EnemyConfig::Instance(), config.ConfigPath(EnemyConfig::kFileName), faults);
     return faults;
 }
 
@@ -202,7 +222,8 @@ std::string DataChecker::Summary() {
            std::to_string(subLevels) + " sub-levels, drops for " +
            std::to_string(NpcPropConfig::Instance().npc_prop_list.size()) + " enemy kinds, " +
            std::to_string(GoldPropConfig::Instance().gold_prop_list.size()) + " upgrades, " +
-           std::to_string(MoneyPropConfig::Instance().money_prop_list.size()) + " shop items";
+           std::to_string(MoneyPropConfig::Instance().money_prop_list.size()) + " shop items, " +
+           std::to_string(EnemyConfig::Instance().kinds.size()) + " enemy kinds";
 }
 
 }  // namespace tw

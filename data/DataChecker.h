@@ -1,5 +1,5 @@
 #pragma once
-// Checks the four balance tables under the current text-asset root: each is
+// Checks the balance tables and the enemies' numbers under the current text-asset root: each is
 // loaded with the game's own loader, then held against the rules the game's
 // code relies on but does not check itself (wave sizes, level numbering, the
 // upgrade rows, the shop slots, drop ids, enemy kinds that have a template).
@@ -29,6 +29,10 @@ public:
     static std::string Summary();
 
     static bool HasEnemyTemplate(int npc_id);
+
+    // A TNT tank hurts the player within this distance; a boss flies beyond the other.
+    static constexpr float kTntBlastReach = 20;
+    static constexpr float kBossFlyBeyond = 40;
 };
 
 }  // namespace tw
