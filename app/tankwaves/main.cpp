@@ -19,6 +19,7 @@
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/headless/ScriptReader.h"
+#include "platform/headless/ScriptFeeder.h"
 #include "platform/headless/ScriptRecorder.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/StateDump.h"
@@ -105,7 +106,7 @@ std::string ReplayArgs(const LaunchOptions& options, unsigned seed) {
     const bool adsShown = Application::showsHouseAds();
     std::ostringstream args;
     args.precision(9);  // the frame time must read back as the same float
-    args << "--seed " << seed << " --size " << options.width << "x" << options.height << " --dt " << options.frameTime;
+    args << "--seed " << seed << " --size " << Screen::width() << "x" << Screen::height() << " --dt " << options.frameTime;
     if (!options.assetsDir.empty()) args << " --assets " << options.assetsDir;
     if (adsShown) args << " --house-ads";
     return args.str();
@@ -196,8 +197,27 @@ int main(int argc, char** argv) {
         // A recording replays exactly only at a fixed frame time.
         if (window) window->SetFixedFrameTime(options->frameTime);
     }
+    std::unique_ptr<ScriptFeeder> feeder;
+    if (window && !options->script.empty()) {
+        std::string text;
+        std::optional<ScriptError> error;
+        const auto commands = ReadScript(options->script, text) ? ScriptReader::Read(text, error) : std::vector<ScriptCommand>{};
+        const ScriptCommand* unplayable = error ? nullptr : ScriptFeeder::FirstUnplayable(commands);
+        if (error || unplayable || commands.empty()) {
+            std::cerr << options->script << ":" << (error ? error->line : unplayable ? unplayable->line : 0) << ": "
+                      << (error ? error->message : "a window plays recordings only: input, frames, wait, dump, quit")
+                      << std::endl;
+            return 2;
+        }
+        feeder = std::make_unique<ScriptFeeder>(commands, options->frameTime, std::cout);
+        window->SetFixedFrameTime(options->frameTime);
+    }
     long long framesRun = 0;
     FrameRunner::SetInputSource([&] {
+        if (feeder) {
+            feeder->BeforeFrame();
+            if (feeder->finished()) Application::Quit();
+        }
         if (bot) bot->BeforeFrame();
         if (recorder) recorder->BeforeFrame();
         if (options->frames > 0 && ++framesRun > options->frames) Application::Quit();

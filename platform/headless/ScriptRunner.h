@@ -35,6 +35,8 @@ public:
     int Run(const std::vector<ScriptCommand>& commands);
     void Frame();
     void Frames(int count);
+    // Feeds one `input` or `touch` line's event, without running a frame.
+    static void Feed(const ScriptCommand& c);
 
 private:
     bool Execute(const ScriptCommand& c);
@@ -44,7 +46,6 @@ private:
     bool Stick(const ScriptCommand& c);
     bool Shot(const ScriptCommand& c);
     void Tap(Vec2 pixel);
-    void Feed(const ScriptCommand& c);
     bool Fail(const ScriptCommand& c, const std::string& why);
     int FramesFor(float seconds) const;
 

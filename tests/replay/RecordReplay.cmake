@@ -1,35 +1,50 @@
-# Plays a game in a window (SDL's dummy drivers) with the autopilot while
-# recording it, then runs the recording headless: both must end in the same
-# state, dump for dump.
+# A scripted game is recorded headless, the recording is played in a window
+# (SDL's dummy drivers) while the window records it again, and the window's
+# recording is run headless: each replay must end in the state it was made in.
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/window" "${WORK}/replay")
+file(MAKE_DIRECTORY "${WORK}/scripted" "${WORK}/window" "${WORK}/replay1" "${WORK}/replay2")
+
+function(run out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN} ended with ${status}\n${text}")
+  endif()
+  string(REGEX MATCHALL "{\"frame\"[^\n]*" dumps "${text}")
+  set(${out} "${dumps}" PARENT_SCOPE)
+endfunction()
+
+function(replay_args recording out)
+  file(STRINGS "${recording}" header REGEX "^#! args ")
+  string(REGEX REPLACE "^#! args " "" args "${header}")
+  separate_arguments(args UNIX_COMMAND "${args}")
+  set(${out} "${args}" PARENT_SCOPE)
+endfunction()
+
+run(scripted "${TANKWAVES}" --headless --house-ads --script "${SCRIPT}" --record "${WORK}/headless.tw" --seed 11
+    --data-dir "${WORK}/scripted")
 set(ENV{DISPLAY} ":replay")
 set(ENV{SDL_VIDEODRIVER} "dummy")
 set(ENV{SDL_AUDIODRIVER} "dummy")
-execute_process(
-  COMMAND "${TANKWAVES}" --autopilot --record "${WORK}/game.tw" --frames 600 --seed 11 --data-dir "${WORK}/window"
-  RESULT_VARIABLE status OUTPUT_VARIABLE played ERROR_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the window run ended with ${status}\n${played}")
-endif()
-file(STRINGS "${WORK}/game.tw" header REGEX "^#! args ")
-string(REGEX REPLACE "^#! args " "" args "${header}")
-separate_arguments(args UNIX_COMMAND "${args}")
+replay_args("${WORK}/headless.tw" args)
+run(window "${TANKWAVES}" --script "${WORK}/headless.tw" --record "${WORK}/window.tw" --data-dir "${WORK}/window" ${args})
 unset(ENV{DISPLAY})
-execute_process(
-  COMMAND "${TANKWAVES}" --headless --script "${WORK}/game.tw" --data-dir "${WORK}/replay" ${args}
-  RESULT_VARIABLE status OUTPUT_VARIABLE replayed ERROR_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the replay ended with ${status}\n${replayed}")
+run(replay1 "${TANKWAVES}" --headless --script "${WORK}/headless.tw" --data-dir "${WORK}/replay1" ${args})
+replay_args("${WORK}/window.tw" args)
+run(replay2 "${TANKWAVES}" --headless --script "${WORK}/window.tw" --data-dir "${WORK}/replay2" ${args})
+# The window printed the end of the headless recording, then its own end at exit.
+list(LENGTH window shown)
+if(NOT shown EQUAL 2)
+  message(FATAL_ERROR "the window printed ${shown} dumps, not 2:\n${window}")
 endif()
-file(WRITE "${WORK}/window.out" "${played}")
-file(WRITE "${WORK}/replay.out" "${replayed}")
-file(STRINGS "${WORK}/window.out" end_played REGEX "^{\"frame\"")
-file(STRINGS "${WORK}/replay.out" end_replayed REGEX "^{\"frame\"")
-if(NOT end_played OR NOT end_played STREQUAL end_replayed)
-  message(FATAL_ERROR "the replay did not end where the game did\n--- window\n${end_played}\n--- replay\n${end_replayed}")
+list(GET window 0 window_end_of_recording)
+list(GET window 1 window_end)
+if(NOT window_end_of_recording STREQUAL replay1)
+  message(FATAL_ERROR "the window did not play the recording as headless does\n--- window\n${window_end_of_recording}\n--- headless\n${replay1}")
 endif()
-string(FIND "${end_played}" "\"state\":\"run\"" battle)
+if(NOT window_end STREQUAL replay2)
+  message(FATAL_ERROR "the window's recording did not replay to where the window ended\n--- window\n${window_end}\n--- replay\n${replay2}")
+endif()
+string(FIND "${window_end}" "\"state\":\"run\"" battle)
 if(battle EQUAL -1)
-  message(FATAL_ERROR "the recorded game never reached a battle:\n${end_played}")
+  message(FATAL_ERROR "the recorded game never reached a battle:\n${window_end}")
 endif()
