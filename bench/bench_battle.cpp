@@ -1,0 +1,176 @@
+// The whole battle as the game runs it, no drawing. BM_BattleFrame: one 60 Hz
+// frame at a load given in percent of 30 enemies closing in and firing, 300
+// shells in flight, 60 pickups lying, with their effects and the battle screen;
+// it counts heap allocations per frame (none in steady state). BM_Battle11:
+// sub-level 1-1 played whole by the autopilot from a fresh save, reported as
+// game time per wall-clock time.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "AllocationCounter.h"
+#include "autopilot/Autopilot.h"
+#include "battle/ObjectBuffer.h"
+#include "content/BattlePools.h"
+#include "content/GameContent.h"
+#include "enemies/NPC.h"
+#include "enemies/NPCManager.h"
+#include "flow/GameLevelQuarn.h"
+#include "flow/UIManager.h"
+#include "platform/app/Application.h"
+#include "platform/app/FrameRunner.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+constexpr int kShellPools[] = {BattlePools::kPlayerShellSet0, BattlePools::kPlayerShellSet1, BattlePools::kPlayerShellSet3,
+                               BattlePools::kHomingMissile, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35};
+constexpr int kEnemyKinds[] = {1, 2, 3, 4, 101};
+
+// A fresh data folder for one benchmark run.
+class ScratchData {
+public:
+    ScratchData() {
+        path_ = std::filesystem::temp_directory_path() / ("tankwaves-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+        DataFolder::SetPath(path_.string());
+        Preferences::Reload();
+    }
+    ~ScratchData() { std::filesystem::remove_all(path_); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void Frames(World& world, int n) {
+    for (int i = 0; i < n; ++i) FrameRunner::RunFrame(world, kFrame);
+}
+
+int LiveShells() {
+    int live = 0;
+    for (const int pool : kShellPools) {
+        if (pool >= static_cast<int>(ObjectBuffer::objectBuffer->buffer.size())) continue;
+        for (const auto& member : ObjectBuffer::objectBuffer->buffer[static_cast<std::size_t>(pool)].objects)
+            if (member && member->activeFlag()) ++live;
+    }
+    return live;
+}
+
+// The game up to a running battle of 1-1, then loaded to `percent` of full load.
+class LoadedBattle {
+public:
+    explicit LoadedBattle(int percent) : shells_(300 * percent / 100) {
+        Application::SetHeadless(true);
+        GameContent::Register();
+        World::SetCurrent(&world);
+        Random::Seed(3);
+        world.LoadScene(GameContent::kFirstScene);
+        Frames(world, 30);
+        level_.wave_num = 1;
+        level_.npc_num = 0;  // the director spawns nothing: the bench places the enemies
+        level_.wave_interval = 1;
+        GameLevelQuarn::current_sub_level_info = &level_;
+        GameLevelQuarn::curlevel = 0;
+        world.LoadScene("Game");
+        UIManager::UIManagerScript->ShowGameScene();
+        Frames(world, 60);
+        PlayerManager::tankInvincible = true;
+        PlaceEnemies(30 * percent / 100);
+        PlacePickups(60 * percent / 100);
+        TopUpShells();
+        Frames(world, 120);  // every pool and list has grown to what the load needs
+    }
+    ~LoadedBattle() { World::SetCurrent(nullptr); }
+
+    // Keeps the shells in flight at the load's number; the player's and enemies' own shots come on top.
+    void TopUpShells() {
+        const int pool = BattlePools::kPlayerShellSet0;
+        for (int live = LiveShells(); live < shells_; ++live) {
+            const float a = Random::Float(0, 6.283f);
+            const Vec3 at{std::cos(a) * Random::Float(5, 40), 1, std::sin(a) * Random::Float(5, 40)};
+            ObjectBuffer::InstantiateObject(pool, at, Quat::YawAlong({std::sin(a), 0, std::cos(a)}));
+        }
+    }
+
+    World world;
+
+private:
+    void PlaceEnemies(int n) {
+        for (int i = 0; i < n; ++i) {
+            const int kind = kEnemyKinds[i % 5 == 4 && i > 20 ? 4 : i % 4];
+            const float a = 6.283f * static_cast<float>(i) / std::max(n, 1);
+            SceneObject* enemy = ObjectBuffer::InstantiateObject(NPCManager::NpcIdToObjectBufferId(kind),
+                                                                 {std::cos(a) * 40, 0.5f, std::sin(a) * 40},
+                                                                 Quat::Identity());
+            NPC* npc = enemy ? enemy->FindComponent<NPC>() : nullptr;
+            if (!npc) continue;
+            const int slot = NPCManager::AddSceneNpc(*npc);
+            npc->InitData(slot, kind, 1e9f, 1, kind > 100 ? 1 : 0);
+            ++NPCManager::currentSceneNpcSum;
+        }
+    }
+    void PlacePickups(int n) {
+        for (int i = 0; i < n; ++i)
+            ObjectBuffer::InstantiateObject(ObjectBuffer::PoolOfDrop(1 + i % 6),
+                                            {Random::Float(-70, 70), 0.5f, Random::Float(-70, 70)}, Quat::Identity());
+    }
+
+    ScratchData data_;
+    SubLevelInfo level_;
+    int shells_;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    LoadedBattle battle(static_cast<int>(state.range(0)));
+    long long frames = 0, allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.TopUpShells();
+        const long long before = bench::allocations.load();
+        state.ResumeTiming();
+        FrameRunner::RunFrame(battle.world, kFrame);
+        allocations += bench::allocations.load() - before;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+    state.counters["enemies"] = NPCManager::currentSceneNpcSum;
+    state.counters["shells"] = LiveShells();
+}
+BENCHMARK(BM_BattleFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+void BM_Battle11(benchmark::State& state) {
+    for (auto _ : state) {
+        ScratchData data;
+        Application::SetHeadless(true);
+        GameContent::Register();
+        World world;
+        World::SetCurrent(&world);
+        Random::Seed(5);
+        Autopilot bot(world, {1, 1, 0, nullptr});
+        FrameRunner::SetInputSource([&bot] { bot.BeforeFrame(); });
+        world.LoadScene(GameContent::kFirstScene);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60 * 60 * 30 && !bot.done(); ++i) FrameRunner::RunFrame(world, kFrame);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["x real time"] = world.clock().gameTime / std::max(wall, 1e-9);
+        state.counters["won"] = bot.done() ? 1 : 0;
+        FrameRunner::SetInputSource(nullptr);
+        Input::Reset();
+        World::SetCurrent(nullptr);
+    }
+}
+BENCHMARK(BM_Battle11)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tw
