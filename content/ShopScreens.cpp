@@ -21,7 +21,7 @@ constexpr Vec2 kCard{360, 214};
 // The window is laid out for 1160 units; narrower screens show it smaller.
 SceneObject& ShopWindow(SceneObject& root, const char* title) {
     SceneObject& window = UiKit::PopUp(root, title, kWindow, ScreenDepth::kPopUI, 0.7f);
-    const float scale = std::min({1.f, (UiKit::ScreenWidth() - 30) / kWindow.x, (UiKit::kDesignHeight - 50) / kWindow.y});
+    const float scale = std::min({1.f, (UiKit::ScreenWidth() - 90) / kWindow.x, (UiKit::kDesignHeight - 50) / kWindow.y});
     SceneObject& frame = UiKit::Node(root, "frame");
     window.SetParent(&frame, false);
     frame.transform().SetLocalScale({scale, scale, 1});
@@ -84,9 +84,9 @@ void ShopScreens::BuildGoldShop(SceneObject& root) {
         Sprite& icon = UiKit::AddSprite(c, "icon", kAttributeIcons[i], {-124, 42}, {66, 66}, Color::White(), 3);
         Label& title = UiKit::AddLabel(c, "title", "", {50, 66}, 30, UiStyle::kText, 3);
         title.maxWidth = 220;
-        SceneObject& bar = UiKit::Node(c, "levels", {58, 14});
+        SceneObject& bar = UiKit::Node(c, "levels", {52, 14});
         for (int k = 1; k <= GoldShop::kLevelCap; ++k)
-            UiKit::AddSprite(bar, "slot" + std::to_string(k), "pip_off", {-112.f + 16.f * static_cast<float>(k - 1), 0},
+            UiKit::AddSprite(bar, "slot" + std::to_string(k), "pip_off", {-105.f + 15.f * static_cast<float>(k - 1), 0},
                              {13, 24}, Color::White(), 3);
         SceneObject& full = UiKit::Node(bar, "Progress", {-58, -80});
         UiKit::AddLabel(full, "max", "MAX LEVEL", {0, 0}, 34, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
