@@ -24,6 +24,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScaleTween.h"
 
@@ -66,6 +67,16 @@ Label& GoldLine(SceneObject& parent, const std::string& name, Vec2 at, float siz
     amount.edge = TextEdge::Outline;
     amount.edgeColor = UiStyle::kInk;
     return amount;
+}
+
+// A bar in plain colour that fills from the left: it is redrawn at a new length every frame.
+Image& Bar(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
+    Image& bar = UiKit::Node(parent, name, at).Attach<Image>();
+    bar.size = size;
+    bar.color = color;
+    bar.depth = 3;
+    bar.filled = true;
+    return bar;
 }
 
 AnimationClipPtr PopClip(const char* name, std::vector<AnimationKey> keys) {
@@ -141,9 +152,7 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     hud.sceneLabel.push_back(Ref<Label>(wave));
     UiKit::AddSprite(board.owner(), "heart", "icon_fixbox", {-165, -18}, {34, 34}, Color::White(), 3);
     UiKit::AddSliced(board.owner(), "bloodBack", "bar_back", {18, -18}, {316, 30}, Color::White(), 2);
-    Sprite& blood = UiKit::AddSprite(board.owner(), "BloodBar", "bar_fill", {18, -18}, {306, 20}, Color::Rgb(0x6ee05a), 3);
-    blood.fit = SpriteFit::Filled;
-    hud.BloodBar = Ref<Sprite>(blood);
+    hud.BloodBar = Ref<Image>(Bar(board.owner(), "BloodBar", {18, -18}, {306, 20}, Color::Rgb(0x6ee05a)));
 
     SceneObject& right = UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight);
     Button& pause = UiKit::AddReportingButton(right, "Pause", "", {-58, -58}, {84, 84}, "round_button", root);
@@ -174,10 +183,8 @@ void BattleScreens::BuildPropTimers(SceneObject& root, GameScene& hud) {
                                          Color::White(), 1);
         UiKit::AddSprite(badge.owner(), "icon", kTimerIcons[i], {0, 4}, {40, 40}, Color::White(), 2);
         UiKit::AddSliced(badge.owner(), "back", "bar_back", {0, -38}, {62, 14}, Color::White(), 2);
-        Sprite& slider = UiKit::AddSprite(badge.owner(), "slider", "bar_fill", {0, -38}, {56, 8}, kTimerColors[i], 3);
-        slider.fit = SpriteFit::Filled;
         hud.PropObj[static_cast<std::size_t>(i)] = Ref<SceneObject>(badge.owner());
-        hud.PropSlider[static_cast<std::size_t>(i)] = Ref<Sprite>(slider);
+        hud.PropSlider[static_cast<std::size_t>(i)] = Ref<Image>(Bar(badge.owner(), "slider", {0, -38}, {56, 8}, kTimerColors[i]));
     }
 }
 

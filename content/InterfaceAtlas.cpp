@@ -181,16 +181,12 @@ void InterfaceAtlas::AddStick(SpriteAtlas& atlas) {
     });
 }
 
-// The battle screen: health and timer bars, badges, pause, the enemy counters' tanks.
+// The battle screen: the bars' frame, badges, pause, the enemy counters' tanks.
 void InterfaceAtlas::AddBattleIcons(SpriteAtlas& atlas) {
     atlas.Add("bar_back", 48, 24, [](Painter& p, const Rect& r) {
         p.RoundedRect(r, 10, UiStyle::kRim);
         p.RoundedRect(Inset(r, 2), 8, Color::Rgb(0x1a222c), Color::Rgb(0x2a3644));
     }, {11, 11, 11, 11});
-    atlas.Add("bar_fill", 64, 16, [](Painter& p, const Rect& r) {
-        p.RoundedRect(r, 0, Color::White(), Color(0.72f, 0.72f, 0.72f, 1));
-        p.RoundedRect({r.x, r.y + 2, r.width, 4}, 0, Color(1, 1, 1, 0.9f));
-    });
     atlas.Add("badge", 64, 64, [](Painter& p, const Rect& r) {
         const Vec2 c{r.x + 32, r.y + 32};
         p.Circle(c, 30, UiStyle::kRim);

@@ -90,7 +90,7 @@ void GameScene::ShowHud() {
             label->SetText(std::to_string(waveShown_) + "/" + std::to_string(waves));
         }
     }
-    if (Sprite* bar = BloodBar.get())
+    if (Image* bar = BloodBar.get())
         bar->SetFillFraction(PlayerManager::playerMaxHP == 0 ? 1.f : PlayerManager::playerHP / PlayerManager::playerMaxHP);
 }
 
@@ -135,7 +135,7 @@ void GameScene::ShowPropIcon() {
         Show(PropObj[static_cast<std::size_t>(i)], running);
         if (!running) continue;
         timer -= step;
-        if (Sprite* slider = PropSlider[static_cast<std::size_t>(i)].get()) slider->SetFillFraction(timer);
+        if (Image* slider = PropSlider[static_cast<std::size_t>(i)].get()) slider->SetFillFraction(timer);
     }
 }
 

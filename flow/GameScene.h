@@ -17,8 +17,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ButtonMessageHandler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
 
 namespace tw {
 
@@ -37,11 +37,11 @@ public:
     Ref<Label> waveSprite;
     Ref<SceneObject> PromptPanel;
     std::vector<Ref<Label>> sceneLabel;  // [0] the user's gold, [1] the wave counter
-    Ref<Sprite> BloodBar;
+    Ref<Image> BloodBar;
     std::vector<Ref<SceneObject>> unitWidget;
     std::vector<Ref<Label>> unitsLabel;
     std::array<Ref<SceneObject>, kPropTimers> PropObj{};
-    std::array<Ref<Sprite>, kPropTimers> PropSlider{};
+    std::array<Ref<Image>, kPropTimers> PropSlider{};
     std::vector<Ref<Label>> propButton_lable;  // named after their props; the parent is the button
 
     void OnFirstFrame() override;
