@@ -28,11 +28,7 @@ void GoldShop::OnCreate() { Log::Info("GoldShop awake"); }
 
 void GoldShop::OnFirstFrame() {
     Log::Info("GoldShop start");
-    if (UIManager::gameState == GameState::run) {
-        preGameState = GameState::run;
-        UIManager::gameState = GameState::Shop;
-        world().clock().timeScale = 0;
-    }
+    freeze_.Begin(world().clock());
     Refresh();
 }
 
@@ -41,9 +37,7 @@ void GoldShop::OnFrame() {
     ShowGold();
 }
 
-void GoldShop::OnRemove() {
-    if (UIManager::gameState == GameState::run) world().clock().timeScale = 1;
-}
+void GoldShop::OnRemove() { ShopFreeze::Leave(world().clock()); }
 
 void GoldShop::OnMessage(std::string_view name, float) {
     if (name == "Refresh") Refresh();
@@ -122,16 +116,7 @@ void GoldShop::Upgrade(int idx) {
 void GoldShop::Close() {
     if (owner().IsDestroyed()) return;
     Log::Info("GoldShop close");
-    if (preGameState == GameState::run) {
-        Log::Info("preGameState == UIManager.GameState.run");
-        // Only a battle this shop froze runs again; a pause opened since keeps it frozen.
-        if (UIManager::gameState == GameState::Shop) {
-            UIManager::gameState = GameState::run;
-            if (UIManager* manager = UIManager::UIManagerScript) manager->CloseBackGround();
-        }
-    } else {
-        Log::Info("preGameState != UIManager.GameState.run");
-    }
+    Log::Info(freeze_.End() ? "preGameState == UIManager.GameState.run" : "preGameState != UIManager.GameState.run");
     world().Destroy(owner());
 }
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ButtonMessageHandler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "shops/ShopFreeze.h"
 
 namespace tw {
 
@@ -51,7 +51,7 @@ private:
     void RefreshSlot(std::size_t i);
     void ShowGold();
 
-    GameState preGameState = GameState::Init;
+    ShopFreeze freeze_;
     int goldShown_ = -1;
 };
 

@@ -27,11 +27,7 @@ void MoneyShop::OnCreate() { Log::Info("MoneyShop awake"); }
 
 void MoneyShop::OnFirstFrame() {
     Log::Info("MoneyShop start");
-    if (UIManager::gameState == GameState::run) {
-        preGameState = GameState::run;
-        UIManager::gameState = GameState::Shop;
-        world().clock().timeScale = 0;
-    }
+    freeze_.Begin(world().clock());
     Refresh();
 }
 
@@ -41,9 +37,7 @@ void MoneyShop::OnFrame() {
 }
 
 void MoneyShop::OnRemove() {
-    if (UIManager::gameState != GameState::run) return;
-    Log::Info("set Time.timeScale 1 in MoneyShop OnDestroy");
-    world().clock().timeScale = 1;
+    if (ShopFreeze::Leave(world().clock())) Log::Info("set Time.timeScale 1 in MoneyShop OnDestroy");
 }
 
 void MoneyShop::OnMessage(std::string_view name, float) {
@@ -111,10 +105,7 @@ void MoneyShop::Purchase(int idx) {
 
 void MoneyShop::Close() {
     if (owner().IsDestroyed()) return;
-    if (preGameState == GameState::run && UIManager::gameState == GameState::Shop) {
-        UIManager::gameState = GameState::run;
-        if (UIManager* manager = UIManager::UIManagerScript) manager->CloseBackGround();
-    }
+    freeze_.End();
     world().Destroy(owner());
 }
 

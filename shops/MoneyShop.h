@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "flow/GameState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ButtonMessageHandler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "shops/ShopFreeze.h"
 
 namespace tw {
 
@@ -47,7 +47,7 @@ private:
     void HideSlot(std::size_t i);
     void ShowGold();
 
-    GameState preGameState = GameState::Init;
+    ShopFreeze freeze_;
     int goldShown_ = -1;
 };
 
