@@ -20,11 +20,6 @@ namespace {
 
 constexpr const char* kWaveTipClip = "TipWave";
 
-template <class T>
-void Show(const Ref<T>& ref, bool shown) {
-    if (T* item = ref.get()) item->owner().SetActive(shown);
-}
-
 void Show(const Ref<SceneObject>& ref, bool shown) {
     if (SceneObject* item = ref.get()) item->SetActive(shown);
 }
