@@ -85,7 +85,8 @@ void BM_HudDraw(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
     HudFrame hud;
     OffscreenCanvas canvas(1280, 720);
-    for (int i = 0; i < 180; ++i) {  // past the new-wave banner
+    for (int i = 0; i < 150; ++i) hud.Frame(changing);  // past the new-wave banner
+    for (int i = 0; i < 3; ++i) {
         hud.Frame(changing);
         canvas.Draw(hud.world);  // uploads textures and text, as the first frames of a battle do
     }
