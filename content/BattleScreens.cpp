@@ -1,34 +1,327 @@
 #include "content/BattleScreens.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #include <string>
 
 #include "content/ScreenDepth.h"
+#include "content/ShopScreens.h"
 #include "content/ShotContent.h"
 #include "content/TankContent.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
+#include "data/GoldPropConfig.h"
+#include "data/UserData.h"
 #include "flow/GameLevelQuarn.h"
+#include "flow/GameOver.h"
+#include "flow/GamePause.h"
 #include "flow/GameScene.h"
+#include "flow/NotEnoughtCoin.h"
+#include "flow/Resurrection.h"
 #include "flow/UIManager.h"
+#include "platform/headless/StateDump.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScaleTween.h"
 
 namespace tw {
 
-void BattleScreens::Fill(UIManager& manager) { manager.GameSceneTemplate = HudTemplate(); }
+namespace {
+
+// The enemy kinds in counter order: tanks 1–5, then the bosses 101–107.
+constexpr Color kKindColors[] = {
+    Color::Rgb(0xc9c2a6), Color::Rgb(0x9fb86a), Color::Rgb(0x6fa0c8), Color::Rgb(0xd6a24e), Color::Rgb(0xb07ac8),
+    Color::Rgb(0xe05a4a), Color::Rgb(0xe0784a), Color::Rgb(0xd84a7a), Color::Rgb(0xc83a3a), Color::Rgb(0xe8a13a),
+    Color::Rgb(0xa83ad8), Color::Rgb(0xf05050)};
+constexpr int kCounters = static_cast<int>(std::size(kKindColors));
+constexpr int kCounterColumns = 6;
+
+struct PropButtonLook {
+    const char* prop;  // the label's name, which the HUD reads as the prop
+    const char* icon;
+    void (GameScene::*use)();
+};
+constexpr PropButtonLook kPropButtons[] = {{"FixBox", "icon_fixbox", &GameScene::UseProp_FixBOX},
+                                           {"FirePower", "icon_firepower", &GameScene::UseProp_FirePower},
+                                           {"Shield", "icon_shield", &GameScene::UseProp_Shield},
+                                           {"Speed", "icon_speed", &GameScene::UseProp_Speed}};
+// The timers in the HUD's order: fire power, magnet, shield, speed.
+constexpr const char* kTimerIcons[] = {"icon_firepower", "icon_magnet", "icon_shield", "icon_speed"};
+constexpr Color kTimerColors[] = {Color::Rgb(0xff8a3a), Color::Rgb(0xe05a5a), Color::Rgb(0x5ab0ff), Color::Rgb(0xffd84a)};
+
+// A small round "x" in a window's top-right corner that reports "Close".
+void CloseCorner(SceneObject& window, Vec2 windowSize, SceneObject& screen) {
+    Button& button = UiKit::AddReportingButton(window, "Close", "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18},
+                                               {76, 76}, "round_button", screen);
+    UiKit::AddSprite(button.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
+}
+
+// A coin with an amount beside it.
+Label& GoldLine(SceneObject& parent, const std::string& name, Vec2 at, float size) {
+    UiKit::AddSprite(parent, name + "Coin", "coin", {at.x - size * 0.9f, at.y}, {size * 1.2f, size * 1.2f}, Color::White(), 3);
+    Label& amount = UiKit::AddLabel(parent, name, "0", {at.x + size * 0.35f, at.y + 2}, size, UiStyle::kGold, 3);
+    amount.edge = TextEdge::Outline;
+    amount.edgeColor = UiStyle::kInk;
+    return amount;
+}
+
+// A bar in plain colour that fills from the left: it is redrawn at a new length every frame.
+Image& Bar(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
+    Image& bar = UiKit::Node(parent, name, at).Attach<Image>();
+    bar.size = size;
+    bar.color = color;
+    bar.depth = 3;
+    bar.filled = true;
+    return bar;
+}
+
+AnimationClipPtr PopClip(const char* name, std::vector<AnimationKey> keys) {
+    const float length = keys.back().time;
+    auto clip = std::make_shared<AnimationClip>(name, length);
+    clip->Track("", AnimatedProperty::LocalScale, std::move(keys));
+    return clip;
+}
+
+// A results panel: a window that springs open and pulses on a click, in unscaled time.
+SceneObject& ResultsPanel(SceneObject& root, GameOver& screen, const char* name, const char* title, Vec2 size) {
+    SceneObject& panel = UiKit::Node(root, name);
+    UiKit::Window(panel, title, size);
+    Animator& animator = panel.Attach<Animator>();
+    animator.unscaledTime = true;
+    animator.AddState(PopClip(GameOver::kOpenState, {{0, {0.4f, 0.4f, 1}}, {0.24f, {1.06f, 1.06f, 1}}, {0.36f, Vec3::One()}}));
+    animator.AddState(PopClip(GameOver::kClickState, {{0, Vec3::One()}, {0.07f, {0.97f, 0.97f, 1}}, {0.16f, Vec3::One()}}));
+    animator.onEnd = [&screen](const std::string&) { screen.AnimateFinished(); };
+    return panel;
+}
+
+// The results screen while it is open.
+const GameOver* OpenResults() {
+    const UIManager* manager = UIManager::UIManagerScript;
+    const SceneObject* screen = manager ? manager->gameOver.get() : nullptr;
+    return screen && !screen->IsDestroyed() ? screen->FindComponent<GameOver>() : nullptr;
+}
+
+}  // namespace
+
+void BattleScreens::Fill(UIManager& manager) {
+    manager.GameSceneTemplate = HudTemplate();
+    manager.pauseTemplate = PauseTemplate();
+    manager.gameOverTemplate = ResultsTemplate();
+    manager.GoldShopTemplate = ShopScreens::GoldShopTemplate();
+    manager.MoneyShopTemplate = ShopScreens::MoneyShopTemplate();
+}
 
 Template BattleScreens::HudTemplate() { return Template("GameScene", BuildHud); }
+Template BattleScreens::PauseTemplate() { return Template("GamePause", BuildPause); }
+Template BattleScreens::ResultsTemplate() { return Template("GameOver", BuildResults); }
+Template BattleScreens::ReviveTemplate() { return Template("Resurrection", BuildRevive); }
 
 void BattleScreens::BuildHud(SceneObject& root) {
     UiKit::ScreenPanel(root, ScreenDepth::kGameUI);
-    root.Attach<GameScene>();
-    const int index = GameLevelQuarn::curlevel;
-    const std::string title = "LEVEL " + std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
-    Sprite& banner = UiKit::AddSliced(root, "banner", "banner", {0, 300}, {340, 76}, Color::White(), 1);
-    UiKit::AddLabel(banner.owner(), "level", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    GameScene& hud = root.Attach<GameScene>();
     ShotContent::AddLowHealthOverlay(root);
+    BuildHudTop(root, hud);
+    BuildUnitCounters(root, hud);
+    BuildPropTimers(root, hud);
+    BuildPropButtons(root, hud);
+    BuildWaveTip(root, hud);
     TankContent::BuildStick(root);
 }
 
-void BattleScreens::AddDumpKeys() {}
+void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
+    // Gold top left, wave and health top centre, pause and the shops top right.
+    SceneObject& left = UiKit::Corner(root, "topLeft", MyUIAnchor::Side::TopLeft);
+    Sprite& purse = UiKit::AddSliced(left, "purse", "panel", {110, -50}, {180, 76}, Color(1, 1, 1, 0.9f), 1);
+    UiKit::AddSprite(purse.owner(), "coin", "coin", {-52, 0}, {46, 46}, Color::White(), 3);
+    Label& gold = UiKit::AddLabel(purse.owner(), "gold", "0", {-22, 2}, 36, UiStyle::kGold, 3);
+    gold.alignment = TextAlign::Left;
+    gold.maxWidth = 100;
+    hud.sceneLabel.push_back(Ref<Label>(gold));
+
+    SceneObject& top = UiKit::Corner(root, "top", MyUIAnchor::Side::Top);
+    const int index = GameLevelQuarn::curlevel;
+    const std::string title = "LEVEL " + std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
+    Sprite& board = UiKit::AddSliced(top, "waveBoard", "panel", {0, -58}, {400, 100}, Color(1, 1, 1, 0.9f), 1);
+    UiKit::AddLabel(board.owner(), "level", title, {-110, 22}, 24, UiStyle::kTextDim, 3);
+    UiKit::AddLabel(board.owner(), "waveCaption", "WAVE", {50, 22}, 24, UiStyle::kTextDim, 3);
+    Label& wave = UiKit::AddLabel(board.owner(), "wave", "1/1", {130, 22}, 30, UiStyle::kText, 3);
+    hud.sceneLabel.push_back(Ref<Label>(wave));
+    UiKit::AddSprite(board.owner(), "heart", "icon_fixbox", {-165, -18}, {34, 34}, Color::White(), 3);
+    UiKit::AddSliced(board.owner(), "bloodBack", "bar_back", {18, -18}, {316, 30}, Color::White(), 2);
+    hud.BloodBar = Ref<Image>(Bar(board.owner(), "BloodBar", {18, -18}, {306, 20}, Color::Rgb(0x6ee05a)));
+
+    SceneObject& right = UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight);
+    Button& pause = UiKit::AddReportingButton(right, "Pause", "", {-58, -58}, {84, 84}, "round_button", root);
+    UiKit::AddSprite(pause.owner(), "icon", "pause", {0, 0}, {40, 40}, Color::White(), 4);
+    // The shops stand in a column under the pause button, clear of the wave board on narrow screens.
+    UiKit::AddReportingButton(right, "GoldShop", "UPGRADE", {-112, -146}, {200, 70}, "button_green", root);
+    UiKit::AddReportingButton(right, "MoneyShop", "PROPS", {-112, -224}, {200, 70}, "button_blue", root);
+}
+
+void BattleScreens::BuildUnitCounters(SceneObject& root, GameScene& hud) {
+    // One counter a kind, in two rows under the wave board; only the kinds of the sub-level show.
+    SceneObject& top = UiKit::Corner(root, "counters", MyUIAnchor::Side::Top);
+    for (int k = 0; k < kCounters; ++k) {
+        const Vec2 at{-260.f + 104.f * static_cast<float>(k % kCounterColumns), -140.f - 56.f * static_cast<float>(k / kCounterColumns)};
+        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, {96, 50}, Color(1, 1, 1, 0.85f), 1);
+        UiKit::AddSprite(back.owner(), "icon", k < 5 ? "enemy" : "enemy_boss", {-24, 0}, {40, 40}, kKindColors[k], 2);
+        Label& count = UiKit::AddLabel(back.owner(), "count", "x0", {20, 1}, 26, UiStyle::kText, 3);
+        hud.unitWidget.push_back(Ref<SceneObject>(back.owner()));
+        hud.unitsLabel.push_back(Ref<Label>(count));
+    }
+}
+
+void BattleScreens::BuildPropTimers(SceneObject& root, GameScene& hud) {
+    // Under the purse, clear of the stick's corner.
+    SceneObject& left = UiKit::Corner(root, "timers", MyUIAnchor::Side::TopLeft);
+    for (int i = 0; i < GameScene::kPropTimers; ++i) {
+        Sprite& badge = UiKit::AddSprite(left, "prop" + std::to_string(i), "badge", {55.f + 76.f * i, -135}, {64, 64},
+                                         Color::White(), 1);
+        UiKit::AddSprite(badge.owner(), "icon", kTimerIcons[i], {0, 4}, {40, 40}, Color::White(), 2);
+        UiKit::AddSliced(badge.owner(), "back", "bar_back", {0, -38}, {62, 14}, Color::White(), 2);
+        hud.PropObj[static_cast<std::size_t>(i)] = Ref<SceneObject>(badge.owner());
+        hud.PropSlider[static_cast<std::size_t>(i)] = Ref<Image>(Bar(badge.owner(), "slider", {0, -38}, {56, 8}, kTimerColors[i]));
+    }
+}
+
+void BattleScreens::BuildPropButtons(SceneObject& root, GameScene& hud) {
+    // Bottom right, under the player's right thumb.
+    SceneObject& right = UiKit::Corner(root, "props", MyUIAnchor::Side::BottomRight);
+    float x = -80;
+    for (const PropButtonLook& look : kPropButtons) {
+        Button& button = UiKit::AddButton(right, std::string(look.prop) + "Button", "", {x, 82}, {104, 104},
+                                          "prop_button", [&hud, use = look.use] { (hud.*use)(); });
+        UiKit::AddSprite(button.owner(), "icon", look.icon, {0, 2}, {62, 62}, Color::White(), 4);
+        UiKit::AddSprite(button.owner(), "badge", "badge", {34, -34}, {42, 42}, Color::White(), 5);
+        // The count's parent is the button itself, which the HUD shows and hides.
+        hud.propButton_lable.push_back(
+            Ref<Label>(UiKit::AddLabel(button.owner(), look.prop, "0", {34, -33}, 24, UiStyle::kText, 6)));
+        x -= 122;
+    }
+}
+
+void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
+    SceneObject& tip = UiKit::Node(root, "TipWavePanel", {0, 130});
+    tip.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
+    UiKit::AddSliced(tip, "ribbon", "banner", {}, {520, 96}, Color::White(), 1);
+    Label& text = UiKit::AddLabel(tip, "waveSprite", "NEW WAVE!", {0, 3}, UiStyle::kTitleSize, UiStyle::kText, 2);
+    text.edge = TextEdge::Outline;
+    text.edgeColor = UiStyle::kInk;
+    auto clip = std::make_shared<AnimationClip>("TipWave", 2.4f);
+    clip->Track("", AnimatedProperty::LocalScale, {{0, {0.3f, 0.3f, 1}}, {0.25f, {1.1f, 1.1f, 1}}, {0.4f, Vec3::One()}, {2.4f, Vec3::One()}});
+    clip->Track("", AnimatedProperty::Alpha, {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.9f, {1, 0, 0}}, {2.4f, {0, 0, 0}}});
+    ClipPlayer& player = tip.Attach<ClipPlayer>();
+    player.AddClip(clip);
+    hud.TipWavePanel = Ref<SceneObject>(tip);
+    hud.tipWaveClip = Ref<ClipPlayer>(player);
+    hud.waveSprite = Ref<Label>(text);
+
+    SceneObject& prompt = UiKit::Node(root, "PromptPanel", {0, 40});
+    Label& ready = UiKit::AddLabel(prompt, "ready", "GET READY", {0, 0}, 72, UiStyle::kAccentLight, 3);
+    ready.edge = TextEdge::Outline;
+    ready.edgeColor = UiStyle::kInk;
+    hud.PromptPanel = Ref<SceneObject>(prompt);
+}
+
+void BattleScreens::BuildPause(SceneObject& root) {
+    GamePause& pause = root.Attach<GamePause>();
+    const Vec2 size{620, 520};
+    SceneObject& window = UiKit::PopUp(root, "PAUSED", size, ScreenDepth::kPopUI, 0.6f);
+    pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "LEVEL 1", {0, 140}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
+    UiKit::AddReportingButton(window, "Continue", "RESUME", {0, 45}, {430, 96}, "button_green", root);
+    UiKit::AddReportingButton(window, "Retry", "RESTART", {-112, -65}, {206, 84}, "button_orange", root);
+    UiKit::AddReportingButton(window, "ReturnGameLevel", "LEVELS", {112, -65}, {206, 84}, "button_blue", root);
+    UiKit::AddReportingButton(window, "Quit", "SAVE & QUIT", {0, -170}, {430, 84}, "button_red", root);
+    CloseCorner(window, size, root);
+}
+
+void BattleScreens::BuildResults(SceneObject& root) {
+    GameOver& screen = root.Attach<GameOver>();
+    UiKit::ScreenPanel(root, ScreenDepth::kPopUI);
+    UiKit::Dimmer(root, 0.65f);
+    const Vec2 size{720, 520};
+
+    SceneObject& win = ResultsPanel(root, screen, "GameVictory", "VICTORY!", size);
+    SceneObject& winWindow = *win.FindChild("window");
+    for (int i = 0; i < 3; ++i)
+        UiKit::AddSprite(winWindow, "star" + std::to_string(i), "star", {-110.f + 110.f * i, i == 1 ? 150.f : 130.f},
+                         i == 1 ? Vec2{110, 110} : Vec2{84, 84}, Color::White(), 3);
+    UiKit::AddLabel(winWindow, "earned", "GOLD EARNED", {0, 52}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    screen.coinNumwin = Ref<Label>(GoldLine(winWindow, "coinNumwin", {0, 2}, 48));
+    screen.nextLevelButton =
+        Ref<SceneObject>(UiKit::AddReportingButton(winWindow, "NextLevel", "NEXT", {0, -92}, {300, 92}, "button_green", root).owner());
+    UiKit::AddReportingButton(winWindow, "Restart", "REPLAY", {-225, -196}, {200, 80}, "button_orange", root);
+    UiKit::AddReportingButton(winWindow, "Return", "LEVELS", {0, -196}, {200, 80}, "button_blue", root);
+    UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); });
+    CloseCorner(winWindow, size, root);
+
+    SceneObject& lose = ResultsPanel(root, screen, "GameLose", "DEFEAT", size);
+    SceneObject& loseWindow = *lose.FindChild("window");
+    UiKit::AddSprite(loseWindow, "wreck", "tank", {0, 130}, {200, 116}, Color(0.55f, 0.5f, 0.48f, 1), 3);
+    UiKit::AddLabel(loseWindow, "earned", "GOLD EARNED", {0, 52}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    screen.coinNum = Ref<Label>(GoldLine(loseWindow, "coinNum", {0, 2}, 48));
+    UiKit::AddButton(loseWindow, "ContinueGame", "TRY AGAIN", {0, -92}, {300, 92}, "button_orange",
+                     [&screen] { screen.ContinueGame(); });
+    UiKit::AddReportingButton(loseWindow, "Return", "LEVELS", {-120, -196}, {220, 80}, "button_blue", root);
+    UiKit::AddButton(loseWindow, "Upgrade", "UPGRADE", {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); });
+    CloseCorner(loseWindow, size, root);
+
+    screen.GameVictory = Ref<SceneObject>(win);
+    screen.GameLose = Ref<SceneObject>(lose);
+}
+
+void BattleScreens::BuildRevive(SceneObject& root) {
+    Resurrection& offer = root.Attach<Resurrection>();
+    SceneObject& window = UiKit::PopUp(root, "REVIVE?", {620, 460}, ScreenDepth::kPopUI, 0.65f);
+    Sprite& tank = UiKit::AddSprite(window, "ResurrectionIco", Resurrection::TankSpriteName(0), {0, 70}, {260, 150},
+                                    Color::White(), 3);
+    offer.ResurrectionIco = Ref<Sprite>(tank);
+    offer.ResurrectionNum = Ref<Label>(UiKit::AddLabel(window, "ResurrectionNum", "X 0", {0, -30}, UiStyle::kHeadingSize, UiStyle::kText, 3));
+    UiKit::AddReportingButton(window, "Continue", "REVIVE", {-130, -140}, {220, 88}, "button_green", root);
+    UiKit::AddReportingButton(window, "Return", "GIVE UP", {130, -140}, {220, 88}, "button_grey", root);
+    ScaleTween* pop = window.FindComponent<ScaleTween>();
+    pop->from = {0.05f, 0.05f, 1};
+    pop->onEnd = [&offer] { offer.AnimateFinished(); };
+    offer.tweenTrans.push_back(Ref<Tween>(*pop));
+}
+
+void BattleScreens::AddDumpKeys() {
+    StateDump::Add("result", [] {
+        const GameOver* results = OpenResults();
+        if (!results) return StateDump::Quote("");
+        return StateDump::Quote(results->GameVictory && results->GameVictory->activeFlag() ? "win" : "lose");
+    });
+    StateDump::Add("resultGold", [] {
+        const GameOver* results = OpenResults();
+        const Label* label = results ? results->coinNumwin.get() : nullptr;
+        return label ? label->text : StateDump::Number(0);
+    });
+    const char* timers[] = {"fireLeft", "magnetLeft", "shieldLeft", "speedLeft"};
+    for (std::size_t i = 0; i < std::size(timers); ++i)
+        StateDump::Add(timers[i], [i] {
+            const float left = *GameScene::PropTimers()[i] / GameScene::kPropRunDown;
+            return StateDump::Number(left > 0 ? std::ceil(left - 1e-3f) : 0.f);
+        });
+    StateDump::Add("levels", [] {
+        const PlayerAttribute& attribute = UserData::Instance().player_attribute;
+        std::string levels;
+        for (int id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
+            if (!levels.empty()) levels += ',';
+            levels += std::to_string(attribute.getAttributeLevelByPropId(id));
+        }
+        return StateDump::Quote(levels);
+    });
+    StateDump::Add("coinDialogs", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        std::vector<NotEnoughtCoin*> dialogs;
+        if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
+        return StateDump::Number(static_cast<double>(std::count_if(
+            dialogs.begin(), dialogs.end(), [](const NotEnoughtCoin* d) { return !d->owner().IsDestroyed(); })));
+    });
+}
 
 }  // namespace tw

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "content/UiStyle.h"
+#include "flow/Resurrection.h"
 #include "platform/render/Painter.h"
 
 namespace tw {
 
 namespace {
+
+constexpr Color kOlive = Color::Rgb(0x56653f), kOliveDark = Color::Rgb(0x333d26), kOliveLight = Color::Rgb(0x7d8f5c);
 
 Rect Inset(const Rect& r, float d) { return {r.x + d, r.y + d, r.width - 2 * d, r.height - 2 * d}; }
 
@@ -18,6 +21,25 @@ void ButtonFace(Painter& p, const Rect& cell, const Color& top, const Color& bot
     p.RoundedRect({body.x, body.y, body.width, body.height - 6}, 18, LerpColor(bottom, UiStyle::kInk, 0.45f));
     p.RoundedRect(Inset({body.x, body.y, body.width, body.height - 8}, 3), 15, top, bottom);
     p.RoundedRect({body.x + 10, body.y + 6, body.width - 20, 10}, 5, Color(1, 1, 1, 0.28f));
+}
+
+// A tank seen from the side, in its body colour with a darker and a lighter tone.
+void SideTank(Painter& p, const Rect& r, const Color& body, const Color& dark, const Color& light) {
+    p.RoundedRect({r.x + 8, r.y + 74, 176, 30}, 15, dark);
+    for (int i = 0; i < 6; ++i) p.Circle({r.x + 26 + i * 28.f, r.y + 89}, 10, Color::Rgb(0x20261a), light);
+    p.RoundedRect({r.x + 18, r.y + 52, 156, 26}, 8, light, body);
+    p.RoundedRect({r.x + 60, r.y + 26, 70, 30}, 10, light, body);
+    p.RoundedRect({r.x + 126, r.y + 34, 62, 10}, 4, body, dark);
+}
+
+// A small tank seen from above, pointing up, in white so it can be tinted.
+void TopTank(Painter& p, const Rect& r, float turret) {
+    const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    p.RoundedRect({cx - 18, cy - 18, 9, 38}, 3, Color(0.55f, 0.55f, 0.55f, 1));
+    p.RoundedRect({cx + 9, cy - 18, 9, 38}, 3, Color(0.55f, 0.55f, 0.55f, 1));
+    p.RoundedRect({cx - 12, cy - 14, 24, 32}, 5, Color::White(), Color(0.78f, 0.78f, 0.78f, 1));
+    p.RoundedRect({cx - 3, cy - 22, 6, 20}, 2, Color(0.85f, 0.85f, 0.85f, 1));
+    p.Circle({cx, cy + 2}, turret, Color::White(), Color(0.7f, 0.7f, 0.7f, 1));
 }
 
 }  // namespace
@@ -34,6 +56,9 @@ SpriteAtlasPtr InterfaceAtlas::Build() {
     AddButtons(*atlas);
     AddIcons(*atlas);
     AddStick(*atlas);
+    AddBattleIcons(*atlas);
+    AddPropIcons(*atlas);
+    AddUpgradeIcons(*atlas);
     return atlas;
 }
 
@@ -134,14 +159,7 @@ void InterfaceAtlas::AddIcons(SpriteAtlas& atlas) {
             p.Polygon({tip, l, c, rr}, Color::Rgb(0xffd15a));
         }
     });
-    atlas.Add("tank", 192, 112, [](Painter& p, const Rect& r) {  // side view for the menus
-        const Color body = Color::Rgb(0x56653f), dark = Color::Rgb(0x333d26), light = Color::Rgb(0x7d8f5c);
-        p.RoundedRect({r.x + 8, r.y + 74, 176, 30}, 15, dark);
-        for (int i = 0; i < 6; ++i) p.Circle({r.x + 26 + i * 28.f, r.y + 89}, 10, Color::Rgb(0x20261a), light);
-        p.RoundedRect({r.x + 18, r.y + 52, 156, 26}, 8, light, body);
-        p.RoundedRect({r.x + 60, r.y + 26, 70, 30}, 10, light, body);
-        p.RoundedRect({r.x + 126, r.y + 34, 62, 10}, 4, body, dark);
-    });
+    atlas.Add("tank", 192, 112, [](Painter& p, const Rect& r) { SideTank(p, r, kOlive, kOliveDark, kOliveLight); });  // for the menus
 }
 
 // The movement stick: a ring, its knob and the heading arrow.
@@ -160,6 +178,129 @@ void InterfaceAtlas::AddStick(SpriteAtlas& atlas) {
     });
     atlas.Add("stick_arrow", 48, 40, [](Painter& p, const Rect& r) {  // points up
         p.Polygon({{r.x + 4, r.y + 36}, {r.x + 24, r.y + 4}, {r.x + 44, r.y + 36}}, UiStyle::kAccentLight);
+    });
+}
+
+// The battle screen: the bars' frame, badges, pause, the enemy counters' tanks.
+void InterfaceAtlas::AddBattleIcons(SpriteAtlas& atlas) {
+    atlas.Add("bar_back", 48, 24, [](Painter& p, const Rect& r) {
+        p.RoundedRect(r, 10, UiStyle::kRim);
+        p.RoundedRect(Inset(r, 2), 8, Color::Rgb(0x1a222c), Color::Rgb(0x2a3644));
+    }, {11, 11, 11, 11});
+    atlas.Add("badge", 64, 64, [](Painter& p, const Rect& r) {
+        const Vec2 c{r.x + 32, r.y + 32};
+        p.Circle(c, 30, UiStyle::kRim);
+        p.Circle(c, 27, UiStyle::kPanelTop, UiStyle::kPanelBottom);
+        p.Ring(c, 24, 2, Color(1, 1, 1, 0.12f));
+    });
+    atlas.Add("prop_button", 96, 96, [](Painter& p, const Rect& r) {
+        const Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
+        p.Circle({c.x, c.y + 3}, 44, UiStyle::kShadow);
+        p.Circle(c, 44, UiStyle::kRim);
+        p.Circle(c, 40, UiStyle::kCellTop, UiStyle::kPanelBottom);
+        p.Ring(c, 38, 3, UiStyle::kAccent);
+        p.Circle({c.x, c.y - 18}, 18, Color(1, 1, 1, 0.12f));
+    });
+    atlas.Add("pause", 48, 48, [](Painter& p, const Rect& r) {
+        p.RoundedRect({r.x + 10, r.y + 8, 10, 32}, 3, Color::White());
+        p.RoundedRect({r.x + 28, r.y + 8, 10, 32}, 3, Color::White());
+    });
+    atlas.Add("pip_on", 16, 24, [](Painter& p, const Rect& r) {
+        p.RoundedRect(r, 4, UiStyle::kAccentDark);
+        p.RoundedRect(Inset(r, 2), 3, UiStyle::kAccentLight, UiStyle::kAccent);
+    });
+    atlas.Add("pip_off", 16, 24, [](Painter& p, const Rect& r) {
+        p.RoundedRect(r, 4, UiStyle::kRim);
+        p.RoundedRect(Inset(r, 2), 3, Color::Rgb(0x2a3644), Color::Rgb(0x1f2833));
+    });
+    atlas.Add("enemy", 48, 48, [](Painter& p, const Rect& r) { TopTank(p, r, 8); });
+    atlas.Add("enemy_boss", 48, 48, [](Painter& p, const Rect& r) {
+        TopTank(p, r, 11);
+        p.Polygon({{r.x + 16, r.y + 10}, {r.x + 20, r.y + 2}, {r.x + 24, r.y + 8}, {r.x + 28, r.y + 2}, {r.x + 32, r.y + 10}},
+                  Color::Rgb(0xffd15a));
+    });
+    atlas.Add(Resurrection::TankSpriteName(0), 192, 112, [](Painter& p, const Rect& r) { SideTank(p, r, kOlive, kOliveDark, kOliveLight); });
+    atlas.Add(Resurrection::TankSpriteName(1), 192, 112, [](Painter& p, const Rect& r) {
+        SideTank(p, r, Color::Rgb(0x8a7440), Color::Rgb(0x4d4024), Color::Rgb(0xb39a5e));
+    });
+}
+
+// The four props of the battle screen and the prop shop, and the magnet.
+void InterfaceAtlas::AddPropIcons(SpriteAtlas& atlas) {
+    atlas.Add("icon_fixbox", 64, 64, [](Painter& p, const Rect& r) {
+        p.RoundedRect({r.x + 6, r.y + 10, 52, 46}, 8, Color::Rgb(0x2f6b2a));
+        p.RoundedRect({r.x + 9, r.y + 12, 46, 40}, 6, Color::Rgb(0x7bd66a), Color::Rgb(0x3f9a3a));
+        p.RoundedRect({r.x + 27, r.y + 18, 10, 28}, 2, Color::White());
+        p.RoundedRect({r.x + 18, r.y + 27, 28, 10}, 2, Color::White());
+    });
+    atlas.Add("icon_firepower", 64, 64, [](Painter& p, const Rect& r) {  // a flame: a drop with a round foot
+        p.Polygon({{r.x + 32, r.y + 2}, {r.x + 50, r.y + 40}, {r.x + 14, r.y + 40}}, Color::Rgb(0xe8501c));
+        p.Circle({r.x + 32, r.y + 42}, 18, Color::Rgb(0xe8501c));
+        p.Polygon({{r.x + 32, r.y + 22}, {r.x + 42, r.y + 46}, {r.x + 22, r.y + 46}}, Color::Rgb(0xffd15a));
+        p.Circle({r.x + 32, r.y + 48}, 10, Color::Rgb(0xffd15a));
+    });
+    const auto shield = [](Painter& p, const Rect& r, const Color& rim, const Color& top, const Color& bottom) {
+        p.Polygon({{r.x + 32, r.y + 4}, {r.x + 56, r.y + 12}, {r.x + 54, r.y + 36}, {r.x + 32, r.y + 60}, {r.x + 10, r.y + 36},
+                   {r.x + 8, r.y + 12}},
+                  rim);
+        p.Polygon({{r.x + 32, r.y + 9}, {r.x + 51, r.y + 15}, {r.x + 49, r.y + 35}, {r.x + 32, r.y + 54}, {r.x + 15, r.y + 35},
+                   {r.x + 13, r.y + 15}},
+                  top);
+        p.Polygon({{r.x + 32, r.y + 9}, {r.x + 51, r.y + 15}, {r.x + 49, r.y + 35}, {r.x + 32, r.y + 54}}, bottom);
+    };
+    atlas.Add("icon_shield", 64, 64, [shield](Painter& p, const Rect& r) {
+        shield(p, r, Color::Rgb(0x1c4f8a), Color::Rgb(0x6fb6f0), Color::Rgb(0x3f86d0));
+    });
+    atlas.Add("icon_armour", 64, 64, [shield](Painter& p, const Rect& r) {
+        shield(p, r, Color::Rgb(0x3a424c), Color::Rgb(0xc9d1da), Color::Rgb(0x8a94a0));
+        for (const Vec2 rivet : {Vec2{22, 20}, Vec2{42, 20}, Vec2{32, 40}}) p.Circle({r.x + rivet.x, r.y + rivet.y}, 3, UiStyle::kRim);
+    });
+    atlas.Add("icon_speed", 64, 64, [](Painter& p, const Rect& r) {  // a bolt in two strokes
+        p.Polygon({{r.x + 40, r.y + 2}, {r.x + 36, r.y + 34}, {r.x + 12, r.y + 38}}, Color::Rgb(0xffd15a));
+        p.Polygon({{r.x + 28, r.y + 28}, {r.x + 52, r.y + 26}, {r.x + 22, r.y + 62}}, Color::Rgb(0xffd15a));
+    });
+    atlas.Add("icon_magnet", 64, 64, [](Painter& p, const Rect& r) {
+        const Vec2 c{r.x + 32, r.y + 30};
+        for (int i = 0; i < 8; ++i) {  // the bow of the U, bottom half of a circle
+            const float a0 = 3.1416f * i / 8, a1 = 3.1416f * (i + 1) / 8;
+            p.Line({c.x + 16 * std::cos(a0), c.y + 16 * std::sin(a0)}, {c.x + 16 * std::cos(a1), c.y + 16 * std::sin(a1)}, 12,
+                   Color::Rgb(0xe05a4a));
+        }
+        p.RoundedRect({r.x + 10, r.y + 8, 12, 24}, 2, Color::Rgb(0xe05a4a));
+        p.RoundedRect({r.x + 42, r.y + 8, 12, 24}, 2, Color::Rgb(0xe05a4a));
+        p.RoundedRect({r.x + 10, r.y + 6, 12, 9}, 2, Color::Rgb(0xdde3ea));
+        p.RoundedRect({r.x + 42, r.y + 6, 12, 9}, 2, Color::Rgb(0xdde3ea));
+    });
+}
+
+// The six tank attributes of the upgrade shop (armour and magnet come from the props).
+void InterfaceAtlas::AddUpgradeIcons(SpriteAtlas& atlas) {
+    atlas.Add("icon_engine", 64, 64, [](Painter& p, const Rect& r) {  // two chevrons: speed
+        for (const float x : {12.f, 32.f}) {
+            p.Line({r.x + x, r.y + 12}, {r.x + x + 16, r.y + 32}, 9, Color::Rgb(0x7bd66a));
+            p.Line({r.x + x + 16, r.y + 32}, {r.x + x, r.y + 52}, 9, Color::Rgb(0x7bd66a));
+        }
+    });
+    atlas.Add("icon_turret", 64, 64, [](Painter& p, const Rect& r) {
+        const Vec2 c{r.x + 32, r.y + 34};
+        p.Ring(c, 24, 4, Color(1, 1, 1, 0.55f));
+        p.Polygon({{r.x + 52, r.y + 6}, {r.x + 60, r.y + 20}, {r.x + 46, r.y + 20}}, Color(1, 1, 1, 0.8f));
+        p.RoundedRect({c.x - 3, r.y + 4, 6, 24}, 2, Color::Rgb(0xc9d1da));
+        p.Circle(c, 14, Color::Rgb(0xc9d1da), Color::Rgb(0x8a94a0));
+    });
+    atlas.Add("icon_cannon", 64, 64, [](Painter& p, const Rect& r) {  // a shell, point up
+        p.RoundedRect({r.x + 22, r.y + 26, 20, 32}, 3, Color::Rgb(0xf0b429), Color::Rgb(0xb8860b));
+        p.Polygon({{r.x + 22, r.y + 28}, {r.x + 24, r.y + 14}, {r.x + 32, r.y + 4}, {r.x + 40, r.y + 14}, {r.x + 42, r.y + 28}},
+                  Color::Rgb(0xc9d1da));
+        p.RoundedRect({r.x + 20, r.y + 52, 24, 7}, 2, Color::Rgb(0x9a5210));
+    });
+    atlas.Add("icon_loader", 64, 64, [](Painter& p, const Rect& r) {  // a clock: the time between volleys
+        const Vec2 c{r.x + 32, r.y + 32};
+        p.Circle(c, 26, Color::Rgb(0xf4f1e8), Color::Rgb(0xc9d1da));
+        p.Ring(c, 26, 4, UiStyle::kAccent);
+        p.Line(c, {c.x, c.y - 17}, 5, UiStyle::kInk);
+        p.Line(c, {c.x + 12, c.y + 4}, 5, UiStyle::kInk);
+        p.Circle(c, 4, UiStyle::kInk);
     });
 }
 

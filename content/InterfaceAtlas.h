@@ -16,6 +16,9 @@ private:
     static void AddButtons(SpriteAtlas& atlas);
     static void AddIcons(SpriteAtlas& atlas);
     static void AddStick(SpriteAtlas& atlas);
+    static void AddBattleIcons(SpriteAtlas& atlas);
+    static void AddPropIcons(SpriteAtlas& atlas);
+    static void AddUpgradeIcons(SpriteAtlas& atlas);
 };
 
 }  // namespace tw

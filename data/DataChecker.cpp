@@ -59,7 +59,10 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
         total += npc.num;
         if (!DataChecker::HasEnemyTemplate(id))
             out.Add(npc.line, Id("enemy kind", id) + " has no template (kinds are 1-5 and 101-107)");
+        if (!(npc.blood > 0)) out.Add(npc.line, "Blood " + NumberText::FormatFloat(npc.blood) + " must be above 0");
     }
+    if (sub.wave_num < 1) out.Add(sub.line, "WaveNum " + std::to_string(sub.wave_num) + " must be at least 1");
+    if (sub.wave_interval < 0) out.Add(sub.line, "WaveInterval " + NumberText::FormatFloat(sub.wave_interval) + " must not be negative");
     if (sub.npc_num < 1 || sub.npc_num > total)
         out.Add(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " must be between 1 and the sum of Num (" +
                               std::to_string(total) + ")");
@@ -143,6 +146,8 @@ void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, st
             continue;
         }
         const GoldProp& prop = found->second;
+        for (const auto& [level, row] : prop.prop_levels)
+            if (row.cost < 0) out.Add(row.line, "Cost " + std::to_string(row.cost) + " must not be negative");
         for (int level = 0; level <= prop.max_level; ++level)
             if (!prop.prop_levels.contains(level))
                 out.Add(prop.line, Id("upgrade", id) + " has no row for " + Id("Level", level) + " (MaxLevel " +
@@ -158,6 +163,8 @@ void CheckShop(const MoneyPropConfig& table, const std::string& assetFile, std::
     for (const auto& [itemId, prop] : table.money_prop_list) {
         if (itemId < MoneyPropConfig::kFirstItemId || itemId > MoneyPropConfig::kLastItemId)
             out.Add(prop.line, Id("ItemId", itemId) + " is outside the shop slots 1-6");
+        if (prop.num < 0) out.Add(prop.line, "Num " + std::to_string(prop.num) + " must not be negative");
+        if (prop.cost < 0) out.Add(prop.line, "Cost " + std::to_string(prop.cost) + " must not be negative");
         if (!consumables.contains(prop.prop_id))
             out.Add(prop.line, Id("PropId", prop.prop_id) + " is no consumable (11, 12, 14 or 15)");
         else if (!sold.insert(prop.prop_id).second)

@@ -1,9 +1,80 @@
 #include "flow/GamePause.h"
 
+#include <string>
+
+#include "flow/GameLevelQuarn.h"
+#include "flow/UIManager.h"
+#include "platform/app/Application.h"
+#include "platform/scene/World.h"
+
 namespace tw {
 
 void GamePause::OnCreate() { IsGamePausePop = true; }
 
-void GamePause::OnRemove() { IsGamePausePop = false; }
+void GamePause::OnFirstFrame() {
+    if (Label* label = level.get()) label->SetText("LEVEL " + std::to_string(GameLevelQuarn::curlevel + 1));
+}
+
+void GamePause::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Close();
+}
+
+void GamePause::OnRemove() {
+    if (UIManager::gameState == GameState::run) world().clock().timeScale = 1;
+    IsGamePausePop = false;
+}
+
+void GamePause::ButtonMessage(SceneObject& obj) {
+    const std::string& name = obj.name();
+    if (name == "Quit") SaveAndQuit();
+    else if (name == "ReturnGameLevel") BackMenu();
+    else if (name == "Continue" || name == "Close") Close();
+    // Replaying the sub-level goes through the loading screen: a wait in
+    // game time could never end while the pause holds time still.
+    else if (name == "Retry") RestartNow();
+}
+
+void GamePause::Close() {
+    if (owner().IsDestroyed()) return;
+    UIManager::gameState = GameState::run;
+    if (UIManager* manager = UIManager::UIManagerScript) manager->CloseBackGround();
+    world().Destroy(owner());
+}
+
+void GamePause::BackMenu() { StartSequence(ReturnGameLevelQuarn()); }
+
+Sequence GamePause::ReturnGameLevelQuarn() {
+    world().clock().timeScale = 1;
+    co_await NextFrame{};
+    world().Destroy(owner());
+    if (UIManager* manager = UIManager::UIManagerScript) {
+        manager->ShowGameLevelQuarn();
+        manager->CloseGameScene();
+    }
+}
+
+void GamePause::RestartNow() {
+    if (owner().IsDestroyed()) return;
+    world().clock().timeScale = 1;
+    world().Destroy(owner());
+    if (UIManager* manager = UIManager::UIManagerScript) {
+        manager->CloseGameScene();
+        manager->ShowLoading();
+    }
+}
+
+void GamePause::SaveAndQuit() {
+    UIManager::SaveData();
+    UIManager::WriteUserData();
+    Application::Quit();
+}
+
+void GamePause::SoundChange(float val) {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->SoundChange(val);
+}
+
+void GamePause::MusicChange(float val) {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->MusicChange(val);
+}
 
 }  // namespace tw

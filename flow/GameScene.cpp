@@ -1,15 +1,204 @@
 #include "flow/GameScene.h"
 
+#include <string>
+
+#include "data/GameData.h"
+#include "data/MoneyPropConfig.h"
+#include "data/UserData.h"
+#include "enemies/NPCManager.h"
+#include "flow/GameLevelQuarn.h"
+#include "flow/GamePause.h"
 #include "flow/UIManager.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/ui/ClipPlayer.h"
+#include "player/PlayerManager.h"
 
 namespace tw {
 
-void GameScene::OnFirstFrame() { CallLater("StartGame", kStartDelay); }
+namespace {
+
+constexpr const char* kWaveTipClip = "TipWave";
+
+void Show(const Ref<SceneObject>& ref, bool shown) {
+    if (SceneObject* item = ref.get()) item->SetActive(shown);
+}
+
+}  // namespace
+
+std::array<float*, GameScene::kPropTimers> GameScene::PropTimers() {
+    return {&UIManager::firePowerProp, &UIManager::magnetProp, &UIManager::shieldProp, &UIManager::speedProp};
+}
+
+int GameScene::NpcIdToUnitsLabelIdx(int npc_id) {
+    if (npc_id <= 5) return npc_id - 1;
+    if (npc_id <= 100) return -1;
+    return npc_id - 96;
+}
+
+void GameScene::OnFirstFrame() {
+    PlayerManager::playerGoldNum = 0;
+    ShowHud();
+    Show(TipWavePanel, false);
+    CloseUnits();
+    ClosePropButton();
+    CallLater("StartGame", kStartDelay);
+}
+
+void GameScene::OnFrame() {
+    if (UIManager::gameState == GameState::run) {
+        if (UIManager::isShowWaveTip) {
+            ShowWaveTip();
+            ShowUnits();
+        }
+        ChangeUnitsNum();
+        ShowPropIcon();
+        ShowPropButton();
+        ShowHud();
+    }
+    if (UIManager::TakeBackKey(owner())) Close();
+}
 
 void GameScene::OnMessage(std::string_view name, float) {
     if (name == "StartGame") StartGame();
 }
 
-void GameScene::StartGame() { UIManager::gameState = GameState::run; }
+void GameScene::StartGame() {
+    UIManager::gameState = GameState::run;
+    Show(PromptPanel, false);
+}
+
+void GameScene::ShowNumber(Label* label, int& shown, int value, const char* prefix) {
+    if (!label || shown == value) return;
+    shown = value;
+    label->SetText(prefix + std::to_string(value));
+}
+
+void GameScene::ShowHud() {
+    if (!sceneLabel.empty()) ShowNumber(sceneLabel[0].get(), goldShown_, UserData::Instance().player_gold_num);
+    if (sceneLabel.size() > 1) {
+        const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+        const int waves = level ? level->wave_num : 0;
+        if (Label* label = sceneLabel[1].get(); label && (waveShown_ != NPCManager::currentWaveNum || wavesShown_ != waves)) {
+            waveShown_ = NPCManager::currentWaveNum;
+            wavesShown_ = waves;
+            label->SetText(std::to_string(waveShown_) + "/" + std::to_string(waves));
+        }
+    }
+    if (Image* bar = BloodBar.get())
+        bar->SetFillFraction(PlayerManager::playerMaxHP == 0 ? 1.f : PlayerManager::playerHP / PlayerManager::playerMaxHP);
+}
+
+void GameScene::ShowWaveTip() {
+    UIManager::isShowWaveTip = false;
+    if (Label* text = waveSprite.get()) text->SetText("NEW WAVE!");
+    Show(TipWavePanel, true);
+    if (ClipPlayer* clip = tipWaveClip.get()) clip->Play(kWaveTipClip);
+}
+
+void GameScene::SetUnitText(int index, int count) {
+    if (index < 0 || index >= static_cast<int>(unitsLabel.size())) return;
+    if (unitsShown_.size() < unitsLabel.size()) unitsShown_.resize(unitsLabel.size(), -1);
+    ShowNumber(unitsLabel[static_cast<std::size_t>(index)].get(), unitsShown_[static_cast<std::size_t>(index)], count, "x");
+}
+
+void GameScene::ShowUnits() {
+    const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+    if (!level) return;
+    for (const auto& [npc_id, info] : level->npcs) {
+        const int k = NpcIdToUnitsLabelIdx(npc_id);
+        if (k < 0 || k >= static_cast<int>(unitWidget.size())) continue;
+        SetUnitText(k, info.num);
+        Show(unitWidget[static_cast<std::size_t>(k)], true);
+    }
+}
+
+void GameScene::ChangeUnitsNum() {
+    for (const auto& [kind, count] : NPCManager::leftNpcNum) SetUnitText(NpcIdToUnitsLabelIdx(kind), count);
+}
+
+void GameScene::CloseUnits() {
+    for (const Ref<SceneObject>& unit : unitWidget) Show(unit, false);
+}
+
+void GameScene::ShowPropIcon() {
+    const float step = kPropRunDown * world().clock().frameTime;
+    const auto timers = PropTimers();
+    for (int i = 0; i < kPropTimers; ++i) {
+        float& timer = *timers[static_cast<std::size_t>(i)];
+        const bool running = timer > 0;
+        Show(PropObj[static_cast<std::size_t>(i)], running);
+        if (!running) continue;
+        timer -= step;
+        if (Image* slider = PropSlider[static_cast<std::size_t>(i)].get()) slider->SetFillFraction(timer);
+    }
+}
+
+void GameScene::ShowPropButton() {
+    if (propsShown_.size() < propButton_lable.size()) propsShown_.resize(propButton_lable.size(), -1);
+    UserData& user = UserData::Instance();
+    for (std::size_t i = 0; i < propButton_lable.size(); ++i) {
+        Label* label = propButton_lable[i].get();
+        if (!label) continue;
+        const UserProp* prop = user.GetUserProp(MoneyPropConfig::StringToPropId(label->owner().name()));
+        if (SceneObject* button = label->owner().parent()) button->SetActive(true);
+        ShowNumber(label, propsShown_[i], prop ? prop->num : 0);
+    }
+}
+
+void GameScene::ClosePropButton() {
+    for (const Ref<Label>& label : propButton_lable)
+        if (Label* l = label.get())
+            if (SceneObject* button = l->owner().parent()) button->SetActive(false);
+}
+
+void GameScene::UseProp(std::string_view name) {
+    // A prop acts on a running battle only: not on a destroyed tank, nor behind a pause or the results.
+    if (UIManager::gameState != GameState::run || !PlayerManager::LiveTank()) return;
+    UserData& user = UserData::Instance();
+    const std::int32_t id = MoneyPropConfig::StringToPropId(name);
+    const UserProp* prop = user.GetUserProp(id);
+    if (!prop || prop->num <= 0) return;
+    user.SubUserProp(id, 1);
+    if (name == "FixBox") PlayerManager::AddHP(kFixBoxHealth);
+    else if (name == "FirePower") UIManager::firePowerProp = 1;
+    else if (name == "Shield") UIManager::shieldProp = 1;
+    else if (name == "Speed") UIManager::speedProp = 1;
+    UIManager::WriteUserData();
+}
+
+void GameScene::Pause() {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!manager || !PlayerManager::LiveTank()) return;
+    manager->ShowGamePause();
+    manager->ShowBackGround();
+}
+
+void GameScene::GoldShop() {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!manager || !PlayerManager::LiveTank()) return;
+    manager->ShowBackGround();
+    manager->ShowGoldShop();
+}
+
+void GameScene::MoneyShop() {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!manager || !PlayerManager::LiveTank()) return;
+    manager->ShowBackGround();
+    manager->ShowMoneyShop();
+}
+
+void GameScene::ButtonMessage(SceneObject& obj) {
+    if (!PlayerManager::LiveTank()) return;
+    const std::string& name = obj.name();
+    if (name == "FixBox" || name == "FirePower" || name == "Shield" || name == "Speed") UseProp(name);
+    else if (name == "Pause") Pause();
+    else if (name == "GoldShop") GoldShop();
+    else if (name == "MoneyShop") MoneyShop();
+}
+
+void GameScene::Close() {
+    if (UIManager::gameState == GameState::run && !GamePause::IsGamePausePop) Pause();
+}
 
 }  // namespace tw

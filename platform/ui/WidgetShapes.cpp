@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -78,17 +79,18 @@ void WidgetShapes::Sliced(WidgetPainter& painter, const Texture* texture, const 
     const float us[4] = {uv.x, uv.x + uvBorder.x, uv.x + uv.width - uvBorder.width, uv.x + uv.width};
     // Texture v runs downwards: the bottom row of the rectangle is the bottom of the cell.
     const float vs[4] = {uv.y + uv.height, uv.y + uv.height - uvBorder.y, uv.y + uvBorder.height, uv.y};
-    std::vector<WidgetVertex> v;
-    v.reserve(54);
+    // Nine cells of two triangles at most, on the stack: panels are drawn every frame.
+    std::array<WidgetVertex, 54> v;
+    int n = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             const WidgetVertex bl{{xs[i], ys[j]}, {us[i], vs[j]}}, br{{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}};
             const WidgetVertex tr{{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}};
             const WidgetVertex tl{{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}};
-            v.insert(v.end(), {bl, br, tr, bl, tr, tl});
+            for (const WidgetVertex& corner : {bl, br, tr, bl, tr, tl}) v[static_cast<std::size_t>(n++)] = corner;
         }
-    painter.Triangles(texture, v.data(), static_cast<int>(v.size()), color);
+    painter.Triangles(texture, v.data(), n, color);
 }
 
 }  // namespace tw

@@ -92,6 +92,13 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"item outside the slots", "MoneyProps.xml", "ItemId=\"4\"", "ItemId=\"7\"", {"ItemId 7 is outside the shop slots 1-6"}},
         {"no consumable", "MoneyProps.xml", "PropId=\"11\"", "PropId=\"13\"", {"PropId 13 is no consumable"}},
         {"duplicate ItemId", "MoneyProps.xml", "ItemId=\"2\"", "ItemId=\"1\"", {"duplicate ItemId 1"}},
+        {"bundle that takes props", "MoneyProps.xml", "Num=\"1\"", "Num=\"-2\"", {"Num -2 must not be negative"}},
+        {"bundle that pays", "MoneyProps.xml", "Cost=\"150\"", "Cost=\"-150\"", {"Cost -150 must not be negative"}},
+        {"upgrade that pays", "GoldProps.xml", "Cost=\"40\"", "Cost=\"-40\"", {"Cost -40 must not be negative"}},
+        {"no wave", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"0\"", {"WaveNum 0 must be at least 1"}},
+        {"waves before their time", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"",
+         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must not be negative"}},
+        {"enemy without health", "Levels.xml", "Blood=\"30\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
     };
     for (const BrokenCopy& c : cases) {
         SCOPED_TRACE(c.name);

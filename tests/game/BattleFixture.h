@@ -25,6 +25,8 @@ protected:
 
     SubLevelInfo level;
     NPCManager* director = nullptr;
+    // Fills more screen slots before the manager starts (the real battle screens, say).
+    std::function<void(UIManager&)> screens;
     PlayerManager* player = nullptr;
 
     // The sub-level: `waves` waves of `npcNum` spawns from a list of kind → copies.
@@ -46,7 +48,7 @@ protected:
 
     // Builds the battle and lets it run; `spawnAt` are the spawn points.
     void StartBattle(int poolSize = 8, std::vector<Vec3> spawnAt = {{0, 0.5f, 20}}) {
-        StartManager();
+        StartManager(screens);
         manager->ShowGameScene();
         BuildCamera();
         SceneObject& pools = world.CreateObject("ObjectBuffer");

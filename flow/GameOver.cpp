@@ -1,0 +1,136 @@
+#include "flow/GameOver.h"
+
+#include "bridges/QuarnSdk.h"
+#include "data/LevelConfig.h"
+#include "data/UserData.h"
+#include "flow/GameLevelQuarn.h"
+#include "flow/UIManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Animator.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+namespace {
+
+Animator* AnimatorOf(const Ref<SceneObject>& panel) {
+    SceneObject* object = panel.get();
+    return object ? object->FindComponent<Animator>() : nullptr;
+}
+
+void ShowPanel(const Ref<SceneObject>& panel, bool shown) {
+    if (SceneObject* object = panel.get()) object->SetActive(shown);
+}
+
+}  // namespace
+
+void GameOver::OnActivate() { QuarnSdk::ShowAd("result"); }
+
+void GameOver::OnFirstFrame() {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (manager) manager->ShowBackGround();
+    const bool won = UIManager::gameState == GameState::GameWin;
+    if (won)
+        UserData::Instance().setPassedUserLevelAndSubLevelId(GameLevelQuarn::current_level_id,
+                                                            GameLevelQuarn::current_sub_level_id);
+    ShowPanel(GameVictory, won);
+    ShowPanel(GameLose, !won);
+    if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());
+    if (Animator* panel = ActivePanel()) panel->PlayState(kOpenState);
+    else buttonName_.clear();
+    UIManager::WriteUserData();
+    world().clock().timeScale = 0;
+    const std::string gold = std::to_string(PlayerManager::playerGoldNum);
+    if (Label* label = coinNum.get()) label->SetText(gold);
+    if (Label* label = coinNumwin.get()) label->SetText(gold);
+}
+
+void GameOver::OnRemove() {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->CloseBackGround();
+    world().clock().timeScale = 1;
+}
+
+Animator* GameOver::ActivePanel() const {
+    return AnimatorOf(GameVictory && GameVictory->activeFlag() ? GameVictory : GameLose);
+}
+
+bool GameOver::Acts(const std::string& name) {
+    return name == "Close" || name == "Return" || name == "Restart" || name == "NextLevel";
+}
+
+void GameOver::ButtonMessage(SceneObject& obj) {
+    // Only a name that acts is kept: any other would wait for nothing and shut the screen for good.
+    if (!buttonName_.empty() || leaving_ || !Acts(obj.name())) return;
+    buttonName_ = obj.name();
+    if (Animator* panel = ActivePanel(); panel && panel->PlayState(kClickState)) return;
+    AnimateFinished();
+}
+
+void GameOver::AnimateFinished() {
+    const std::string name = std::move(buttonName_);
+    buttonName_.clear();
+    if (name == "Close" || name == "Return") BackMenu();
+    else if (name == "Restart") ContinueGame();
+    else if (name == "NextLevel") NextLevel();
+}
+
+bool GameOver::HasNextLevel() {
+    const UIManager* manager = UIManager::UIManagerScript;
+    const int next = GameLevelQuarn::curlevel + 1;
+    if (!manager || next < 0 || next >= static_cast<int>(manager->levelground.size())) return false;
+    return LevelConfig::Instance().getSubLevel(next / 3 + 1, next % 3 + 1) != nullptr;
+}
+
+void GameOver::ContinueGame() { PlaySubLevel(GameLevelQuarn::curlevel); }
+
+void GameOver::NextLevel() {
+    // After a defeat the next sub-level may still be locked, and after the last one there is none.
+    if (UIManager::gameState != GameState::GameWin || !HasNextLevel()) return;
+    GameLevelQuarn::curlevel += 1;
+    PlaySubLevel(GameLevelQuarn::curlevel);
+}
+
+void GameOver::PlaySubLevel(int i) {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (leaving_ || !manager) return;
+    leaving_ = true;
+    GameLevelQuarn::current_level_id = i / 3 + 1;
+    GameLevelQuarn::current_sub_level_id = i % 3 + 1;
+    GameLevelQuarn::current_sub_level_info =
+        LevelConfig::Instance().getSubLevel(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id);
+    if (i >= 0 && i < static_cast<int>(manager->levelground.size())) {
+        SceneObject* ground = world().MakeCopy(manager->levelground[static_cast<std::size_t>(i)]);
+        if (manager->curLevelScene) world().Destroy(*manager->curLevelScene);
+        if (ground) {
+            ground->transform().SetLocalPosition(Vec3::Zero());
+            ground->transform().SetLocalRotation(Quat::Identity());
+            ground->transform().SetLocalScale(Vec3::One());
+            manager->curLevelScene = Ref<SceneObject>(ground);
+        }
+    }
+    world().Destroy(owner());
+    manager->CloseGameScene();
+    manager->ShowLoading();
+}
+
+void GameOver::BackMenu() {
+    if (leaving_) return;
+    leaving_ = true;
+    StartSequence(ReturnGameLevelQuarn());
+}
+
+Sequence GameOver::ReturnGameLevelQuarn() {
+    co_await NextFrame{};
+    if (UIManager* manager = UIManager::UIManagerScript) {
+        manager->CloseGameScene();
+        manager->ShowBackGround();
+        manager->ShowGameLevelQuarn();
+    }
+    world().Destroy(owner());
+}
+
+void GameOver::Upgrade() {
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGoldShop();
+}
+
+}  // namespace tw

@@ -1,0 +1,64 @@
+#include "flow/Resurrection.h"
+
+#include "flow/UIManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Tween.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+std::string Resurrection::TankSpriteName(int tank) {
+    return "UI_Shop_Prop_Tank0" + std::to_string(tank + 1) + "_Resurrection";
+}
+
+void Resurrection::OnFirstFrame() {
+    if (Sprite* icon = ResurrectionIco.get()) icon->spriteName = TankSpriteName(PlayerManager::currentTank);
+    if (Label* label = ResurrectionNum.get()) label->SetText("X " + std::to_string(UIManager::ResurrectionNum));
+}
+
+void Resurrection::ButtonMessage(SceneObject& obj) {
+    if (isClickButton_) return;
+    buttonName_ = obj.name();
+    PlayAnimate();
+}
+
+void Resurrection::PlayAnimate() {
+    isClickButton_ = true;
+    bool playing = false;
+    for (const Ref<Tween>& tween : tweenTrans) {
+        if (Tween* t = tween.get()) {
+            t->PlayToStart();
+            playing = true;
+        }
+    }
+    if (!playing) AnimateFinished();
+}
+
+void Resurrection::AnimateFinished() {
+    // The opening motion ends here too; only a closing one carries a click out.
+    if (!isClickButton_) return;
+    UIManager* manager = UIManager::UIManagerScript;
+    if (buttonName_ == "Continue" && UIManager::ResurrectionNum >= 1) {
+        UIManager::ResurrectionNum -= 1;
+        UIManager::shieldProp = 1;
+        PlayerManager::playerState = PlayerManager::PlayerState::Resurrection;
+        UIManager::gameState = GameState::run;
+        UIManager::useSkill = true;
+        world().clock().timeScale = 1;
+        world().Destroy(owner());
+    } else if (buttonName_ == "Continue") {
+        if (manager) manager->ShowBackGround();
+        world().Destroy(owner());
+    } else if (buttonName_ == "Return") {
+        if (manager) manager->ShowGameOver();
+        world().Destroy(owner());
+    } else {
+        // Any other name leaves the dialog open: the motion plays forward again.
+        for (const Ref<Tween>& tween : tweenTrans)
+            if (Tween* t = tween.get()) t->PlayToEnd();
+    }
+    isClickButton_ = false;
+    buttonName_.clear();
+}
+
+}  // namespace tw

@@ -1,0 +1,130 @@
+#include "shops/GoldShop.h"
+
+#include <algorithm>
+
+#include "data/GoldPropConfig.h"
+#include "data/UserData.h"
+#include "flow/UIManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
+#include "shops/ShopButton.h"
+
+namespace tw {
+
+namespace {
+
+template <class T>
+T* At(const std::vector<Ref<T>>& list, std::size_t i) {
+    return i < list.size() ? list[i].get() : nullptr;
+}
+
+void SetActive(SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void GoldShop::OnCreate() { Log::Info("GoldShop awake"); }
+
+void GoldShop::OnFirstFrame() {
+    Log::Info("GoldShop start");
+    freeze_.Begin(world().clock());
+    Refresh();
+}
+
+void GoldShop::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Close();
+    ShowGold();
+}
+
+void GoldShop::OnRemove() { ShopFreeze::Leave(world().clock()); }
+
+void GoldShop::OnMessage(std::string_view name, float) {
+    if (name == "Refresh") Refresh();
+}
+
+void GoldShop::ButtonMessage(SceneObject& obj) {
+    if (const int n = ShopButton::Number(obj.name())) {
+        Upgrade(n);
+        Refresh();
+    } else if (obj.name() == "Close") {
+        Close();
+    }
+}
+
+int GoldShop::MaxLevel(int prop_id) {
+    const auto& table = GoldPropConfig::Instance().gold_prop_list;
+    const auto entry = table.find(prop_id);
+    return entry == table.end() ? 0 : std::min(entry->second.max_level, kLevelCap);
+}
+
+void GoldShop::Refresh() {
+    for (std::size_t i = 0; i < items.size(); ++i) RefreshSlot(i);
+    goldShown_ = -1;
+    ShowGold();
+}
+
+void GoldShop::RefreshSlot(std::size_t i) {
+    const int id = GoldShopIdxToPropId(static_cast<int>(i));
+    const auto& table = GoldPropConfig::Instance().gold_prop_list;
+    const auto entry = table.find(id);
+    // A slot without its table row keeps what the template shows.
+    if (entry == table.end()) return;
+    const int level = UserData::Instance().player_attribute.getAttributeLevelByPropId(id);
+    const int max = MaxLevel(id);
+    int next = level + 1;
+    const bool full = next > max;
+    Label* price = At(price_labels, i);
+    if (full) {
+        next = max;
+        SceneObject* group = price ? price->owner().parent() : nullptr;
+        SetActive(group, false);
+        SetActive(group && group->parent() ? group->parent()->FindChild("BuyButton") : nullptr, false);
+    }
+    SceneObject* bar = At(Slot, i);
+    if (bar) SetActive(bar->FindChild("Progress"), full);
+    if (const PropLevel* row = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(id, next); row && price)
+        price->SetText(std::to_string(row->cost));
+    for (int k = 1; bar && k <= kLevelCap; ++k) {
+        SceneObject* pipObject = bar->FindChild("slot" + std::to_string(k));
+        if (!pipObject) continue;
+        pipObject->SetActive(k <= max);
+        if (Sprite* pip = pipObject->FindComponent<Sprite>()) pip->spriteName = slotSprit[k <= level ? 0 : 1];
+    }
+    if (Label* title = At(title_labels, i)) title->SetText(entry->second.name);
+    if (Sprite* icon = At(icons, i); icon && i < icons_val.size()) icon->spriteName = icons_val[i];
+}
+
+void GoldShop::Upgrade(int idx) {
+    const int id = idx + 10;
+    const int level = UserData::Instance().player_attribute.getAttributeLevelByPropId(id);
+    if (level < 0 || level >= MaxLevel(id)) return;
+    const PropLevel* price = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(id, level + 1);
+    if (!price) return;
+    UserData& user = UserData::Instance();
+    if (user.player_gold_num < price->cost) {
+        if (UIManager* manager = UIManager::UIManagerScript) UIManager::AddChild(manager->PopUI.get(), manager->NotEnoughCoin);
+        return;
+    }
+    user.player_gold_num -= price->cost;
+    user.player_attribute.setAttributeByPropId(id, level + 1, price->ratio);
+    user.player_attribute.RefreshAttributes();
+    UIManager::WriteUserData();
+    Refresh();
+}
+
+void GoldShop::Close() {
+    if (owner().IsDestroyed()) return;
+    Log::Info("GoldShop close");
+    Log::Info(freeze_.End() ? "preGameState == UIManager.GameState.run" : "preGameState != UIManager.GameState.run");
+    world().Destroy(owner());
+}
+
+void GoldShop::ShowGold() {
+    const int gold = UserData::Instance().player_gold_num;
+    if (gold == goldShown_) return;
+    goldShown_ = gold;
+    if (Label* label = gold_num_label.get()) label->SetText(std::to_string(gold));
+}
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#pragma once
+// The upgrade shop: the six tank attributes, each with its title, icon,
+// level pips and the price of the next level, bought one level at a time.
+// Opened during a battle it freezes it (state `Shop`, time scale 0) and lets
+// it run again when it closes.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/ButtonMessageHandler.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "shops/ShopFreeze.h"
+
+namespace tw {
+
+class GoldShop : public Component, public ButtonMessageHandler {
+public:
+    // No attribute goes past this level, whatever the table allows.
+    static constexpr int kLevelCap = 15;
+
+    std::vector<Ref<SceneObject>> items;
+    std::vector<Ref<SceneObject>> Slot;  // the level bars: pips "slot1" …, and "Progress"
+    std::vector<Ref<Label>> price_labels;
+    std::vector<Ref<Label>> title_labels;
+    std::vector<Ref<Sprite>> icons;
+    std::vector<std::string> icons_val;
+    Ref<Label> gold_num_label;
+    std::array<std::string, 2> slotSprit;  // [0] a filled pip, [1] an empty one
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnRemove() override;
+    void OnMessage(std::string_view name, float value) override;
+    void ButtonMessage(SceneObject& obj) override;
+
+    void Refresh();
+    // Buys one level of attribute idx + 10 (idx 1 … 6).
+    void Upgrade(int idx);
+    void Close();
+
+    static int GoldShopIdxToPropId(int i) { return i + 11; }
+    // The highest level attribute `prop_id` can reach; 0 without a table row.
+    static int MaxLevel(int prop_id);
+
+private:
+    void RefreshSlot(std::size_t i);
+    void ShowGold();
+
+    ShopFreeze freeze_;
+    int goldShown_ = -1;
+};
+
+}  // namespace tw

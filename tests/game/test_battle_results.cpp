@@ -1,0 +1,182 @@
+#include "flow/GameOver.h"
+#include "flow/GamePause.h"
+#include "flow/Resurrection.h"
+#include "platform/ui/Tween.h"
+#include "tests/game/ScreensFixture.h"
+
+namespace tw {
+namespace {
+
+class BattleResultsTest : public test::ScreensFixture {
+protected:
+    // A running battle of sub-level index `index`, then its end, and the opening motion played.
+    void EndBattle(bool won, int index = 0, std::pair<int, int> passed = {-1, -1}) {
+        GameLevelQuarn::curlevel = index;
+        GameLevelQuarn::current_level_id = index / 3 + 1;
+        GameLevelQuarn::current_sub_level_id = index % 3 + 1;
+        StartRunningBattle();
+        if (passed.first >= 0) PassUpTo(passed.first, passed.second);
+        PlayerManager::AddGold(75);
+        if (won) manager->ShowGameWin();
+        else PlayerManager::ApplyNPCDamage(1000);
+        Frame();
+        Frame();
+        ASSERT_TRUE(IsOpen(manager->gameOver));
+        Seconds(0.5f);
+    }
+    GameOver& Results() { return *manager->gameOver->FindComponent<GameOver>(); }
+    void PassUpTo(int level, int sub) {
+        UserData::Instance().max_passed_level_id = level;
+        UserData::Instance().max_passed_sub_level_id = sub;
+    }
+    std::string Passed(const UserData& user) {
+        return std::to_string(user.max_passed_level_id) + "-" + std::to_string(user.max_passed_sub_level_id);
+    }
+};
+
+TEST_F(BattleResultsTest, ADefeatWritesTheSaveAndRecordsNothing) {
+    EndBattle(false, 1, {1, 1});
+    EXPECT_EQ(UIManager::gameState, GameState::GameOver);
+    EXPECT_FALSE(Results().GameVictory->activeFlag());
+    EXPECT_TRUE(Results().GameLose->activeFlag());
+    EXPECT_EQ(TimeScale(), 0.f);
+    EXPECT_EQ(Results().coinNum->text, "75");  // this battle's gold only
+    const UserData saved = Saved();
+    EXPECT_EQ(Passed(saved), "1-1");
+    EXPECT_EQ(saved.player_gold_num, UserData::Instance().player_gold_num);
+    EXPECT_FALSE(Results().nextLevelButton->activeFlag());
+    EXPECT_EQ(manager->PlayingBackClip(), 0);
+}
+
+TEST_F(BattleResultsTest, AWinRaisesThePassedSubLevelAndNeverLowersIt) {
+    struct Case {
+        int passedLevel, passedSub, index;
+        const char* after;
+    };
+    const Case cases[] = {{0, 0, 1, "1-2"}, {1, 2, 2, "1-3"}, {2, 1, 1, "2-1"}, {1, 3, 0, "1-3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        EndBattle(true, c.index, {c.passedLevel, c.passedSub});
+        EXPECT_TRUE(Results().GameVictory->activeFlag());
+        EXPECT_EQ(Passed(UserData::Instance()), c.after);
+        EXPECT_EQ(Passed(Saved()), c.after);
+        world.DestroyNow(manager->owner());
+        Frame();
+    }
+}
+
+TEST_F(BattleResultsTest, NextLevelIsOfferedOnlyAfterAWinWithASubLevelAfterIt) {
+    struct Case {
+        bool won;
+        int index;
+        bool offered;
+    };
+    const Case cases[] = {{true, 2, true}, {true, 23, false}, {false, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EndBattle(c.won, c.index);
+        EXPECT_EQ(Results().nextLevelButton->activeFlag(), c.offered);
+        Results().NextLevel();  // a call that still arrives
+        Frame();
+        EXPECT_EQ(GameLevelQuarn::curlevel, c.offered ? c.index + 1 : c.index);
+        if (c.offered) {
+            EXPECT_EQ(GameLevelQuarn::current_level_id, 2);
+            EXPECT_EQ(GameLevelQuarn::current_sub_level_id, 1);
+            EXPECT_NE(GameLevelQuarn::current_sub_level_info, nullptr);
+            EXPECT_TRUE(IsOpen(manager->loading));
+        }
+        world.DestroyNow(manager->owner());
+        Frame();
+    }
+}
+
+TEST_F(BattleResultsTest, EveryButtonLeavesTheTimeScaleRight) {
+    struct Case {
+        bool won;
+        const char* button;
+        const char* screensAfter;
+        float timeScale;
+    };
+    const Case cases[] = {{true, "Close", "gameMenu,gameLevel", 1},     {true, "Return", "gameMenu,gameLevel", 1},
+                          {true, "Restart", "gameMenu,loading", 1},      {true, "NextLevel", "gameMenu,loading", 1},
+                          {true, "Upgrade", "gameMenu,gameScene,gameOver,GoldShop", 0},
+                          {false, "ContinueGame", "gameMenu,loading", 1}, {false, "Return", "gameMenu,gameLevel", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EndBattle(c.won, 0);
+        ASSERT_TRUE(Click(manager->gameOver, c.button));
+        Seconds(0.4f);
+        EXPECT_EQ(manager->OpenScreens(), c.screensAfter);
+        EXPECT_EQ(TimeScale(), c.timeScale);
+        world.DestroyNow(manager->owner());
+        Frame();
+    }
+}
+
+TEST_F(BattleResultsTest, ClicksWaitForTheOpeningMotionAndAnUnknownNameLocksNothing) {
+    GameLevelQuarn::curlevel = 0;
+    StartRunningBattle();
+    manager->ShowGameWin();
+    Frame();
+    GameOver& results = Results();
+    ASSERT_TRUE(Click(manager->gameOver, "Return"));  // before the panel has opened
+    Seconds(0.5f);
+    EXPECT_TRUE(IsOpen(manager->gameOver));
+    SceneObject stray(world, "Stray");
+    results.ButtonMessage(stray);
+    EXPECT_EQ(results.buttonName(), "");
+    ASSERT_TRUE(Click(manager->gameOver, "Return"));
+    Seconds(0.4f);
+    EXPECT_FALSE(IsOpen(manager->gameOver));
+    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+}
+
+TEST_F(BattleResultsTest, PauseRetryReloadsTheSubLevelAndLevelsReturnsToSelection) {
+    struct Case {
+        const char* button;
+        const char* screensAfter;
+        GameState state;
+    };
+    const Case cases[] = {{"Retry", "gameMenu,loading", GameState::Pause},
+                          {"ReturnGameLevel", "gameMenu,gameLevel", GameState::SelectLevel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        StartRunningBattle();
+        ASSERT_TRUE(Click(manager->gameScene, "Pause"));
+        Frame();
+        ASSERT_TRUE(Click(manager->pause, c.button));
+        Frame();
+        Frame();
+        EXPECT_EQ(manager->OpenScreens(), c.screensAfter);
+        EXPECT_EQ(UIManager::gameState, c.state);
+        EXPECT_EQ(TimeScale(), 1.f);
+        EXPECT_FALSE(GamePause::IsGamePausePop);
+        world.DestroyNow(manager->owner());
+        Frame();
+    }
+}
+
+TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
+    for (const int stored : {1, 0}) {
+        SCOPED_TRACE(stored);
+        StartRunningBattle();
+        PlayerManager::ApplyNPCDamage(1000);
+        Frame();
+        if (manager->gameOver) world.DestroyNow(*manager->gameOver);
+        UIManager::ResurrectionNum = stored;
+        SceneObject* offer = UIManager::AddChild(manager->PopUI.get(), BattleScreens::ReviveTemplate());
+        Seconds(0.3f);
+        offer->FindComponent<Resurrection>()->ButtonMessage(*Find(offer, "Continue"));
+        Seconds(0.3f);
+        EXPECT_TRUE(offer->IsDestroyed() || !offer->isActive());
+        EXPECT_EQ(UIManager::ResurrectionNum, 0);
+        EXPECT_EQ(UIManager::shieldProp > 0, stored == 1);
+        EXPECT_EQ(PlayerManager::LiveTank() != nullptr, stored == 1);
+        if (stored == 1) EXPECT_EQ(UIManager::gameState, GameState::run);
+        world.DestroyNow(manager->owner());
+        Frame();
+    }
+}
+
+}  // namespace
+}  // namespace tw
