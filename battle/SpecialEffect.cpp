@@ -1,7 +1,68 @@
 #include "battle/SpecialEffect.h"
 
+#include "flow/UIManager.h"
+#include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/InterfaceRoot.h"
+#include "platform/ui/Sprite.h"
+
 namespace tw {
 
-void SpecialEffect::setPos(const Vec3&, bool val) { IsDestory = val; }
+void SpecialEffect::OnFirstFrame() {
+    time = 0;
+    switch (showtype) {
+        case SpecialEffectType::DefeatEffect:
+            TimeDispear = 0.67f;
+            if (Sprite* picture = mainImg.get())
+                picture->spriteName = defeatsprit[static_cast<std::size_t>(Random::Int(0, 3))];
+            break;
+        case SpecialEffectType::AddCoin: TimeDispear = 0.45f; break;
+        case SpecialEffectType::Addprop: TimeDispear = 0.5f; break;
+        case SpecialEffectType::None: break;
+    }
+}
+
+void SpecialEffect::OnFrame() {
+    if (ShouldGoNow()) {
+        world().Destroy(owner());
+        return;
+    }
+    if (UIManager::gameState != GameState::run) return;
+    time += clock().frameTime;
+    if (time >= TimeDispear && IsDestory) world().Destroy(owner());
+}
+
+bool SpecialEffect::ShouldGoNow() const {
+    const GameState state = UIManager::gameState;
+    if (state == GameState::MainMenu || state == GameState::GameMenu) return true;
+    // The battle was left while its frozen scene stays loaded.
+    return UIManager::UIManagerScript && !BattleScreenOpen();
+}
+
+bool SpecialEffect::BattleScreenOpen() {
+    const UIManager* manager = UIManager::UIManagerScript;
+    return manager && manager->gameScene && !manager->gameScene->IsDestroyed();
+}
+
+void SpecialEffect::setPos(const Vec3& pos, bool val) {
+    IsDestory = val;
+    Vec3 at;
+    if (WidgetPoint(pos, owner(), at, &screenPos)) transform().SetLocalPosition(at);
+}
+
+bool SpecialEffect::WidgetPoint(const Vec3& pos, const SceneObject& widget, Vec3& out, Vec3* screen) {
+    const Camera* main = Camera::FindByRole(CameraRole::Main);
+    const Camera* widgets = Camera::FindByRole(CameraRole::Widget);
+    const InterfaceRoot* root = InterfaceRoot::FindAbove(widget);
+    if (!main || !widgets || !root || Screen::width() <= 0 || Screen::height() <= 0) return false;
+    const Vec3 onScreen = main->WorldToScreen(pos);
+    if (screen) *screen = onScreen;
+    const Vec3 v = widgets->ScreenToViewport(onScreen);
+    // The layer is centred on the interface root and as wide and high as the interface.
+    out = Vec3{(v.x - 0.5f) * root->widthUnits(), (v.y - 0.5f) * root->heightUnits(), 1};
+    return true;
+}
 
 }  // namespace tw

@@ -1,17 +1,54 @@
 #pragma once
-// A floating widget over a world point: death marks, gold and prop texts.
+// A floating widget over a world point: a death mark, a gold or prop gain
+// text, or (kind None) a health bar or marker that its owner places. It
+// lives `TimeDispear` seconds of the battle's running time once `IsDestory`
+// is set; a pause holds it. Every floating widget goes when the menus come
+// back or the battle screen is closed, so none is left over the menus.
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include "platform/core/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tw {
 
+class Image;
+class Label;
+class Sprite;
+
+enum class SpecialEffectType : std::int32_t { None = 0, DefeatEffect = 1, AddCoin = 2, Addprop = 3 };
+
 class SpecialEffect : public Component {
 public:
+    static constexpr float kDefaultLifetime = 0.637f;
+
+    SpecialEffectType showtype = SpecialEffectType::None;
+    float TimeDispear = kDefaultLifetime;
+    float time = 0;
+    bool IsDestory = false;
+    Vec3 screenPos;
+    Ref<Label> mainTxt;
+    Ref<Sprite> mainImg;
+    std::array<std::string, 3> defeatsprit;  // sprite names of the death-mark variants
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
     // Places the widget over world point `pos`; `val`: it removes itself when done.
     void setPos(const Vec3& pos, bool val);
 
-    bool IsDestory = false;
+    // Where world point `pos` shows in the floating-widget layer under the
+    // interface root above `widget`; false when it cannot be placed (no
+    // cameras, no root, or a screen with no width or height).
+    static bool WidgetPoint(const Vec3& pos, const SceneObject& widget, Vec3& out, Vec3* screen = nullptr);
+    // Whether the battle screen is open; false when there is no screen manager.
+    static bool BattleScreenOpen();
+
+private:
+    bool ShouldGoNow() const;
 };
 
 }  // namespace tw

@@ -1,49 +1,304 @@
 #include "content/ShotContent.h"
 
+#include <cmath>
+#include <map>
 #include <string>
 
+#include "battle/Bullet.h"
+#include "battle/DeathFlash.h"
+#include "battle/ElectricityBullet.h"
+#include "battle/ExploControl.h"
+#include "battle/Fragment.h"
+#include "battle/MuzzleFlashAnimate.h"
 #include "battle/ObjectBuffer.h"
+#include "battle/Props.h"
+#include "battle/SkillBullet.h"
+#include "battle/Skidmarks.h"
+#include "battle/SpecialEffect.h"
+#include "battle/SpriteFlipbook.h"
+#include "battle/TexAnima.h"
+#include "content/BattleLayers.h"
 #include "content/BattlePools.h"
+#include "content/EffectSheets.h"
+#include "content/FloatingWidgets.h"
+#include "content/PickupContent.h"
+#include "flow/UIManager.h"
+#include "platform/audio/GameSounds.h"
+#include "platform/headless/StateDump.h"
+#include "platform/physics/SphereVolume.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
-#include "platform/scene/SceneObject.h"
+#include "platform/render/SpriteDrawable.h"
+#include "platform/scene/World.h"
 
 namespace tw {
 
 namespace {
 
-// A small grey block standing in for a pooled object whose look is not built yet.
-Template StandIn(const std::string& name) {
-    return Template(name, [](SceneObject& root) {
-        root.Attach<MeshDrawable>(Meshes::Box({0.8f, 0.8f, 0.8f}),
-                                  std::make_shared<Material>(Shading::Flat, Color::Rgb(0x8a8a8a)));
+struct ShellLook {
+    int cell;
+    Vec2 size;    // across, along the flight
+    float radius; // of the trigger
+};
+
+// The player's guns: tracer, heavy shell, plasma; then the two missiles.
+constexpr ShellLook kPlayerShells[] = {{EffectSheets::kTracerCell, {1.0f, 2.4f}, 0.6f},
+                                       {EffectSheets::kHeavyCell, {1.3f, 2.8f}, 0.7f},
+                                       {EffectSheets::kPlasmaCell, {1.2f, 2.8f}, 0.7f}};
+constexpr float kPlayerShellSpeed[] = {42, 38, 46};
+constexpr float kPlayerShellLife = 1.1f;
+constexpr float kMissileSpeed = 26;
+constexpr float kMissileLife = 2.5f;
+constexpr int kShellPool = 24;
+
+MaterialPtr SheetMaterial(const TexturePtr& sheet) {
+    auto m = std::make_shared<Material>(Shading::Unlit);
+    m->SetMainTexture(sheet);
+    m->doubleSided = true;
+    return m;
+}
+
+// The sprite a shell shows, lying on its flight plane with its top towards the flight.
+void AddGroundSprite(SceneObject& root, Vec2 size) {
+    SceneObject& ground = root.world().CreateObject("Ground", &root);
+    ground.transform().SetLocalEuler({90, 0, 0});
+    ground.Attach<SpriteDrawable>(SheetMaterial(EffectSheets::Shells()), size, SpriteFacing::Flat);
+}
+
+// A burst of the explosion sheet: the small spark of a hit, the puff of a spent shell.
+Template Burst(const std::string& name, float from, float to, float duration) {
+    return Template(name, [from, to, duration](SceneObject& root) {
+        root.Attach<SpriteDrawable>(SheetMaterial(EffectSheets::Explosion()), Vec2{from, from});
+        SpriteFlipbook& book = root.Attach<SpriteFlipbook>();
+        book.startSize = from;
+        book.endSize = to;
+        book.duration = duration;
     });
+}
+
+void ShellBody(SceneObject& root, int layer, float radius) {
+    root.SetLayer(layer);
+    root.Attach<SphereVolume>(radius, Vec3::Zero(), true);
+}
+
+Template PlayerShell(int set) {
+    const ShellLook look = kPlayerShells[set];
+    return Template("PlayerShell" + std::to_string(set), [look, set](SceneObject& root) {
+        ShellBody(root, BattleLayers::kPlayerShot, look.radius);
+        Bullet& shell = root.Attach<Bullet>();
+        shell.isPlayer = true;
+        shell.Index = look.cell;
+        shell.speed = kPlayerShellSpeed[set];
+        shell.destroyTime = kPlayerShellLife;
+        shell.spark = Burst("spark", 1.5f, 3.5f, 0.25f);
+        shell.hitClip = GameSounds::Get("hit");
+        AddGroundSprite(root, look.size);
+    });
+}
+
+Template HomingMissile() {
+    return Template("HomingMissile", [](SceneObject& root) {
+        ShellBody(root, BattleLayers::kPlayerShot, 0.8f);
+        Bullet& missile = root.Attach<Bullet>();
+        missile.isPlayer = true;
+        missile.Index = EffectSheets::kMissileCell;
+        missile.speed = kMissileSpeed;
+        missile.destroyTime = kMissileLife;
+        missile.way = Bullet::MoveWay::lookAtEnemy;
+        missile.spark = Burst("missileBlast", 2.5f, 6, 0.4f);
+        missile.selfDestruction = Burst("missilePuff", 1.5f, 4, 0.3f);
+        missile.hitClip = GameSounds::Get("explosion");
+        AddGroundSprite(root, {1.8f, 2.6f});
+    });
+}
+
+Template LightningShot() {
+    return Template("LightningShot", [](SceneObject& root) {
+        ShellBody(root, BattleLayers::kPlayerShot, 0.8f);
+        ElectricityBullet& shot = root.Attach<ElectricityBullet>();
+        shot.Index = EffectSheets::kLightningCell;
+        shot.selfDestruction = Burst("lightningPuff", 1, 3, 0.2f);
+        SceneObject& mesh = root.world().CreateObject("bulletMesh", &root);
+        mesh.Attach<MeshDrawable>(Meshes::Plane(1.4f, 5), SheetMaterial(EffectSheets::Shells()));
+        shot.bulletMesh = Ref<SceneObject>(mesh);
+    });
+}
+
+ExplosionPart Part(Template piece, float delay, float yOffset) {
+    ExplosionPart part;
+    part.gameObject = std::move(piece);
+    part.delay = delay;
+    part.yOffset = yOffset;
+    return part;
+}
+
+// A blast of `size` units: the fireball, a second flare and the smoke after.
+Template Blast(const std::string& name, float size) {
+    return Template(name, [size](SceneObject& root) {
+        ExploControl& blast = root.Attach<ExploControl>();
+        blast.exploClip = GameSounds::Get("explosion");
+        blast.ambientEmitters.push_back(Part(Burst("fireball", size * 0.4f, size, 0.55f), 0, 0));
+        blast.ambientEmitters.push_back(Part(Burst("flare", size * 0.3f, size * 0.7f, 0.45f), 0.12f, 1));
+        blast.ambientEmitters.push_back(Part(Burst("smoke", size * 0.5f, size * 1.2f, 0.7f), 0.3f, 2));
+    });
+}
+
+Template SkillMissile() {
+    return Template("SkillMissile", [](SceneObject& root) {
+        ShellBody(root, BattleLayers::kPlayerShot, 1.5f);
+        SkillBullet& missile = root.Attach<SkillBullet>();
+        missile.Explosion = Blast("skillExplosion", 9);
+        missile.launchClip = GameSounds::Get("missile");
+        auto look = SheetMaterial(EffectSheets::Shells());
+        Bullet::SelectCell(*look, EffectSheets::kSkillCell);
+        root.Attach<SpriteDrawable>(look, Vec2{2.6f, 2.6f});
+    });
+}
+
+// A burn mark, laid flat by whoever takes it, fading over ten seconds.
+Template Scorch() {
+    return Template("Scorch", [](SceneObject& root) {
+        auto m = SheetMaterial(EffectSheets::Scorch());
+        root.Attach<SpriteDrawable>(m, Vec2{8, 8}, SpriteFacing::Flat).drawTurn = -1;
+        root.Attach<TexAnima>();
+    });
+}
+
+// Scattered plates and bits of a tank, in the plane the taker lays flat.
+Template Debris(int variant) {
+    return Template("Debris" + std::to_string(variant), [variant](SceneObject& root) {
+        const Color tones[] = {Color::Rgb(0x2e3236), Color::Rgb(0x4a4f55), Color::Rgb(0x5c4a3a)};
+        const int pieces = variant == 0 ? 6 : 9;
+        for (int k = 0; k < pieces; ++k) {
+            const float a = static_cast<float>(k) * 2.39996f + static_cast<float>(variant);
+            const float d = 1.2f + 0.45f * static_cast<float>(k % 4);
+            SceneObject& piece = root.world().CreateObject("piece", &root);
+            piece.transform().SetLocalPosition({std::cos(a) * d, std::sin(a) * d, 0});
+            piece.transform().SetLocalEuler({0, 0, a * 57.3f});
+            const float size = 0.45f + 0.18f * static_cast<float>((k + variant) % 3);
+            piece.Attach<MeshDrawable>(Meshes::Box({size * 1.6f, size, 0.25f}),
+                                       std::make_shared<Material>(Shading::Flat, tones[k % 3]));
+        }
+        root.Attach<Fragment>();
+    });
+}
+
+// The active components of a kind in the running world, for the dump.
+template <class T>
+std::vector<const T*> ActiveBelow(const SceneObject* top = nullptr) {
+    std::vector<T*> found;
+    if (top) top->CollectComponentsBelow(found);
+    else if (const World* world = World::Current())
+        for (const auto& root : world->roots()) root->CollectComponentsBelow(found);
+    std::vector<const T*> active;
+    for (const T* c : found)
+        if (c->isActive()) active.push_back(c);
+    return active;
+}
+
+double CountShells(bool ofPlayer) {
+    int n = 0;
+    for (const Bullet* b : ActiveBelow<Bullet>())
+        if (b->isPlayer == ofPlayer) ++n;
+    return n;
 }
 
 }  // namespace
 
 void ShotContent::AddPools(std::vector<Buffer>& pools) {
-    for (int id : {8, 9, 20, 21, 22, 23, ObjectBuffer::kDeathEffect, ObjectBuffer::kSkillMissile, ObjectBuffer::kDebrisA,
-                   ObjectBuffer::kDebrisB, BattlePools::kPlayerShellSet0, BattlePools::kPlayerShellSet1,
-                   BattlePools::kPlayerShellSet3, BattlePools::kHomingMissile, BattlePools::kLightningShot})
-        BattlePools::Set(pools, id, StandIn("pooled" + std::to_string(id)), 4);
+    const int shellPools[] = {BattlePools::kPlayerShellSet0, BattlePools::kPlayerShellSet1, BattlePools::kPlayerShellSet3};
+    for (int set = 0; set < 3; ++set) BattlePools::Set(pools, shellPools[set], PlayerShell(set), kShellPool);
+    BattlePools::Set(pools, BattlePools::kHomingMissile, HomingMissile(), 8);
+    BattlePools::Set(pools, BattlePools::kLightningShot, LightningShot(), 6);
+    BattlePools::Set(pools, ObjectBuffer::kSkillMissile, SkillMissile(), 12);
+    BattlePools::Set(pools, ObjectBuffer::kDeathEffect, Scorch(), 12);
+    BattlePools::Set(pools, ObjectBuffer::kDebrisA, Debris(0), 8);
+    BattlePools::Set(pools, ObjectBuffer::kDebrisB, Debris(1), 8);
+    PickupContent::AddPools(pools);
 }
 
-Template ShotContent::EnemyShell(int look, float, float) { return StandIn("enemyShell" + std::to_string(look)); }
+Template ShotContent::EnemyShell(int look, float speed, float lifetime) {
+    return Template("EnemyShell" + std::to_string(look), [look, speed, lifetime](SceneObject& root) {
+        const bool boss = look >= BattlePools::kPatternShellCount;
+        ShellBody(root, BattleLayers::kEnemyShot, boss ? 0.8f : 0.6f);
+        Bullet& shell = root.Attach<Bullet>();
+        shell.isPlayer = false;
+        shell.Index = EffectSheets::kEnemyFirstCell + look;
+        shell.speed = speed;
+        shell.destroyTime = lifetime;
+        shell.spark = Burst("spark", 1.5f, 3.5f, 0.25f);
+        shell.selfDestruction = Burst("fizzle", 0.8f, 2, 0.2f);
+        shell.hitClip = GameSounds::Get("hit");
+        AddGroundSprite(root, boss ? Vec2{1.6f, 2.6f} : Vec2{1.2f, 1.8f});
+    });
+}
 
-Template ShotContent::Mine(float) { return StandIn("mine"); }
+Template ShotContent::Mine(float health) { return PickupContent::Mine(health, Blast("mineBlast", 6)); }
 
-Template ShotContent::TankExplosion() { return Template(); }
+Template ShotContent::PlayerBomb() { return PickupContent::PlayerBomb(Blast("bombBlast", 7)); }
 
-Template ShotContent::EnemyExplosion() { return Template(); }
+Template ShotContent::TankExplosion() { return Blast("TankExplosion", 11); }
 
-Template ShotContent::TntExplosion() { return Template(); }
+Template ShotContent::EnemyExplosion() { return Blast("EnemyExplosion", 9); }
 
-void ShotContent::AddLowHealthOverlay(SceneObject&) {}
+Template ShotContent::TntExplosion() { return Blast("TntExplosion", 16); }
 
-void ShotContent::FillScreenManager(UIManager&) {}
+Drawable& ShotContent::AddMuzzleFlash(SceneObject& muzzle, int tankType) {
+    SceneObject& flash = muzzle.world().CreateObject("MuzzleFlash", &muzzle);
+    auto look = SheetMaterial(EffectSheets::Explosion());
+    look->SetMainTextureScale({1.f / 3, 1.f / 3});
+    look->SetMainTextureOffset({0, 2.f / 3});
+    SpriteDrawable& sprite = flash.Attach<SpriteDrawable>(look, Vec2{2.2f, 2.2f}, SpriteFacing::Flat);
+    sprite.SetEnabled(false);
+    MuzzleFlashAnimate& flicker = flash.Attach<MuzzleFlashAnimate>();
+    flicker.tankType = tankType;
+    flicker.fireRender = Ref<Drawable>(sprite);
+    return sprite;
+}
 
-void ShotContent::AddDumpKeys() {}
+void ShotContent::AddLowHealthOverlay(SceneObject& hud) { FloatingWidgets::AddLowHealthOverlay(hud); }
+
+void ShotContent::FillScreenManager(UIManager& manager) {
+    FloatingWidgets::Fill(manager);
+    World& world = manager.owner().world();
+    SceneObject& marks = world.CreateObject("skid");
+    world.KeepAcrossScenes(marks);
+    manager.skid = Ref<Skidmarks>(marks.Attach<Skidmarks>());
+}
+
+void ShotContent::AddDumpKeys() {
+    StateDump::Add("playerShots", [] {
+        return StateDump::Number(CountShells(true) + static_cast<double>(ActiveBelow<ElectricityBullet>().size()));
+    });
+    StateDump::Add("enemyShots", [] { return StateDump::Number(CountShells(false)); });
+    StateDump::Add("skillShots", [] { return StateDump::Number(static_cast<double>(ActiveBelow<SkillBullet>().size())); });
+    StateDump::Add("pickups", [] {
+        std::map<std::string, int> lying;
+        for (const Props* p : ActiveBelow<Props>()) ++lying[p->type];
+        std::string json = "{";
+        for (const auto& [type, count] : lying) {
+            if (json.size() > 1) json += ",";
+            json += StateDump::Quote(type) + ":" + StateDump::Number(count);
+        }
+        return json + "}";
+    });
+    StateDump::Add("floatWidgets", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        const SceneObject* floating = manager ? manager->SpecialEffectParent.get() : nullptr;
+        int alive = 0;
+        for (int i = 0; floating && i < floating->childCount(); ++i)
+            if (!floating->GetChild(i)->IsDestroyed()) ++alive;
+        return StateDump::Number(alive);
+    });
+    StateDump::Add("deathFlash", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        const SceneObject* hud = manager ? manager->gameScene.get() : nullptr;
+        bool shown = false;
+        if (hud)
+            for (const DeathFlash* overlay : ActiveBelow<DeathFlash>(hud)) shown = shown || overlay->shown();
+        return StateDump::Number(shown ? 1 : 0);
+    });
+}
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 
 namespace tw {
 
+class Drawable;
 class SceneObject;
 class UIManager;
 
@@ -22,10 +23,15 @@ public:
     static Template EnemyShell(int look, float speed, float lifetime);
     // The mine an enemy of kind 4 lays.
     static Template Mine(float health);
+    // The player's bomb, which blows up under the first enemy that touches it.
+    static Template PlayerBomb();
     // Destruction effects: the player's tank, an enemy tank, a TNT tank's blast.
     static Template TankExplosion();
     static Template EnemyExplosion();
     static Template TntExplosion();
+    // A flickering muzzle flash at `muzzle`, hidden until its owner enables the
+    // returned drawable; `tankType` 1 keeps it facing the camera.
+    static Drawable& AddMuzzleFlash(SceneObject& muzzle, int tankType);
     // The red low-health overlay of the battle screen.
     static void AddLowHealthOverlay(SceneObject& hud);
     // The floating widgets and the tyre marks the screen manager shares.

@@ -12,6 +12,7 @@
 #include "data/UserData.h"
 #include "flow/GameLevelQuarn.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -195,6 +196,9 @@ void UIManager::ShowGameInfo() {
 
 void UIManager::CloseGameScene() {
     if (IsOpen(gameScene)) world().Destroy(*gameScene);
+    // The frozen battle may stay loaded behind the menus; nothing of it may float over them.
+    if (SceneObject* floating = SpecialEffectParent.get())
+        for (int i = 0; i < floating->childCount(); ++i) world().Destroy(*floating->GetChild(i));
 }
 
 void UIManager::CloseInfo() {
@@ -281,7 +285,11 @@ void UIManager::SaveAll() {
     WriteUserData();
 }
 
-void UIManager::PlayMusic(const SoundClipPtr&) {}
+void UIManager::PlayMusic(const SoundClipPtr& clip) {
+    const float volume = UserData::Instance().user_setting.sound_volume;
+    if (!clip || volume <= 0) return;
+    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false);
+}
 
 const SceneObject* UIManager::TopScreen() const {
     for (const Ref<SceneObject>* parent : {&PopUI, &GameUI, &UIParent}) {

@@ -19,6 +19,7 @@ namespace tw {
 
 class SoundSource;
 class Camera;
+class Skidmarks;
 
 class UIManager : public Component {
 public:
@@ -65,6 +66,7 @@ public:
     // Shared templates and objects.
     Ref<SceneObject> SpecialEffectParent;
     Ref<Camera> uiCamera;
+    Ref<Skidmarks> skid;
     Template deadlySpecialEffect, bloodBarTemplate, npcDireTemplate, AddCoinTemplate, AddPropTemplate, NotEnoughCoin,
         Exit;
 
@@ -86,6 +88,7 @@ public:
     void ShowMoneyShop();
     void ShowGameHelp();
     void ShowGameInfo();
+    // Closes the battle screen and every floating widget with it.
     void CloseGameScene();
     void CloseInfo();
     void ShowBackGround();
@@ -107,6 +110,7 @@ public:
     static void SaveAll();
     void MoreGame() {}
     void Grade() {}
+    // A sound effect, once, at the player's sound-effect volume.
     static void PlayMusic(const SoundClipPtr& clip);
 
     // The device back key, for the screen on top only, once a frame: true when

@@ -1,6 +1,6 @@
 #include "player/Weapons.h"
 
-#include "battle/Bullet.h"
+#include "battle/SkillBullet.h"
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
 #include "data/MoneyPropConfig.h"
@@ -271,7 +271,7 @@ Sequence Weapons::SkillVolley() {
         if (!enemy.inScreen) continue;
         SceneObject* missile = ObjectBuffer::InstantiateObject(
             ObjectBuffer::kSkillMissile, enemy.transform().worldPosition() + Vec3{0, kSkillHeight, 0}, Quat::Identity());
-        if (Bullet* shot = missile ? missile->FindComponent<Bullet>() : nullptr)
+        if (SkillBullet* shot = missile ? missile->FindComponent<SkillBullet>() : nullptr)
             shot->target = Ref<Transform>(enemy.transform());
         if (enemy.boss != 1) co_await WaitGameSeconds{kSkillEnemyStep};
     }

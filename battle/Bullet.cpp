@@ -1,0 +1,95 @@
+#include "battle/Bullet.h"
+
+#include "battle/ObjectBuffer.h"
+#include "data/MoneyPropConfig.h"
+#include "data/UserData.h"
+#include "enemies/NPCManager.h"
+#include "flow/UIManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/World.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+void Bullet::OnFirstFrame() {
+    // A shell without a "Ground" child keeps its material as it is.
+    if (SceneObject* ground = owner().FindChild("Ground"))
+        if (Drawable* look = ground->FindComponent<Drawable>()) SelectCell(look->OwnMaterial(), Index);
+}
+
+void Bullet::OnActivate() { _destroyTime = clock().gameTime + destroyTime; }
+
+void Bullet::OnFrame() {
+    if (!isPlayer && NPCManager::destroyNPCBullet) {
+        Expire();
+        return;
+    }
+    if (UIManager::gameState != GameState::run) return;
+    const float dt = clock().frameTime;
+    Steer(dt);
+    if (way == MoveWay::line || way == MoveWay::lookAtPlayer || way == MoveWay::lookAtEnemy)
+        transform().Translate(Vec3::Forward() * (speed * dt));
+    if (clock().gameTime > _destroyTime) Expire();
+}
+
+void Bullet::Steer(float frameTime) {
+    const Transform* goal = nullptr;
+    if (way == MoveWay::lookAtPlayer) goal = PlayerManager::LiveTank();
+    else if (way == MoveWay::lookAtEnemy) goal = PlayerManager::Target();
+    if (!goal) return;
+    const Vec3 toward = goal->worldPosition() - transform().worldPosition();
+    if (toward.x == 0 && toward.z == 0) return;
+    transform().SetWorldRotation(Slerp(transform().worldRotation(), Quat::YawAlong(toward), kTurnRate * frameTime));
+}
+
+void Bullet::Expire() {
+    MakeAtShell(selfDestruction);
+    ObjectBuffer::DestroyBufferObject(owner());
+}
+
+void Bullet::OnContactEnter(Collider& other) {
+    if (!owner().isActive()) return;
+    SceneObject& hit = other.owner();
+    if (isPlayer && hit.HasTag("Enemy")) HitEnemy(hit);
+    else if (!isPlayer && hit.HasTag("PC")) HitPlayer();
+    else ObjectBuffer::DestroyBufferObject(owner());
+}
+
+void Bullet::HitEnemy(SceneObject& enemy) {
+    MakeAtShell(spark);
+    UIManager::PlayMusic(hitClip);
+    _currentDamage = PlayerDamage();
+    if (!UIManager::bossInvincible) enemy.SendByName("ApplyPlayDamage", _currentDamage);
+    ObjectBuffer::DestroyBufferObject(owner());
+}
+
+void Bullet::HitPlayer() {
+    ObjectBuffer::DestroyBufferObject(owner());
+    MakeAtShell(spark);
+    UIManager::PlayMusic(hitClip);
+    PlayerManager::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
+}
+
+void Bullet::MakeAtShell(const Template& effect) const {
+    if (!effect.IsSet()) return;
+    if (SceneObject* copy = world().MakeCopy(effect)) {
+        copy->transform().SetWorldPosition(transform().worldPosition());
+        copy->transform().SetWorldRotation(transform().worldRotation());
+    }
+}
+
+float Bullet::PlayerDamage() {
+    const float weapons = UserData::Instance().player_attribute.weapons;
+    if (UIManager::firePowerProp <= 0) return weapons;
+    return weapons * MoneyPropConfig::Instance().RatioByName("FirePower", 1);
+}
+
+void Bullet::SelectCell(Material& material, int index) {
+    const float w = 1.f / kSheetColumns, h = 1.f / kSheetRows;
+    material.SetMainTextureScale({w, h});
+    material.SetMainTextureOffset({w * static_cast<float>(index % kSheetColumns),
+                                   1 - h - h * static_cast<float>(index / kSheetColumns)});
+}
+
+}  // namespace tw

@@ -1,0 +1,53 @@
+#include "battle/ElectricityBullet.h"
+
+#include <vector>
+
+#include "battle/Bullet.h"
+#include "battle/ObjectBuffer.h"
+#include "flow/UIManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshDrawable.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+void ElectricityBullet::OnFirstFrame() {
+    std::vector<MeshDrawable*> looks;
+    owner().CollectComponentsBelow(looks);
+    if (!looks.empty()) Bullet::SelectCell(looks.front()->OwnMaterial(), Index);
+}
+
+void ElectricityBullet::OnActivate() {
+    _destroyTime = clock().gameTime + kLifetime;
+    if (SceneObject* mesh = bulletMesh.get()) mesh->SetActive(true);
+}
+
+bool ElectricityBullet::MeshShown() const {
+    const SceneObject* mesh = bulletMesh.get();
+    return mesh && mesh->activeFlag();
+}
+
+void ElectricityBullet::OnFrame() {
+    if (!MeshShown()) return;
+    transform().Translate(Vec3::Forward() * (kSpeed * clock().frameTime));
+    if (clock().gameTime <= _destroyTime) return;
+    if (selfDestruction.IsSet())
+        if (SceneObject* copy = world().MakeCopy(selfDestruction)) {
+            copy->transform().SetWorldPosition(transform().worldPosition());
+            copy->transform().SetWorldRotation(transform().worldRotation());
+        }
+    ObjectBuffer::DestroyBufferObject(owner());
+}
+
+void ElectricityBullet::OnContactEnter(Collider& other) {
+    if (!owner().isActive()) return;
+    SceneObject& hit = other.owner();
+    if (hit.HasTag("Enemy") && MeshShown()) {
+        bulletMesh->SetActive(false);
+        _currentDamage = Bullet::PlayerDamage();
+        if (!UIManager::bossInvincible) hit.SendByName("ApplyPlayDamage", _currentDamage);
+    }
+    ObjectBuffer::DestroyBufferObject(owner());
+}
+
+}  // namespace tw

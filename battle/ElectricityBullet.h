@@ -1,0 +1,36 @@
+#pragma once
+// The player's lightning shot: fast and straight, it deals the weapon damage
+// to the first enemy it touches. It flies while its mesh shows, in any state.
+
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Template.h"
+
+namespace tw {
+
+class Drawable;
+
+class ElectricityBullet : public Component {
+public:
+    static constexpr float kSpeed = 100;
+    static constexpr float kLifetime = 5;
+
+    std::int32_t Index = 0;   // cell of the shell sheet
+    Ref<SceneObject> bulletMesh;
+    Template selfDestruction;
+
+    double _destroyTime = 0;
+    float _currentDamage = 0;
+
+    void OnFirstFrame() override;
+    void OnActivate() override;
+    void OnFrame() override;
+    void OnContactEnter(Collider& other) override;
+
+private:
+    bool MeshShown() const;
+};
+
+}  // namespace tw

@@ -1,0 +1,26 @@
+#include "battle/MuzzleFlashAnimate.h"
+
+#include "flow/UIManager.h"
+#include "platform/core/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+
+namespace tw {
+
+void MuzzleFlashAnimate::OnFrame() {
+    if (UIManager::gameState != GameState::run) return;
+    const Drawable* flash = fireRender.get();
+    if (!flash || !flash->enabled()) return;
+    if (tankType == 1)
+        if (const Camera* camera = Camera::FindByRole(CameraRole::Main))
+            transform().LookAt(camera->transform().worldPosition());
+    const float s = Random::Float(0.5f, 1.5f);
+    transform().SetLocalScale({s, s, s});
+    Vec3 angles = transform().localEuler();
+    if (rotationAxis == "z") angles.z = Random::Float(0, 90);
+    else if (rotationAxis == "x") angles.x = Random::Float(0, 90);
+    else return;
+    transform().SetLocalEuler(angles);
+}
+
+}  // namespace tw

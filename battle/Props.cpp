@@ -1,0 +1,225 @@
+#include "battle/Props.h"
+
+#include "battle/MaterialFlash.h"
+#include "battle/ObjectBuffer.h"
+#include "battle/SpecialEffect.h"
+#include "data/GoldPropConfig.h"
+#include "data/UserData.h"
+#include "flow/UIManager.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+namespace {
+
+// A floating widget over `at`, from one of the screen manager's templates.
+SpecialEffect* FloatOver(const Template& recipe, const Vec3& at) {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!manager || !manager->SpecialEffectParent) return nullptr;
+    SceneObject* widget = UIManager::AddChild(manager->SpecialEffectParent.get(), recipe);
+    SpecialEffect* effect = widget ? widget->FindComponent<SpecialEffect>() : nullptr;
+    if (effect) effect->setPos(at, true);
+    return effect;
+}
+
+const char* TextOf(Props::Kind kind) {
+    switch (kind) {
+        case Props::Kind::FixBox: return "Medicine Chest";
+        case Props::Kind::Magnet: return "Super Magnet";
+        case Props::Kind::Shield: return "Super Shield";
+        case Props::Kind::Speed: return "Move Speed";
+        case Props::Kind::FirePower: return "Fire Power";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+Props::Kind Props::KindOf(std::string_view typeName) {
+    static constexpr std::pair<std::string_view, Kind> kKinds[] = {
+        {"PC_Coin", Kind::Coin},        {"PC_FixBox", Kind::FixBox},       {"Prop_Magnet", Kind::Magnet},
+        {"Prop_Shield", Kind::Shield},  {"Prop_Speed", Kind::Speed},       {"Prop_FirePower", Kind::FirePower},
+        {"NPC_Bomb", Kind::EnemyMine},  {"PC_Bomb", Kind::PlayerBomb},
+    };
+    for (const auto& [name, kind] : kKinds)
+        if (name == typeName) return kind;
+    return Kind::Inert;
+}
+
+void Props::OnCreate() { kind_ = KindOf(type); }
+
+void Props::OnActivate() {
+    if (kind_ == Kind::Coin || kind_ == Kind::FixBox) _rotateDire = Random::Int(0, 10) < 5 ? -100 : 100;
+    if (isCollectible()) CallLater("DestroyThis", kLifetime);
+    if (kind_ == Kind::EnemyMine) _currentHealth = maxBlood;
+}
+
+void Props::OnDeactivate() {
+    // An old timer must not end the next life of the pooled pickup.
+    if (isCollectible()) CancelCalls("DestroyThis");
+    if (kind_ != Kind::EnemyMine) return;
+    isShowBlood = false;
+    showBloodTime = 0;
+    if (Transform* bar = _bloodBar.get()) world().Destroy(bar->owner());
+    _bloodBar.Reset();
+}
+
+void Props::OnMessage(std::string_view name, float value) {
+    if (name == "DestroyThis") DestroyThis();
+    else if (name == "ApplyPlayDamage") ApplyPlayDamage(value);
+}
+
+void Props::DestroyThis() { ObjectBuffer::DestroyBufferObject(owner()); }
+
+void Props::OnFrame() {
+    if (UIManager::gameState != GameState::run || kind_ == Kind::PlayerBomb) return;
+    if (kind_ == Kind::EnemyMine) {
+        ShowBloodBar();
+        return;
+    }
+    const Transform* tank = PlayerManager::LiveTank();
+    if (!tank || CheckDistance(*tank)) return;
+    if (kind_ == Kind::Coin || kind_ == Kind::FixBox) {
+        if (Transform* spinner = childTransform.get())
+            spinner->Rotate(Vec3::Up(), static_cast<float>(_rotateDire) * clock().frameTime, Space::World);
+        if (state == "move") FlyToward(*tank);
+    } else if (isPowerUp()) {
+        if (state == "move") {
+            ShowGlow(false);
+            FlyToward(*tank);
+        } else {
+            ShowGlow(true);
+        }
+    }
+}
+
+bool Props::CheckDistance(const Transform& tank) {
+    dis = (tank.worldPosition() - transform().worldPosition()).Length();
+    adsorbDis = AttractionRadius();
+    if (dis < kCollectDistance) {
+        Collect();
+        return true;
+    }
+    state = dis < adsorbDis ? "move" : "stop";
+    return false;
+}
+
+float Props::AttractionRadius() {
+    const float own = UserData::Instance().player_attribute.propsAdsorption;
+    if (UIManager::magnetProp <= 0) return own;
+    const auto& upgrades = GoldPropConfig::Instance().gold_prop_list;
+    const auto upgrade = upgrades.find(kAdsorptionUpgrade);
+    if (upgrade == upgrades.end()) return own;
+    const auto top = upgrade->second.prop_levels.find(upgrade->second.max_level);
+    return top == upgrade->second.prop_levels.end() ? own : top->second.ratio;
+}
+
+void Props::Collect() {
+    ObjectBuffer::DestroyBufferObject(owner());
+    UIManager::PlayMusic(collectClip);
+    switch (kind_) {
+        case Kind::Coin:
+            PlayerManager::AddGold(kGold);
+            if (UIManager* manager = UIManager::UIManagerScript)
+                FloatOver(manager->AddCoinTemplate, transform().worldPosition());
+            return;
+        case Kind::FixBox: PlayerManager::AddHP(kRepair); break;
+        case Kind::Magnet: UIManager::magnetProp = 1; break;
+        case Kind::Shield: UIManager::shieldProp = 1; break;
+        case Kind::Speed: UIManager::speedProp = 1; break;
+        case Kind::FirePower: UIManager::firePowerProp = 1; break;
+        default: return;
+    }
+    TextSpecialEffect(TextOf(kind_));
+}
+
+void Props::FlyToward(const Transform& tank) {
+    const Vec3 toward = tank.worldPosition() - transform().worldPosition();
+    if (toward.x != 0 || toward.z != 0) transform().SetWorldRotation(Quat::YawAlong(toward));
+    transform().Translate(Vec3::Forward() * (kFlySpeed * clock().frameTime));
+}
+
+void Props::ShowGlow(bool on) {
+    if (propEffect.empty() || !owner().isActive()) return;
+    const SceneObject* first = propEffect.front().get();
+    if (!first || first->activeFlag() == on) return;
+    for (const Ref<SceneObject>& glow : propEffect)
+        if (SceneObject* g = glow.get()) g->SetActive(on);
+}
+
+void Props::TextSpecialEffect(const std::string& val) {
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!manager) return;
+    if (SpecialEffect* text = FloatOver(manager->AddPropTemplate, transform().worldPosition()))
+        if (Label* label = text->mainTxt.get()) label->SetText(val);
+}
+
+void Props::ApplyPlayDamage(float damage) {
+    if (kind_ != Kind::EnemyMine || !owner().isActive()) return;
+    isShowBlood = true;
+    showBloodTime = 0;
+    _currentHealth -= damage;
+    if (MaterialFlash* f = flash.get()) f->Flash();
+    if (_currentHealth > 0) return;
+    Explode();
+    ObjectBuffer::DestroyBufferObject(owner());
+}
+
+void Props::OnContactEnter(Collider& other) {
+    if (!owner().isActive()) return;
+    SceneObject& toucher = other.owner();
+    if (kind_ == Kind::PlayerBomb && toucher.HasTag("Enemy")) {
+        ObjectBuffer::DestroyBufferObject(owner());
+        toucher.SendByName("ApplyPlayDamage", static_cast<float>(kBombDamage));
+        Explode();
+    } else if (kind_ == Kind::EnemyMine && toucher.HasTag("PC")) {
+        ObjectBuffer::DestroyBufferObject(owner());
+        PlayerManager::ApplyNPCDamage(kMineDamage);
+        Explode();
+    }
+}
+
+void Props::Explode() {
+    if (!explosion.IsSet()) return;
+    if (SceneObject* blast = world().MakeCopy(explosion)) {
+        blast->transform().SetWorldPosition(transform().worldPosition() + Vec3::Up());
+        blast->transform().SetWorldRotation(Quat::Identity());
+    }
+}
+
+void Props::ShowBloodBar() {
+    if (!isShowBlood) return;
+    showBloodTime += clock().frameTime;
+    if (showBloodTime > kBarShowTime) {
+        HideBloodBar();
+        return;
+    }
+    UIManager* manager = UIManager::UIManagerScript;
+    if (!manager || !manager->SpecialEffectParent) return;
+    if (!_bloodBar) {
+        SceneObject* bar = UIManager::AddChild(manager->SpecialEffectParent.get(), manager->bloodBarTemplate);
+        if (!bar) return;
+        _bloodBar = Ref<Transform>(bar->transform());
+    }
+    Transform& bar = *_bloodBar;
+    Vec3 at;
+    if (!SpecialEffect::WidgetPoint(transform().worldPosition(), bar.owner(), at)) return;
+    bar.SetLocalPosition(at + Vec3{0, kBarLift, 0});
+    bar.SetLocalScale({kBarScale, kBarScale, 1});
+    if (SceneObject* fg = bar.owner().FindChild("FG"))
+        if (Image* fill = fg->FindComponent<Image>())
+            fill->SetFillFraction(maxBlood > 0 ? _currentHealth / maxBlood : 0.f);
+    bar.owner().SetActive(true);
+}
+
+void Props::HideBloodBar() {
+    isShowBlood = false;
+    if (Transform* bar = _bloodBar.get()) bar->owner().SetActive(false);
+}
+
+}  // namespace tw

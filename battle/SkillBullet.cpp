@@ -1,0 +1,45 @@
+#include "battle/SkillBullet.h"
+
+#include "battle/ObjectBuffer.h"
+#include "flow/UIManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+void SkillBullet::OnActivate() {
+    transform().SetWorldRotation(Quat::FromEuler(90, 0, 0));
+    UIManager::PlayMusic(launchClip);
+}
+
+void SkillBullet::OnDeactivate() { target.Reset(); }
+
+void SkillBullet::OnFrame() {
+    if (UIManager::gameState != GameState::run) return;
+    if (const Transform* goal = target.get()) transform().LookAt(goal->worldPosition());
+    transform().Translate(Vec3::Forward() * (kSpeed * clock().frameTime));
+    const Vec3 at = transform().worldPosition();
+    if (at.y >= 0) return;
+    const Quat turn = transform().worldRotation();
+    ObjectBuffer::DestroyBufferObject(owner());
+    Blast(at + Vec3::Up() * kGroundBlastHeight, turn);
+}
+
+void SkillBullet::OnContactEnter(Collider& other) {
+    if (!owner().isActive()) return;
+    ObjectBuffer::DestroyBufferObject(owner());
+    SceneObject& hit = other.owner();
+    if (!hit.HasTag("Enemy")) return;
+    Blast(hit.transform().worldPosition(), hit.transform().worldRotation());
+    hit.SendByName("ApplyPlayDamage", static_cast<float>(kDamage));
+}
+
+void SkillBullet::Blast(const Vec3& at, const Quat& turn) const {
+    if (!Explosion.IsSet()) return;
+    if (SceneObject* blast = world().MakeCopy(Explosion)) {
+        blast->transform().SetWorldPosition(at);
+        blast->transform().SetWorldRotation(turn);
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,37 @@
+#include "battle/SpriteFlipbook.h"
+
+#include <algorithm>
+
+#include "platform/render/SpriteDrawable.h"
+#include "platform/scene/World.h"
+
+namespace tw {
+
+void SpriteFlipbook::OnFirstFrame() {
+    look_ = Ref<SpriteDrawable>(owner().FindComponent<SpriteDrawable>());
+    Show(0);
+}
+
+void SpriteFlipbook::OnFrame() {
+    age_ += clock().frameTime;
+    if (age_ >= duration) {
+        world().Destroy(owner());
+        return;
+    }
+    Show(age_ / duration);
+}
+
+void SpriteFlipbook::Show(float progress) {
+    SpriteDrawable* look = look_.get();
+    if (!look) return;
+    constexpr int cells = kSheetSide * kSheetSide;
+    const int cell = std::min(cells - 1, static_cast<int>(progress * cells));
+    constexpr float side = 1.f / kSheetSide;
+    Material& m = look->OwnMaterial();
+    m.SetMainTextureScale({side, side});
+    m.SetMainTextureOffset({side * static_cast<float>(cell % kSheetSide), 1 - side - side * static_cast<float>(cell / kSheetSide)});
+    const float size = startSize + (endSize - startSize) * progress;
+    look->size = {size, size};
+}
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#pragma once
+// The battle's effect pictures, drawn in code once and shared: the shell
+// sheet (4 × 8 cells), the explosion and scorch sheets (3 × 3 cells each),
+// the power-up icons (2 × 2), a soft halo, the low-health vignette and the
+// floating widgets' atlas (death marks, the gold coin, the off-screen arrow).
+
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture.h"
+
+namespace tw {
+
+class EffectSheets {
+public:
+    // Cells of the shell sheet.
+    static constexpr int kTracerCell = 0;      // player, gun set 0
+    static constexpr int kHeavyCell = 1;       // player, gun set 1
+    static constexpr int kPlasmaCell = 2;      // player, gun set 3
+    static constexpr int kMissileCell = 3;     // the homing missile
+    static constexpr int kLightningCell = 4;
+    static constexpr int kSkillCell = 5;       // the skill missile seen from above
+    static constexpr int kEnemyFirstCell = 8;  // enemy looks 0 … 8 follow in order
+    // Cells of the icon sheet.
+    enum Icon { kFirePowerIcon = 0, kShieldIcon = 1, kSpeedIcon = 2, kMagnetIcon = 3 };
+
+    static const TexturePtr& Shells();
+    static const TexturePtr& Explosion();
+    static const TexturePtr& Scorch();
+    static const TexturePtr& Icons();
+    static const TexturePtr& Halo();
+    static const TexturePtr& Vignette();
+    static const SpriteAtlasPtr& Widgets();
+
+private:
+    static TexturePtr DrawShells();
+    static TexturePtr DrawExplosion();
+    static TexturePtr DrawScorch();
+    static TexturePtr DrawIcons();
+    static TexturePtr DrawHalo();
+    static TexturePtr DrawVignette();
+    static SpriteAtlasPtr DrawWidgets();
+};
+
+}  // namespace tw
