@@ -3,7 +3,6 @@
 #include "flow/UIManager.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Sprite.h"
@@ -56,7 +55,9 @@ bool SpecialEffect::WidgetPoint(const Vec3& pos, const SceneObject& widget, Vec3
     const Camera* main = Camera::FindByRole(CameraRole::Main);
     const Camera* widgets = Camera::FindByRole(CameraRole::Widget);
     const InterfaceRoot* root = InterfaceRoot::FindAbove(widget);
-    if (!main || !widgets || !root || Screen::width() <= 0 || Screen::height() <= 0) return false;
+    if (!main || !widgets || !root) return false;
+    const Rect pixels = widgets->pixelRect();
+    if (pixels.width <= 0 || pixels.height <= 0) return false;
     const Vec3 onScreen = main->WorldToScreen(pos);
     if (screen) *screen = onScreen;
     const Vec3 v = widgets->ScreenToViewport(onScreen);

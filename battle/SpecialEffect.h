@@ -42,7 +42,7 @@ public:
 
     // Where world point `pos` shows in the floating-widget layer under the
     // interface root above `widget`; false when it cannot be placed (no
-    // cameras, no root, or a screen with no width or height).
+    // cameras, no root, or a widget view with no width or height).
     static bool WidgetPoint(const Vec3& pos, const SceneObject& widget, Vec3& out, Vec3* screen = nullptr);
     // Whether the battle screen is open; false when there is no screen manager.
     static bool BattleScreenOpen();

@@ -1,0 +1,217 @@
+// The battle's short effects: floating widgets and their end, the hit flash,
+// explosions, scorch marks, debris, the low-health overlay and tyre marks.
+
+#include <gtest/gtest.h>
+
+#include "battle/DeathFlash.h"
+#include "battle/ExploControl.h"
+#include "battle/MaterialFlash.h"
+#include "battle/Skidmarks.h"
+#include "battle/SpecialEffect.h"
+#include "battle/TexAnima.h"
+#include "platform/render/MeshDrawable.h"
+#include "platform/render/Meshes.h"
+#include "tests/game/BattleFixture.h"
+
+namespace tw::test {
+namespace {
+
+class EffectTest : public BattleFixture {
+protected:
+    SpecialEffect& Float(const Template& recipe, Vec3 at) {
+        SceneObject* widget = UIManager::AddChild(manager->SpecialEffectParent.get(), recipe);
+        SpecialEffect& effect = *widget->FindComponent<SpecialEffect>();
+        effect.setPos(at, true);
+        return effect;
+    }
+    const DeathFlash& Overlay() const {
+        std::vector<DeathFlash*> found;
+        manager->gameScene->CollectComponentsBelow(found);
+        return *found.at(0);
+    }
+};
+
+TEST_F(EffectTest, ADeathMarkLives067sOfRunningTimeAndAPauseHoldsIt) {
+    manager->ShowGamePause();
+    Float(manager->deadlySpecialEffect, {0, 0, 10});
+    Seconds(2);
+    EXPECT_EQ(FloatingWidgets(), 1);
+    UIManager::gameState = GameState::run;
+    world.clock().timeScale = 1;
+    Seconds(0.6f);
+    EXPECT_EQ(FloatingWidgets(), 1);
+    Seconds(0.1f);
+    EXPECT_EQ(FloatingWidgets(), 0);
+}
+
+TEST_F(EffectTest, AFloatingWidgetSitsOverItsWorldPoint) {
+    SpecialEffect& mark = Float(manager->AddCoinTemplate, Tank().worldPosition());
+    const Vec3 at = mark.transform().localPosition();
+    // The camera follows the tank from behind, so the tank shows on the middle line.
+    EXPECT_NEAR(at.x, 0, 1);
+    EXPECT_GT(at.y, -360);
+    EXPECT_LT(at.y, 360);
+    EXPECT_FLOAT_EQ(at.z, 1);
+}
+
+TEST_F(EffectTest, AWidgetViewWithNoWidthPlacesNothing) {
+    SceneObject* widget = UIManager::AddChild(manager->SpecialEffectParent.get(), manager->AddCoinTemplate);
+    widget->transform().SetLocalPosition({7, 8, 0});
+    Camera& widgets = *Camera::FindByRole(CameraRole::Widget);
+    widgets.viewportRect.width = 0;
+    widget->FindComponent<SpecialEffect>()->setPos({10, 0, 10}, true);
+    widgets.viewportRect.width = 1;
+    EXPECT_EQ(widget->transform().localPosition(), (Vec3{7, 8, 0}));
+    EXPECT_TRUE(widget->FindComponent<SpecialEffect>()->IsDestory);
+}
+
+TEST_F(EffectTest, LeavingTheBattleLeavesNoFloatingWidget) {
+    Float(manager->deadlySpecialEffect, {0, 0, 10});
+    Float(manager->AddPropTemplate, {0, 0, 12});
+    SceneObject* bar = UIManager::AddChild(manager->SpecialEffectParent.get(), manager->bloodBarTemplate);
+    bar->SetActive(false);  // a hidden health bar
+    manager->ShowGameLevelQuarn();
+    manager->CloseGameScene();
+    Frame();
+    EXPECT_EQ(FloatingWidgets(), 0);
+    EXPECT_EQ(world.sceneName(), BattleScene::kName) << "the frozen battle stays loaded";
+}
+
+TEST_F(EffectTest, AFloatingWidgetGoesWhenTheBattleScreenIsGoneByAnyRoad) {
+    Float(manager->deadlySpecialEffect, {0, 0, 10});
+    UIManager::gameState = GameState::SelectLevel;
+    world.Destroy(*manager->gameScene);
+    Frame();
+    Frame();
+    EXPECT_EQ(FloatingWidgets(), 0);
+}
+
+struct OverlayCase {
+    float health;
+    bool shown;
+};
+
+class LowHealthOverlay : public EffectTest, public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(LowHealthOverlay, ShowsBelow20WhileTheTankLives) {
+    PlayerManager::playerHP = GetParam().health;
+    Frame();
+    EXPECT_EQ(Overlay().shown(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, LowHealthOverlay,
+                         ::testing::Values(OverlayCase{19.5f, true}, OverlayCase{20, false}, OverlayCase{0, false},
+                                           OverlayCase{100, false}));
+
+TEST_F(EffectTest, TheOverlayHidesOnDefeatAndStaysAsItWasInAPause) {
+    PlayerManager::playerHP = 10;
+    Frame();
+    ASSERT_TRUE(Overlay().shown());
+    manager->ShowGamePause();
+    PlayerManager::playerHP = 50;
+    Frame();
+    EXPECT_TRUE(Overlay().shown());
+    UIManager::gameState = GameState::GameOver;
+    Frame();
+    EXPECT_FALSE(Overlay().shown());
+}
+
+TEST_F(EffectTest, HitsDuringAFlashDoNotProlongIt) {
+    SceneObject& model = world.CreateObject("model");
+    MeshDrawable& look = model.Attach<MeshDrawable>(Meshes::Box({1, 1, 1}), std::make_shared<Material>());
+    MaterialFlash& flash = model.Attach<MaterialFlash>();
+    const auto lit = [&look] { return look.sharedMaterial()->GetColor("_Color1").r; };
+    flash.Flash();
+    EXPECT_FLOAT_EQ(lit(), 1);
+    Seconds(0.05f);
+    flash.Flash();
+    Seconds(0.067f);
+    EXPECT_FLOAT_EQ(lit(), 0.6f) << "over 0.1 s after the first hit";
+    Seconds(0.033f);
+    flash.Flash();
+    EXPECT_FLOAT_EQ(lit(), 1) << "a later hit flashes again";
+}
+
+TEST_F(EffectTest, ATintKeepsTheModelsOwnColour) {
+    SceneObject& model = world.CreateObject("model");
+    MeshDrawable& look = model.Attach<MeshDrawable>(Meshes::Box({1, 1, 1}), std::make_shared<Material>(Shading::Flat, Color(0.5f, 0.5f, 0.5f)));
+    MaterialFlash& flash = model.Attach<MaterialFlash>();
+    flash.ChangeColor(1);
+    EXPECT_EQ(look.sharedMaterial()->color(), Color(0.5f, 0, 0));
+    flash.ChangeColor(0);
+    EXPECT_EQ(look.sharedMaterial()->color(), Color(0.5f, 0.5f, 0.5f));
+}
+
+TEST_F(EffectTest, AnExplosionShowsOnlyThePartsDueInItsHalfSecond) {
+    const auto part = [](const char* name) { return Template(name, [](SceneObject&) {}); };
+    SceneObject& blast = world.CreateObject("blast");
+    blast.SetActive(false);
+    ExploControl& control = blast.Attach<ExploControl>();
+    for (const auto& [name, delay] : {std::pair{"early", 0.f}, {"middle", 0.3f}, {"late", 0.6f}}) {
+        ExplosionPart p;
+        p.gameObject = part(name);
+        p.delay = delay;
+        p.yOffset = 2;
+        control.ambientEmitters.push_back(p);
+    }
+    blast.transform().SetWorldPosition({5, 1, 5});
+    blast.SetActive(true);
+    Seconds(1);
+    EXPECT_NE(world.Find("early"), nullptr);
+    ASSERT_NE(world.Find("middle"), nullptr);
+    EXPECT_FLOAT_EQ(world.Find("middle")->transform().worldPosition().y, 3);
+    EXPECT_EQ(world.Find("late"), nullptr);
+    EXPECT_EQ(world.Find("blast"), nullptr);
+}
+
+TEST_F(EffectTest, AScorchMarkFadesOver10sAndKeepsItsCellWhenReused) {
+    SceneObject& scorch = Take(ObjectBuffer::kDeathEffect, {0, 0, 20}, Quat::FromEuler(-90, 0, 0));
+    TexAnima& fade = *scorch.FindComponent<TexAnima>();
+    Frame();
+    const int cell = fade._currentIndex;
+    Seconds(5);
+    EXPECT_NEAR(fade.a, 0.5f, 0.01f);
+    UIManager::gameState = GameState::Pause;
+    Seconds(1);
+    EXPECT_NEAR(fade.a, 0.4f, 0.01f) << "it fades in every state";
+    Seconds(4.1f);
+    EXPECT_FALSE(scorch.activeFlag());
+    SceneObject* again = nullptr;
+    for (int i = 0; i < 12 && again != &scorch; ++i) again = &Take(ObjectBuffer::kDeathEffect, {0, 0, 20});
+    ASSERT_EQ(again, &scorch);
+    EXPECT_FLOAT_EQ(fade.a, 1);
+    Frame();
+    EXPECT_EQ(fade._currentIndex, cell);
+}
+
+TEST_F(EffectTest, DebrisGoesBackAfter3s) {
+    SceneObject& debris = Take(ObjectBuffer::kDebrisA, {0, 0, 20});
+    Seconds(2.9f);
+    EXPECT_TRUE(debris.activeFlag());
+    Seconds(0.2f);
+    EXPECT_FALSE(debris.activeFlag());
+}
+
+TEST_F(EffectTest, TyreMarksJoinAStripSkipCloseMarksAndFade) {
+    Skidmarks& marks = *manager->skid;
+    const int first = marks.AddSkidMark({0, 0, 0}, Vec3::Up(), 0.5f, -1);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0.2f}, Vec3::Up(), 0.5f, first), first) << "closer than 0.25";
+    const int second = marks.AddSkidMark({0, 0, 1}, Vec3::Up(), 0.5f, first);
+    EXPECT_NE(second, first);
+    const Skidmarks::MarkSection& s = marks.section(second);
+    EXPECT_EQ(s.LastIndex, first);
+    EXPECT_NEAR((s.Posl - s.Posr).Length(), Skidmarks::MARK_WIDTH, 1e-4);
+    EXPECT_NEAR(s.Posl.y, Skidmarks::GROUND_OFFSET, 1e-5);
+    EXPECT_NEAR(s.Posl.x, -s.Posr.x, 1e-5) << "edges across the direction of travel";
+    EXPECT_EQ(s.Intensity, 127);
+    marks.Fade(0.3f);
+    EXPECT_NEAR(marks.section(second).intensity, 0.2f, 1e-5);
+    EXPECT_NEAR(marks.mesh()->colors[static_cast<std::size_t>(second) * 4].a, 0.2f, 1.f / 255);
+    marks.Fade(1);
+    EXPECT_EQ(marks.section(second).intensity, 0);
+    for (int i = 0; i < Skidmarks::MAX_MARKS; ++i) marks.AddSkidMark({static_cast<float>(i), 0, 5}, Vec3::Up(), 1, -1);
+    EXPECT_EQ(marks.markIndex(), (second + 1) % Skidmarks::MAX_MARKS) << "the ring came round";
+}
+
+}  // namespace
+}  // namespace tw::test
