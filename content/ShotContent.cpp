@@ -228,7 +228,6 @@ Template ShotContent::EnemyShell(int look, float speed, float lifetime) {
         shell.speed = speed;
         shell.destroyTime = lifetime;
         shell.spark = Burst("spark", 1.5f, 3.5f, 0.25f);
-        shell.selfDestruction = Burst("fizzle", 0.8f, 2, 0.2f);
         shell.hitClip = GameSounds::Get("hit");
         AddGroundSprite(root, boss ? Vec2{1.6f, 2.6f} : Vec2{1.2f, 1.8f});
     });
