@@ -113,26 +113,34 @@ TexturePtr EffectSheets::DrawShells() {
     return sheet;
 }
 
-// Nine frames of a fireball: a white-hot core that swells, reddens and
-// breaks into smoke.
+// Nine frames of a fireball filling its cell: a white-hot core in yellow and
+// orange flame that swells, then shrinks inside the smoke it leaves.
 TexturePtr EffectSheets::DrawExplosion() {
     auto sheet = std::make_shared<Texture>(kSheetCell * 3, kSheetCell * 3);
     Painter p(*sheet);
     for (int frame = 0; frame < 9; ++frame) {
         const float t = static_cast<float>(frame) / 8.f;
         const Vec2 c{(static_cast<float>(frame % 3) + 0.5f) * kSheetCell, (static_cast<float>(frame / 3) + 0.5f) * kSheetCell};
-        const float r = kSheetCell * (0.16f + 0.3f * std::sqrt(t));
-        const float fade = 1 - t * t;
+        const float r = kSheetCell * (0.32f + 0.14f * std::sqrt(t));
         Scatter dice(static_cast<std::uint32_t>(frame) + 7);
-        for (int puff = 0; puff < 7; ++puff) {
-            const float a = dice.Between(0, 6.283f), d = dice.Between(0.2f, 0.6f) * r;
-            const Vec2 at{c.x + std::cos(a) * d, c.y + std::sin(a) * d};
-            const float grey = 0.25f + 0.2f * t;
-            p.Circle(at, r * dice.Between(0.45f, 0.7f), Color(grey, grey * 0.9f, grey * 0.85f, 0.7f * fade),
-                     Color(grey, grey, grey, 0));
+        // Smoke gathers as the fire burns out.
+        const float smoke = std::clamp((t - 0.2f) * 1.4f, 0.f, 0.8f);
+        for (int puff = 0; smoke > 0 && puff < 8; ++puff) {
+            const float a = dice.Between(0, 6.283f), d = dice.Between(0.25f, 0.55f) * r;
+            const float grey = 0.3f + 0.15f * t;
+            p.Circle({c.x + std::cos(a) * d, c.y + std::sin(a) * d}, r * dice.Between(0.4f, 0.55f),
+                     Color(grey, grey * 0.95f, grey * 0.9f, smoke), Color(grey, grey, grey, 0));
         }
-        const Color hot = LerpColor(Color(1, 0.95f, 0.7f, 1), Color(0.85f, 0.22f, 0.06f, 1), t);
-        p.Circle(c, r * (1 - 0.5f * t), Fade(hot, fade), Fade(Color(1, 0.45f, 0.1f, 1), 0));
+        const float fire = 1 - t * 0.8f;
+        const float flame = r * (1 - 0.55f * t);
+        p.Circle(c, flame, Color(1, 0.45f, 0.08f, 0.95f * fire), Color(0.8f, 0.1f, 0.02f, 0));
+        for (int tongue = 0; tongue < 6; ++tongue) {
+            const float a = dice.Between(0, 6.283f), d = dice.Between(0.25f, 0.5f) * flame;
+            p.Circle({c.x + std::cos(a) * d, c.y + std::sin(a) * d}, flame * 0.42f, Color(1, 0.7f, 0.15f, 0.9f * fire),
+                     Color(1, 0.35f, 0.05f, 0));
+        }
+        p.Circle(c, flame * 0.62f, Color(1, 0.92f, 0.5f, fire), Color(1, 0.6f, 0.12f, 0));
+        p.Circle(c, flame * 0.32f * (1 - t), Color(1, 1, 0.95f, fire), Color(1, 0.95f, 0.6f, 0));
     }
     return sheet;
 }
@@ -146,10 +154,10 @@ TexturePtr EffectSheets::DrawScorch() {
         Scatter dice(static_cast<std::uint32_t>(cell) + 31);
         for (int blot = 0; blot < 9; ++blot) {
             const float a = dice.Between(0, 6.283f), d = dice.Between(0, 0.26f) * kSheetCell;
-            p.Circle({c.x + std::cos(a) * d, c.y + std::sin(a) * d}, kSheetCell * dice.Between(0.1f, 0.2f),
-                     Color(0.05f, 0.04f, 0.03f, 0.55f), Color(0.1f, 0.08f, 0.06f, 0));
+            p.Circle({c.x + std::cos(a) * d, c.y + std::sin(a) * d}, kSheetCell * dice.Between(0.12f, 0.22f),
+                     Color(0.05f, 0.04f, 0.03f, 0.75f), Color(0.1f, 0.08f, 0.06f, 0));
         }
-        p.Circle(c, kSheetCell * 0.22f, Color(0.02f, 0.02f, 0.02f, 0.8f), Color(0.08f, 0.06f, 0.05f, 0));
+        p.Circle(c, kSheetCell * 0.26f, Color(0.02f, 0.02f, 0.02f, 0.95f), Color(0.08f, 0.06f, 0.05f, 0.2f));
     }
     return sheet;
 }

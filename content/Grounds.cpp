@@ -88,12 +88,15 @@ SceneObject& Solid(SceneObject& parent, const char* name, Vec3 at, Vec3 size, fl
     return block;
 }
 
-void Look(SceneObject& parent, MeshPtr mesh, const Color& color, Vec3 at = Vec3::Zero(),
-          Shading shading = Shading::Flat) {
+MeshDrawable& Look(SceneObject& parent, MeshPtr mesh, const Color& color, Vec3 at = Vec3::Zero(),
+                   Shading shading = Shading::Flat) {
     SceneObject& part = parent.world().CreateObject("look", &parent);
     part.transform().SetLocalPosition(at);
-    part.Attach<MeshDrawable>(std::move(mesh), Paint(color, shading));
+    return part.Attach<MeshDrawable>(std::move(mesh), Paint(color, shading));
 }
+
+// The floor and its patches are drawn first, so that marks on the ground (turn −1) lie above them.
+constexpr int kFloorTurn = -2;
 
 void AddObstacle(SceneObject& root, Obstacle shape, const Color& color, Vec3 at, float scale, float yaw) {
     switch (shape) {
@@ -176,7 +179,7 @@ void AddBorder(SceneObject& root, const GroundLook& look) {
 
 void AddFloor(SceneObject& root, const GroundLook& look, LayoutDice& dice) {
     const float size = 2 * Grounds::kHalfSize + 20;
-    Look(root, Meshes::Plane(size, size), look.floor);
+    Look(root, Meshes::Plane(size, size), look.floor).drawTurn = kFloorTurn;
     // Worn and overgrown patches, so the ground shows how fast the tank goes.
     for (int i = 0; i < 16; ++i) {
         const float w = dice.Between(5, 14), d = dice.Between(4, 11);
@@ -184,7 +187,7 @@ void AddFloor(SceneObject& root, const GroundLook& look, LayoutDice& dice) {
         SceneObject& patch = root.world().CreateObject("patch", &root);
         patch.transform().SetLocalPosition({dice.Between(-70, 70), 0.02f + 0.001f * static_cast<float>(i), dice.Between(-70, 70)});
         patch.transform().SetLocalEuler({0, dice.Between(0, 90), 0});
-        patch.Attach<MeshDrawable>(Meshes::Plane(w, d), Paint(shade, Shading::Unlit));
+        patch.Attach<MeshDrawable>(Meshes::Plane(w, d), Paint(shade, Shading::Unlit)).drawTurn = kFloorTurn;
     }
 }
 

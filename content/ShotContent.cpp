@@ -43,9 +43,9 @@ struct ShellLook {
 };
 
 // The player's guns: tracer, heavy shell, plasma; then the two missiles.
-constexpr ShellLook kPlayerShells[] = {{EffectSheets::kTracerCell, {1.0f, 2.4f}, 0.6f},
-                                       {EffectSheets::kHeavyCell, {1.3f, 2.8f}, 0.7f},
-                                       {EffectSheets::kPlasmaCell, {1.2f, 2.8f}, 0.7f}};
+constexpr ShellLook kPlayerShells[] = {{EffectSheets::kTracerCell, {1.5f, 3.4f}, 0.6f},
+                                       {EffectSheets::kHeavyCell, {1.9f, 3.8f}, 0.7f},
+                                       {EffectSheets::kPlasmaCell, {1.7f, 3.8f}, 0.7f}};
 constexpr float kPlayerShellSpeed[] = {42, 38, 46};
 constexpr float kPlayerShellLife = 1.1f;
 constexpr float kMissileSpeed = 26;
@@ -138,7 +138,7 @@ Template Blast(const std::string& name, float size) {
     return Template(name, [size](SceneObject& root) {
         ExploControl& blast = root.Attach<ExploControl>();
         blast.exploClip = GameSounds::Get("explosion");
-        blast.ambientEmitters.push_back(Part(Burst("fireball", size * 0.4f, size, 0.55f), 0, 0));
+        blast.ambientEmitters.push_back(Part(Burst("fireball", size * 0.6f, size * 1.3f, 0.55f), 0, 0));
         blast.ambientEmitters.push_back(Part(Burst("flare", size * 0.3f, size * 0.7f, 0.45f), 0.12f, 1));
         blast.ambientEmitters.push_back(Part(Burst("smoke", size * 0.5f, size * 1.2f, 0.7f), 0.3f, 2));
     });
@@ -229,7 +229,7 @@ Template ShotContent::EnemyShell(int look, float speed, float lifetime) {
         shell.destroyTime = lifetime;
         shell.spark = Burst("spark", 1.5f, 3.5f, 0.25f);
         shell.hitClip = GameSounds::Get("hit");
-        AddGroundSprite(root, boss ? Vec2{1.6f, 2.6f} : Vec2{1.2f, 1.8f});
+        AddGroundSprite(root, boss ? Vec2{2.4f, 3.4f} : Vec2{1.8f, 2.6f});
     });
 }
 
