@@ -11,12 +11,12 @@
 #include "battle/TexAnima.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
-#include "tests/game/BattleFixture.h"
+#include "tests/game/ShotFixture.h"
 
 namespace tw::test {
 namespace {
 
-class EffectTest : public BattleFixture {
+class EffectTest : public ShotFixture {
 protected:
     SpecialEffect& Float(const Template& recipe, Vec3 at) {
         SceneObject* widget = UIManager::AddChild(manager->SpecialEffectParent.get(), recipe);

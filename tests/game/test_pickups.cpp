@@ -8,7 +8,7 @@
 #include "data/UserData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "tests/game/BattleFixture.h"
+#include "tests/game/ShotFixture.h"
 
 namespace tw::test {
 namespace {
@@ -18,10 +18,10 @@ constexpr int kRepairPool = 9;
 constexpr int kShieldPool = 21;
 constexpr int kMinePool = 11;
 
-class PickupTest : public BattleFixture {
+class PickupTest : public ShotFixture {
 protected:
     void SetUp() override {
-        BattleFixture::SetUp();
+        ShotFixture::SetUp();
         UserData::Instance().player_attribute.propsAdsorption = 12;
         // The tank stays where the test puts it.
         PlaceTank({0, 0.5f, 0});

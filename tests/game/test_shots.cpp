@@ -9,12 +9,12 @@
 #include "content/BattlePools.h"
 #include "data/UserData.h"
 #include "platform/render/SpriteDrawable.h"
-#include "tests/game/BattleFixture.h"
+#include "tests/game/ShotFixture.h"
 
 namespace tw::test {
 namespace {
 
-class ShotTest : public BattleFixture {
+class ShotTest : public ShotFixture {
 protected:
     PlayerAttribute& Attributes() { return UserData::Instance().player_attribute; }
     Bullet& PlayerShell(Vec3 at) {
