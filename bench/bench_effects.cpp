@@ -14,6 +14,7 @@
 
 #include "battle/Bullet.h"
 #include "battle/MaterialFlash.h"
+#include "battle/MuzzleFlashAnimate.h"
 #include "battle/ObjectBuffer.h"
 #include "battle/Props.h"
 #include "battle/Skidmarks.h"
@@ -125,9 +126,12 @@ private:
         for (int i = 0; i < 9; ++i)
             if (SceneObject* w = UIManager::AddChild(manager->SpecialEffectParent.get(), *widgets[i % 3]))
                 w->FindComponent<SpecialEffect>()->setPos({-16.f + 4 * i, 1, 0}, false);
+        // The guns' muzzle flashes flicker as in a burst.
         if (Transform* tank = PlayerManager::LiveTank()) {
-            Drawable& flash = ShotContent::AddMuzzleFlash(tank->owner(), 0);
-            flash.SetEnabled(true);
+            std::vector<MuzzleFlashAnimate*> flashes;
+            tank->owner().CollectComponentsBelow(flashes);
+            for (MuzzleFlashAnimate* flash : flashes)
+                if (Drawable* look = flash->fireRender.get()) look->SetEnabled(true);
         }
     }
 

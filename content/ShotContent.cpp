@@ -9,7 +9,6 @@
 #include "battle/ElectricityBullet.h"
 #include "battle/ExploControl.h"
 #include "battle/Fragment.h"
-#include "battle/MuzzleFlashAnimate.h"
 #include "battle/ObjectBuffer.h"
 #include "battle/Props.h"
 #include "battle/SkillBullet.h"
@@ -43,9 +42,9 @@ struct ShellLook {
 };
 
 // The player's guns: tracer, heavy shell, plasma; then the two missiles.
-constexpr ShellLook kPlayerShells[] = {{EffectSheets::kTracerCell, {1.5f, 3.4f}, 0.6f},
-                                       {EffectSheets::kHeavyCell, {1.9f, 3.8f}, 0.7f},
-                                       {EffectSheets::kPlasmaCell, {1.7f, 3.8f}, 0.7f}};
+constexpr ShellLook kPlayerShells[] = {{EffectSheets::kTracerCell, {2.0f, 4.4f}, 0.6f},
+                                       {EffectSheets::kHeavyCell, {2.4f, 4.8f}, 0.7f},
+                                       {EffectSheets::kPlasmaCell, {2.2f, 4.8f}, 0.7f}};
 constexpr float kPlayerShellSpeed[] = {42, 38, 46};
 constexpr float kPlayerShellLife = 1.1f;
 constexpr float kMissileSpeed = 26;
@@ -229,7 +228,7 @@ Template ShotContent::EnemyShell(int look, float speed, float lifetime) {
         shell.destroyTime = lifetime;
         shell.spark = Burst("spark", 1.5f, 3.5f, 0.25f);
         shell.hitClip = GameSounds::Get("hit");
-        AddGroundSprite(root, boss ? Vec2{2.4f, 3.4f} : Vec2{1.8f, 2.6f});
+        AddGroundSprite(root, boss ? Vec2{2.8f, 3.8f} : Vec2{2.2f, 3.0f});
     });
 }
 
@@ -242,19 +241,6 @@ Template ShotContent::TankExplosion() { return Blast("TankExplosion", 11); }
 Template ShotContent::EnemyExplosion() { return Blast("EnemyExplosion", 9); }
 
 Template ShotContent::TntExplosion() { return Blast("TntExplosion", 16); }
-
-Drawable& ShotContent::AddMuzzleFlash(SceneObject& muzzle, int tankType) {
-    SceneObject& flash = muzzle.world().CreateObject("MuzzleFlash", &muzzle);
-    auto look = SheetMaterial(EffectSheets::Explosion());
-    look->SetMainTextureScale({1.f / 3, 1.f / 3});
-    look->SetMainTextureOffset({0, 2.f / 3});
-    SpriteDrawable& sprite = flash.Attach<SpriteDrawable>(look, Vec2{2.2f, 2.2f}, SpriteFacing::Flat);
-    sprite.SetEnabled(false);
-    MuzzleFlashAnimate& flicker = flash.Attach<MuzzleFlashAnimate>();
-    flicker.tankType = tankType;
-    flicker.fireRender = Ref<Drawable>(sprite);
-    return sprite;
-}
 
 void ShotContent::AddLowHealthOverlay(SceneObject& hud) { FloatingWidgets::AddLowHealthOverlay(hud); }
 

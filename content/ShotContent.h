@@ -9,7 +9,6 @@
 
 namespace tw {
 
-class Drawable;
 class SceneObject;
 class UIManager;
 
@@ -29,9 +28,6 @@ public:
     static Template TankExplosion();
     static Template EnemyExplosion();
     static Template TntExplosion();
-    // A flickering muzzle flash at `muzzle`, hidden until its owner enables the
-    // returned drawable; `tankType` 1 keeps it facing the camera.
-    static Drawable& AddMuzzleFlash(SceneObject& muzzle, int tankType);
     // The red low-health overlay of the battle screen.
     static void AddLowHealthOverlay(SceneObject& hud);
     // The floating widgets and the tyre marks the screen manager shares.

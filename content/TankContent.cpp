@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/MaterialFlash.h"
+#include "battle/MuzzleFlashAnimate.h"
+#include "battle/WheelSkid.h"
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
 #include "content/StickLayout.h"
@@ -110,6 +112,7 @@ void BuildGun(Weapons::Attribute& set, int model, SceneObject& turret, const Tan
         const Ref<Drawable> flash = Mesh(muzzle, "muzzleFlash", Meshes::Box({0.7f, 0.7f, 0.9f}),
                                          Paint(Color::Rgb(0xffe27a), Shading::Unlit), {0, 0, 0.3f});
         flash->SetEnabled(false);
+        flash->owner().Attach<MuzzleFlashAnimate>().fireRender = flash;
         set.muzzle.push_back(flash);
     }
     set.weaponsFireRender = Mesh(turret, "gunFire", Meshes::Cylinder(model == 3 ? 1.4f : 1.2f, 0.2f, 10),
@@ -141,9 +144,12 @@ void BuildTank(SceneObject& root, int tank) {
     root.Attach<BoxVolume>().size = kHullSize;
     root.Attach<Body>().affectedByGravity = false;
     SceneObject& hull = Part(root, "armors", {0, 0, 0});
-    for (float side : {-1.f, 1.f})
+    for (float side : {-1.f, 1.f}) {
         Mesh(hull, "track", Meshes::Box({0.8f, 0.9f, kHullSize.z + 0.4f}), Paint(paint.tracks),
              {side * (kHullSize.x / 2 - 0.1f), -0.2f, 0});
+        // The rear wheel of each track lays its tyre mark on the ground.
+        Part(hull, "wheel", {side * (kHullSize.x / 2 - 0.1f), -0.5f, -kHullSize.z / 2}).Attach<WheelSkid>();
+    }
     SceneObject& turret = Part(root, "weapons", {0, 0.95f, -0.2f});
     root.Attach<MaterialFlash>();
     Weapons& weapons = root.Attach<Weapons>();
