@@ -6,6 +6,10 @@
 #include "battle/DeathFlash.h"
 #include "battle/ExploControl.h"
 #include "battle/MaterialFlash.h"
+#include "battle/MuzzleFlashAnimate.h"
+#include "data/UserData.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/render/SpriteDrawable.h"
 #include "battle/Skidmarks.h"
 #include "battle/SpecialEffect.h"
 #include "battle/TexAnima.h"
@@ -211,6 +215,73 @@ TEST_F(EffectTest, TyreMarksJoinAStripSkipCloseMarksAndFade) {
     EXPECT_EQ(marks.section(second).intensity, 0);
     for (int i = 0; i < Skidmarks::MAX_MARKS; ++i) marks.AddSkidMark({static_cast<float>(i), 0, 5}, Vec3::Up(), 1, -1);
     EXPECT_EQ(marks.markIndex(), (second + 1) % Skidmarks::MAX_MARKS) << "the ring came round";
+}
+
+TEST_F(EffectTest, AMuzzleFlashFlickersOnlyWhileShownInABattle) {
+    SceneObject& muzzle = world.CreateObject("muzzle");
+    SpriteDrawable& look = muzzle.Attach<SpriteDrawable>();
+    MuzzleFlashAnimate& flicker = muzzle.Attach<MuzzleFlashAnimate>();
+    flicker.fireRender = Ref<Drawable>(look);
+    look.SetEnabled(false);
+    Frame();
+    EXPECT_EQ(muzzle.transform().localScale(), Vec3::One());
+    look.SetEnabled(true);
+    float smallest = 2, largest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        const Vec3 s = muzzle.transform().localScale();
+        EXPECT_TRUE(s.x == s.y && s.y == s.z);
+        smallest = std::min(smallest, s.x), largest = std::max(largest, s.x);
+        const float z = muzzle.transform().localEuler().z;
+        EXPECT_GE(z, -0.01f);
+        EXPECT_LE(z, 90.01f);
+    }
+    EXPECT_GE(smallest, 0.5f);
+    EXPECT_LE(largest, 1.5f);
+    EXPECT_GT(largest - smallest, 0.3f) << "it flickers";
+    manager->ShowGamePause();
+    const Vec3 held = muzzle.transform().localScale();
+    Frame();
+    EXPECT_EQ(muzzle.transform().localScale(), held);
+}
+
+class SoundRecorder : public AudioBackend {
+public:
+    std::vector<std::pair<std::string, float>> played;
+    VoiceId Play(const SoundClipPtr& clip, float volume, bool) override {
+        played.emplace_back(clip->name(), volume);
+        return played.size();
+    }
+    void SetVolume(VoiceId, float) override {}
+    void SetLoop(VoiceId, bool) override {}
+    void Pause(VoiceId) override {}
+    void Resume(VoiceId) override {}
+    void Stop(VoiceId) override {}
+};
+
+TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
+    SoundRecorder speaker;
+    AudioBackend::Install(&speaker);
+    const auto clip = std::make_shared<SoundClip>("boom", 8000, std::vector<std::int16_t>(800));
+    UserData::Instance().user_setting.sound_volume = 0.5f;
+    UIManager::PlayMusic(clip);
+    UserData::Instance().user_setting.sound_volume = 0;
+    UIManager::PlayMusic(clip);
+    UIManager::PlayMusic(nullptr);
+    AudioBackend::Install(nullptr);
+    ASSERT_EQ(speaker.played.size(), 1u);
+    EXPECT_EQ(speaker.played[0].first, "boom");
+    EXPECT_FLOAT_EQ(speaker.played[0].second, 0.5f);
+}
+
+TEST_F(EffectTest, AnEnemyExplosionSoundsOnce) {
+    SoundRecorder speaker;
+    AudioBackend::Install(&speaker);
+    world.MakeCopy(ShotContent::EnemyExplosion());
+    Seconds(0.6f);
+    AudioBackend::Install(nullptr);
+    ASSERT_EQ(speaker.played.size(), 1u);
+    EXPECT_EQ(speaker.played[0].first, "explosion");
 }
 
 }  // namespace
