@@ -178,7 +178,11 @@ BENCHMARK(BM_BattleStepWithEveryEffect)->Unit(benchmark::kMicrosecond);
 void BM_BattleFrameDrawnWithEveryEffect(benchmark::State& state) {
     EffectsBattle battle;
     OffscreenCanvas canvas(1280, 720);
-    canvas.Draw(battle.world);
+    // The drawing lists grow to the busiest frame once, then stay.
+    for (int i = 0; i < 120; ++i) {
+        battle.Frame();
+        canvas.Draw(battle.world);
+    }
     const long long before = bench::allocations.load();
     for (auto _ : state) {
         battle.Frame();

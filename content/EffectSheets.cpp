@@ -69,9 +69,9 @@ const TexturePtr& EffectSheets::Halo() {
     static const TexturePtr picture = DrawHalo();
     return picture;
 }
-const TexturePtr& EffectSheets::Vignette() {
-    static const TexturePtr picture = DrawVignette();
-    return picture;
+const TexturePtr& EffectSheets::EdgeGlow(int side) {
+    static const TexturePtr pictures[] = {DrawEdgeGlow(0), DrawEdgeGlow(1), DrawEdgeGlow(2), DrawEdgeGlow(3)};
+    return pictures[std::clamp(side, 0, 3)];
 }
 const SpriteAtlasPtr& EffectSheets::Widgets() {
     static const SpriteAtlasPtr atlas = DrawWidgets();
@@ -208,17 +208,17 @@ TexturePtr EffectSheets::DrawHalo() {
     return picture;
 }
 
-// Clear in the middle, red towards the edges of the screen.
-TexturePtr EffectSheets::DrawVignette() {
-    constexpr int w = 160, h = 90;
-    auto picture = std::make_shared<Texture>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-            const float r = std::sqrt(dx * dx * 0.8f + dy * dy * 0.8f);
-            const float a = std::clamp((r - 0.55f) / 0.6f, 0.f, 1.f);
-            picture->SetPixel(x, y, Color(0.85f, 0.04f, 0.02f, 0.75f * a * a));
-        }
+TexturePtr EffectSheets::DrawEdgeGlow(int side) {
+    constexpr int deep = 32, across = 4;
+    const bool upright = side < 2;
+    auto picture = std::make_shared<Texture>(upright ? across : deep, upright ? deep : across);
+    for (int d = 0; d < deep; ++d) {
+        // d counts from the screen's edge inward.
+        const float fade = 1 - (static_cast<float>(d) + 0.5f) / deep;
+        const Color red(0.85f, 0.04f, 0.02f, 0.7f * fade * fade);
+        const int at = side == 0 || side == 2 ? d : deep - 1 - d;
+        for (int k = 0; k < across; ++k) picture->SetPixel(upright ? k : at, upright ? at : k, red);
+    }
     picture->MarkChanged();
     return picture;
 }

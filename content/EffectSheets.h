@@ -1,7 +1,7 @@
 #pragma once
 // The battle's effect pictures, drawn in code once and shared: the shell
 // sheet (4 × 8 cells), the explosion and scorch sheets (3 × 3 cells each),
-// the power-up icons (2 × 2), a soft halo, the low-health vignette and the
+// the power-up icons (2 × 2), a soft halo, the low-health edge glow and the
 // floating widgets' atlas (death marks, the gold coin, the off-screen arrow).
 
 #include "platform/render/SpriteAtlas.h"
@@ -27,7 +27,9 @@ public:
     static const TexturePtr& Scorch();
     static const TexturePtr& Icons();
     static const TexturePtr& Halo();
-    static const TexturePtr& Vignette();
+    // The low-health warning along one side of the screen: red at that edge
+    // of the picture, fading to clear across it. Sides: 0 top, 1 bottom, 2 left, 3 right.
+    static const TexturePtr& EdgeGlow(int side);
     static const SpriteAtlasPtr& Widgets();
 
 private:
@@ -36,7 +38,7 @@ private:
     static TexturePtr DrawScorch();
     static TexturePtr DrawIcons();
     static TexturePtr DrawHalo();
-    static TexturePtr DrawVignette();
+    static TexturePtr DrawEdgeGlow(int side);
     static SpriteAtlasPtr DrawWidgets();
 };
 

@@ -143,20 +143,30 @@ void FloatingWidgets::Fill(UIManager& manager) {
     manager.npcDireTemplate = DirectionMarker();
 }
 
+// The warning glows red along the four edges of the screen. Bands rather than
+// one full-screen picture: the middle stays clear, so it is not drawn at all.
 void FloatingWidgets::AddLowHealthOverlay(SceneObject& hud) {
     SceneObject& holder = UiKit::Node(hud, "lowHealth");
     DeathFlash& warning = holder.Attach<DeathFlash>();
     SceneObject& overlay = UiKit::Node(holder, "deadthSprite");
-    Image& picture = overlay.Attach<Image>(EffectSheets::Vignette());
-    picture.depth = -5;
-    RectLayout& cover = overlay.Attach<RectLayout>();
-    cover.left = cover.right = cover.bottom = cover.top = 0;
-    AlphaTween& pulse = overlay.Attach<AlphaTween>();
-    pulse.from = 0.55f;
-    pulse.to = 1;
-    pulse.duration = 0.6f;
-    pulse.repeat = TweenRepeat::PingPong;
-    pulse.ease = Ease::EaseInOut;
+    constexpr float kDeep = 130, kRest = 720 - kDeep;
+    const auto edge = [](SceneObject& parent, int side) -> Image& {
+        Image& glow = UiKit::Node(parent, "edge").Attach<Image>(EffectSheets::EdgeGlow(side));
+        glow.depth = -5;
+        return glow;
+    };
+    for (int side : {0, 1}) {
+        RectLayout& place = edge(overlay, side).owner().Attach<RectLayout>();
+        place.bottom = side == 0 ? kRest : 0;
+        place.top = side == 0 ? 0 : kRest;
+    }
+    for (int side : {2, 3}) {
+        SceneObject& pin = UiKit::Corner(overlay, side == 2 ? "left" : "right",
+                                         side == 2 ? MyUIAnchor::Side::Left : MyUIAnchor::Side::Right);
+        Image& glow = edge(pin, side);
+        glow.size = {kDeep, 720};
+        glow.owner().transform().SetLocalPosition({side == 2 ? kDeep / 2 : -kDeep / 2, 0, 0});
+    }
     warning.deadthSprite = Ref<SceneObject>(overlay);
 }
 

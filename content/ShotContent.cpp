@@ -13,7 +13,6 @@
 #include "battle/Props.h"
 #include "battle/SkillBullet.h"
 #include "battle/Skidmarks.h"
-#include "battle/SpecialEffect.h"
 #include "battle/SpriteFlipbook.h"
 #include "battle/TexAnima.h"
 #include "content/BattleLayers.h"
