@@ -1,7 +1,7 @@
 #include "battle/MuzzleFlashAnimate.h"
 
 #include "flow/UIManager.h"
-#include "platform/core/Random.h"
+#include "battle/EffectRandom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 
@@ -14,11 +14,11 @@ void MuzzleFlashAnimate::OnFrame() {
     if (tankType == 1)
         if (const Camera* camera = Camera::FindByRole(CameraRole::Main))
             transform().LookAt(camera->transform().worldPosition());
-    const float s = Random::Float(0.5f, 1.5f);
+    const float s = EffectRandom::Float(0.5f, 1.5f);
     transform().SetLocalScale({s, s, s});
     Vec3 angles = transform().localEuler();
-    if (rotationAxis == "z") angles.z = Random::Float(0, 90);
-    else if (rotationAxis == "x") angles.x = Random::Float(0, 90);
+    if (rotationAxis == "z") angles.z = EffectRandom::Float(0, 90);
+    else if (rotationAxis == "x") angles.x = EffectRandom::Float(0, 90);
     else return;
     transform().SetLocalEuler(angles);
 }

@@ -6,7 +6,7 @@
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
 #include "flow/UIManager.h"
-#include "platform/core/Random.h"
+#include "battle/EffectRandom.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -54,7 +54,7 @@ Props::Kind Props::KindOf(std::string_view typeName) {
 void Props::OnCreate() { kind_ = KindOf(type); }
 
 void Props::OnActivate() {
-    if (kind_ == Kind::Coin || kind_ == Kind::FixBox) _rotateDire = Random::Int(0, 10) < 5 ? -100 : 100;
+    if (kind_ == Kind::Coin || kind_ == Kind::FixBox) _rotateDire = EffectRandom::Int(0, 10) < 5 ? -100 : 100;
     if (isCollectible()) CallLater("DestroyThis", kLifetime);
     if (kind_ == Kind::EnemyMine) _currentHealth = maxBlood;
 }

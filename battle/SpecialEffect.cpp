@@ -1,7 +1,7 @@
 #include "battle/SpecialEffect.h"
 
 #include "flow/UIManager.h"
-#include "platform/core/Random.h"
+#include "battle/EffectRandom.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/InterfaceRoot.h"
@@ -15,7 +15,7 @@ void SpecialEffect::OnFirstFrame() {
         case SpecialEffectType::DefeatEffect:
             TimeDispear = 0.67f;
             if (Sprite* picture = mainImg.get())
-                picture->spriteName = defeatsprit[static_cast<std::size_t>(Random::Int(0, 3))];
+                picture->spriteName = defeatsprit[static_cast<std::size_t>(EffectRandom::Int(0, 3))];
             break;
         case SpecialEffectType::AddCoin: TimeDispear = 0.45f; break;
         case SpecialEffectType::Addprop: TimeDispear = 0.5f; break;

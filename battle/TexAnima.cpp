@@ -1,14 +1,14 @@
 #include "battle/TexAnima.h"
 
 #include "battle/ObjectBuffer.h"
-#include "platform/core/Random.h"
+#include "battle/EffectRandom.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tw {
 
 void TexAnima::OnFirstFrame() {
-    _currentIndex = Random::Int(0, kSheetSide * kSheetSide);
+    _currentIndex = EffectRandom::Int(0, kSheetSide * kSheetSide);
     look_ = Ref<Drawable>(owner().FindComponent<Drawable>());
     if (Drawable* look = look_.get()) {
         Material& m = look->OwnMaterial();
