@@ -37,6 +37,8 @@ constexpr float kPickupSafety = 12;      // no enemy this near a pickup the bot 
 constexpr float kPickupReach = 40;
 constexpr int kCoinPool = 8, kRepairPool = 9;
 constexpr int kTnt = 5;
+constexpr double kNoEffectFor = 3;    // seconds of firing at one target without hurting it
+constexpr double kRepositionFor = 1.5;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -173,18 +175,16 @@ void Autopilot::OnResult(bool won) {
         record_.gold = PlayerManager::playerGoldNum;
         ++battles_;
         if (options_.onBattle) options_.onBattle(record_);
-        const UserData& user = UserData::Instance();
-        const bool passedTarget = options_.untilLevel > 0 &&
-                                  (user.max_passed_level_id > options_.untilLevel ||
-                                   (user.max_passed_level_id == options_.untilLevel &&
-                                    user.max_passed_sub_level_id >= options_.untilSubLevel));
+        const bool passedTarget = won && options_.untilLevel > 0 &&
+                                  (record_.level > options_.untilLevel ||
+                                   (record_.level == options_.untilLevel && record_.subLevel >= options_.untilSubLevel));
         if (passedTarget || (options_.battles > 0 && battles_ >= options_.battles)) done_ = true;
         waitFrames_ = kResultPause;
         return;
     }
     if (waitFrames_ > 0) return;
     waitFrames_ = kUiPause;
-    if (won ? Tap("NextLevel") : Tap("Restart")) return;
+    // Back to level selection, where the gold is spent before the next battle.
     Tap("Return");
 }
 
@@ -218,6 +218,22 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
         strafeSign_ = Random::Int(0, 2) == 0 ? -1.f : 1.f;
         nextStrafeChange_ = now + Random::Float(3, 6);
     }
+    // Shooting without effect (a wall in the way, a muzzle in an obstacle): move somewhere else a while.
+    if (const Transform* target = PlayerManager::Target()) {
+        const NPC* enemy = target->owner().FindComponent<NPC>();
+        const float hp = enemy ? enemy->_currentHealth : 0;
+        if (target != lastTarget_ || hp < lastTargetHp_) {
+            lastTarget_ = target;
+            lastTargetHp_ = hp;
+            lastHitTime_ = now;
+        } else if (now - lastHitTime_ > kNoEffectFor && now >= repositionUntil_) {
+            const float a = Random::Float(0, 6.2832f);
+            reposition_ = {std::cos(a), 0, std::sin(a)};
+            repositionUntil_ = now + kRepositionFor;
+            lastHitTime_ = now;
+        }
+    }
+    if (now < repositionUntil_) return AvoidWalls(tank, reposition_);
     Vec3 want = Vec3::Zero();
     const NPC* nearest = nullptr;
     float nearestDistance = 1e9f;
@@ -240,9 +256,22 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
     }
     if (!tntNear)
         if (const auto pickup = SafePickup(tank)) want = want + Unit(Flat(*pickup - tank)) * 1.5f;
+    // A wall between the gun and its target: go round it for a clear shot.
+    if (const Transform* target = PlayerManager::Target(); target && !tntNear && LineBlocked(tank, target->worldPosition())) {
+        const Vec3 toward = Unit(Flat(target->worldPosition() - tank));
+        want = want + Vec3{-toward.z * strafeSign_, 0, toward.x * strafeSign_} * 1.2f + toward * 0.5f;
+    }
     if (want.SqrLength() < 0.01f && nearest && nearestDistance > 26)
         want = Unit(Flat(nearest->transform().worldPosition() - tank));  // bring it into range
     return AvoidWalls(tank, Unit(want));
+}
+
+bool Autopilot::LineBlocked(const Vec3& from, const Vec3& to) const {
+    const Vec3 along = Flat(to - from);
+    const float distance = along.Length();
+    RayHit hit;
+    return distance > 0 && Physics::CastRay({from.x, 1, from.z}, along * (1 / distance), hit, distance) && hit.collider &&
+           hit.collider->owner().HasTag("newwall");
 }
 
 Vec3 Autopilot::AvoidWalls(const Vec3& tank, Vec3 direction) const {

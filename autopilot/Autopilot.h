@@ -11,7 +11,7 @@
 //   main menu       → "StartGame"
 //   level selection → buy (see ShopPolicy), then the first sub-level not passed
 //   battle          → drive, pick the most dangerous enemy, use props
-//   results         → "NextLevel" after a win, "Restart" after a defeat
+//   results         → "Return" to level selection, to shop before the next battle
 
 #include <functional>
 #include <optional>
@@ -20,6 +20,10 @@
 #include "autopilot/BattleRecord.h"
 #include "autopilot/ShopPolicy.h"
 #include "platform/core/Vec.h"
+
+namespace tw {
+class Transform;
+}
 
 namespace tw {
 
@@ -55,6 +59,7 @@ private:
     void LiftStick();
     Vec3 ChooseDirection(const Vec3& tank);
     Vec3 AvoidWalls(const Vec3& tank, Vec3 direction) const;
+    bool LineBlocked(const Vec3& from, const Vec3& to) const;
     const NPC* MostDangerous(const Vec3& tank) const;
     void PickTarget(const Vec3& tank);
     void UseProps(const Vec3& tank);
@@ -74,6 +79,11 @@ private:
     float strafeSign_ = 1;
     double nextStrafeChange_ = 0;
     double battleStart_ = 0;
+    const Transform* lastTarget_ = nullptr;
+    float lastTargetHp_ = 0;
+    double lastHitTime_ = 0;
+    double repositionUntil_ = 0;
+    Vec3 reposition_;
     bool inBattle_ = false;
     bool resultSeen_ = false;
     BattleRecord record_;
