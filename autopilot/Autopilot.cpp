@@ -29,7 +29,7 @@ namespace {
 constexpr int kUiPause = 20;             // frames between two taps on menus and shops
 constexpr int kResultPause = 90;         // frames the results panel takes to open
 constexpr float kTntKeepAway = 32;
-constexpr float kBossOrbit = 28;
+constexpr float kBossOrbit = 34;  // beyond where a boss stands and fires its cannons
 constexpr float kEnemyKeep = 20;
 constexpr float kStickReach = 60;        // stick units of deflection: full speed
 constexpr float kWallLook = 7;
