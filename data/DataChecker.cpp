@@ -14,6 +14,7 @@
 #include "data/MoneyPropConfig.h"
 #include "data/NpcPropConfig.h"
 #include "data/NumberText.h"
+#include "data/PlayerAttribute.h"
 #include "platform/storage/TextAssets.h"
 
 namespace tw {
@@ -137,6 +138,26 @@ void CheckDrops(const NpcPropConfig& table, const std::string& assetFile, std::v
     }
 }
 
+// One fault for each run of missing levels in 0 ... MaxLevel.
+void CheckLevelRows(const GoldProp& prop, FaultList& out) {
+    const auto missingRun = [&](int first, int last) {
+        const std::string levels = first == last ? Id("Level", first)
+                                                 : "Level " + std::to_string(first) + "-" + std::to_string(last);
+        out.Add(prop.line, Id("upgrade", prop.prop_id) + " has no row for " + levels + " (MaxLevel " +
+                               std::to_string(prop.max_level) + ")");
+    };
+    int runStart = -1;
+    for (int level = 0; level <= prop.max_level; ++level) {
+        const bool missing = !prop.prop_levels.contains(level);
+        if (missing && runStart < 0) runStart = level;
+        if (!missing && runStart >= 0) {
+            missingRun(runStart, level - 1);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0) missingRun(runStart, prop.max_level);
+}
+
 void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
     FaultList out(faults, assetFile);
     for (int id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
@@ -148,10 +169,14 @@ void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, st
         const GoldProp& prop = found->second;
         for (const auto& [level, row] : prop.prop_levels)
             if (row.cost < 0) out.Add(row.line, "Cost " + std::to_string(row.cost) + " must not be negative");
-        for (int level = 0; level <= prop.max_level; ++level)
-            if (!prop.prop_levels.contains(level))
-                out.Add(prop.line, Id("upgrade", id) + " has no row for " + Id("Level", level) + " (MaxLevel " +
-                                       std::to_string(prop.max_level) + ")");
+        if (prop.max_level < 0 || prop.max_level > PlayerAttribute::kFullSetLevel) {
+            out.Add(prop.line, Id("upgrade", id) + ": MaxLevel " + std::to_string(prop.max_level) + " is outside 0-" +
+                                   std::to_string(PlayerAttribute::kFullSetLevel) +
+                                   "; once every upgrade is at " + std::to_string(PlayerAttribute::kFullSetLevel) +
+                                   ", higher levels are taken back to it");
+            continue;
+        }
+        CheckLevelRows(prop, out);
     }
 }
 

@@ -321,7 +321,8 @@ std::unique_ptr<UserData> GameData::DeserializeObject(std::string_view text) con
 void GameData::CreateUserData() const {
     const std::string path = SaveFilePath();
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return;
+    // A file that cannot even be looked at may still be there: not created over.
+    if (std::filesystem::exists(path, ec) || ec) return;
     UserData& user = UserData::Instance();
     user.AddGold(0);
     for (const auto& [item_id, prop] : MoneyPropConfig::Instance().money_prop_list)
@@ -333,13 +334,17 @@ void GameData::CreateUserData() const {
 
 void GameData::ReadUserData() const {
     const std::string path = SaveFilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw SaveFileError("there is no save file " + path);
+    const SafeFile::ReadResult file = SafeFile::ReadWhole(path);
+    if (file.status == SafeFile::ReadStatus::Missing) throw SaveFileError("there is no save file " + path);
+    // A file that cannot be opened may be whole: it stays where it is.
+    if (file.status == SafeFile::ReadStatus::Unreadable) {
+        Log::Error(file.error + "; the save file is kept as it is and this session runs on a new record without "
+                                "writing over it");
+        throw SaveFileError(file.error);
+    }
     try {
-        if (std::filesystem::is_directory(path, ec)) throw SaveFileError("it is a folder, not a file");
-        const auto text = SafeFile::Read(path);
-        if (!text) throw SaveFileError("cannot open it");
-        UserData::ReplaceInstance(DeserializeObject(*text));
+        if (file.status == SafeFile::ReadStatus::Folder) throw SaveFileError("it is a folder, not a file");
+        UserData::ReplaceInstance(DeserializeObject(file.text));
     } catch (const SaveFileError& e) {
         throw SaveFileError(e.what(), SetAsideDamaged(path, e.what()));
     }

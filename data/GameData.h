@@ -27,7 +27,8 @@ public:
     void CreateUserData() const;
     // Replaces UserData::Instance with the file's record. Throws SaveFileError
     // when there is no file or it cannot be read; a damaged file is set aside
-    // first and the instance stays as it was.
+    // first, one that cannot be opened stays where it is, and the instance
+    // stays as it was.
     void ReadUserData() const;
     // False (and logged) when the file could not be replaced; the old file
     // stays whole and the record stays in memory for the next save.

@@ -2,12 +2,15 @@
 # Shared by play.sh and test.sh: installs the Debian packages the build needs
 # when they are missing, configures once, then builds what is out of date.
 # Usage: tools/setup.sh [ninja targets...]
+# TW_BUILD_DIR names another build folder; TW_CMAKE_ARGS are added when it is
+# first configured, TW_EXTRA_PACKAGES to the packages it needs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TW_BUILD_DIR:-$root/build}"
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libsdl2-image-dev libpugixml-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+          libsdl2-image-dev libpugixml-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+          ${TW_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,6 +24,7 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  # shellcheck disable=SC2086  # the extra arguments are words
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${TW_CMAKE_ARGS:-}
 fi
 cmake --build "$build" -- "$@"

@@ -1,7 +1,8 @@
 #include "app/tankwaves/LaunchOptions.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "platform/headless/ScriptRunner.h"
 
 namespace tw {
 
@@ -83,9 +84,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(v) || !ParseSize(v, o.width, o.height))
                 return refuse("--size needs WIDTHxHEIGHT, each 64 to 8192, e.g. 1280x720");
         } else if (a == "--dt") {
-            if (!value(v) || !ParseNumber(v, o.frameTime) || !std::isfinite(o.frameTime) || o.frameTime <= 0 ||
-                o.frameTime > 1)
-                return refuse("--dt needs seconds above 0 and at most 1, e.g. 0.0166667");
+            if (!value(v) || !ParseNumber(v, o.frameTime) || !(o.frameTime >= ScriptRunner::kShortestFrameTime) ||
+                !(o.frameTime <= ScriptRunner::kLongestFrameTime))
+                return refuse("--dt needs seconds from 0.001 to 1, e.g. 0.0166667");
         } else {
             return refuse("unknown option " + a);
         }

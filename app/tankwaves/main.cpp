@@ -4,10 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
@@ -42,19 +40,6 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-bool ReadScript(const std::string& path, std::string& text) {
-    std::ostringstream all;
-    if (path == "-") {
-        all << std::cin.rdbuf();
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        all << in.rdbuf();
-    }
-    text = all.str();
-    return true;
-}
-
 HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
     HeadlessHooks hooks;
     hooks.shot = [&world, &options](const std::string& file, std::string& error) {
@@ -87,13 +72,14 @@ int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot
         std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;
         return 0;
     }
-    std::string text;
-    if (!ReadScript(options.script, text)) {
-        std::cerr << options.script << ": cannot read the script" << std::endl;
+    std::string why;
+    const std::optional<std::string> text = ScriptReader::LoadText(options.script, why);
+    if (!text) {
+        std::cerr << options.script << ": " << why << std::endl;
         return 2;
     }
     std::optional<ScriptError> error;
-    const auto commands = ScriptReader::Read(text, error);
+    const auto commands = ScriptReader::Read(*text, error);
     if (error) {
         std::cerr << options.script << ":" << error->line << ": " << error->message << std::endl;
         return 2;
@@ -199,9 +185,14 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<ScriptFeeder> feeder;
     if (window && !options->script.empty()) {
-        std::string text;
+        std::string why;
+        const std::optional<std::string> text = ScriptReader::LoadText(options->script, why);
+        if (!text) {
+            std::cerr << options->script << ": " << why << std::endl;
+            return 2;
+        }
         std::optional<ScriptError> error;
-        const auto commands = ReadScript(options->script, text) ? ScriptReader::Read(text, error) : std::vector<ScriptCommand>{};
+        const auto commands = ScriptReader::Read(*text, error);
         const ScriptCommand* unplayable = error ? nullptr : ScriptFeeder::FirstUnplayable(commands);
         if (error || unplayable || commands.empty()) {
             std::cerr << options->script << ":" << (error ? error->line : unplayable ? unplayable->line : 0) << ": "

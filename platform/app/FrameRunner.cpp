@@ -15,7 +15,7 @@ void FrameRunner::RunFrame(World& world, float frameTime, float realElapsed) {
     if (const auto& source = InputSource()) source();
     Input::BeginFrame();
     world.Step(frameTime, realElapsed);
-    Preferences::Flush();
+    Preferences::FlushWhenDue();
 }
 
 }  // namespace tw

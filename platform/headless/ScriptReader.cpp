@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/storage/SafeFile.h"
+
 namespace tw {
 
 namespace {
@@ -46,6 +48,13 @@ bool SplitComparison(const std::string& word, std::string& key, DumpComparison& 
     return true;
 }
 
+// A span of seconds that every frame time of the runner turns into a frame count.
+bool ParseSpan(const std::string& word, float& out) {
+    return ParseFloat(word, out) && out >= 0 && out <= ScriptReader::kLongestSpan;
+}
+
+const std::string kSpanRange = "0 to " + std::to_string(static_cast<int>(ScriptReader::kLongestSpan));
+
 std::string_view WithoutComment(std::string_view line) {
     const std::size_t hash = line.find('#');
     return hash == std::string_view::npos ? line : line.substr(0, hash);
@@ -53,7 +62,18 @@ std::string_view WithoutComment(std::string_view line) {
 
 }  // namespace
 
+std::optional<std::string> ScriptReader::LoadText(const std::string& path, std::string& error) {
+    SafeFile::ReadResult file = SafeFile::ReadWhole(path == "-" ? "/dev/stdin" : path, kLargestScript);
+    if (file.status == SafeFile::ReadStatus::Read) return std::move(file.text);
+    error = file.status == SafeFile::ReadStatus::TooLarge
+                ? "the script is larger than " + std::to_string(kLargestScript / 1024) + " KiB"
+                : "cannot read the script: " + file.error;
+    return std::nullopt;
+}
+
 std::vector<ScriptCommand> ScriptReader::Read(std::string_view text, std::optional<ScriptError>& error) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<ScriptCommand> commands;
     int number = 0;
     while (!text.empty()) {
@@ -92,7 +112,7 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
         if (args != 1 || !ParseInt(w[1], c.count) || c.count < 0) return fail("frames takes a whole number N >= 0");
     } else if (verb == "wait") {
         c.verb = ScriptVerb::Wait;
-        if (args != 1 || !ParseFloat(w[1], c.seconds) || c.seconds < 0) return fail("wait takes seconds S >= 0");
+        if (args != 1 || !ParseSpan(w[1], c.seconds)) return fail("wait takes seconds S from " + kSpanRange);
     } else if (verb == "until" || verb == "expect") {
         c.verb = verb == "until" ? ScriptVerb::Until : ScriptVerb::Expect;
         c.seconds = 30;
@@ -100,8 +120,9 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
         if (args < 1 || args > allowed || !SplitComparison(w[1], c.key, c.compare, c.value))
             return fail(verb + (verb == "until" ? " takes KEY=VALUE [SECONDS]" : " takes KEY=VALUE") +
                         " (or !=, <, <=, >, >= in place of =)");
-        if (args == 2 && (!ParseFloat(w[2], c.seconds) || c.seconds <= 0))
-            return fail("until's time limit must be seconds > 0");
+        if (args == 2 && (!ParseSpan(w[2], c.seconds) || c.seconds == 0))
+            return fail("until's time limit must be seconds above 0, at most " +
+                        std::to_string(static_cast<int>(kLongestSpan)));
     } else if (verb == "tap") {
         c.verb = ScriptVerb::Tap;
         if (args != 2 || !ParseFloat(w[1], c.x) || !ParseFloat(w[2], c.y)) return fail("tap takes X Y");
@@ -137,9 +158,8 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
         if (args != 1 || w[1] != "back") return fail("the only key is: key back");
     } else if (verb == "stick") {
         c.verb = ScriptVerb::Stick;
-        if (args != 3 || !ParseFloat(w[1], c.x) || !ParseFloat(w[2], c.y) || !ParseFloat(w[3], c.seconds) ||
-            c.seconds < 0)
-            return fail("stick takes DX DY SECONDS");
+        if (args != 3 || !ParseFloat(w[1], c.x) || !ParseFloat(w[2], c.y) || !ParseSpan(w[3], c.seconds))
+            return fail("stick takes DX DY SECONDS, the seconds from " + kSpanRange);
     } else if (verb == "shot") {
         c.verb = ScriptVerb::Shot;
         if (args != 1) return fail("shot takes one FILE");

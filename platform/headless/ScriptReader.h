@@ -2,6 +2,7 @@
 // Reads a headless script: one command a line, '#' starts a comment. Every
 // line is checked before anything runs, so a typo on line 40 fails at once.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,17 @@ struct ScriptError {
 
 class ScriptReader {
 public:
+    // The longest span of time one command may ask for: a day of game time.
+    static constexpr float kLongestSpan = 86400.f;
+    // Scripts are small text files; a larger one is refused unread.
+    static constexpr std::size_t kLargestScript = 1 << 20;
+
     // The commands of the whole script, or the first line that cannot be read.
+    // A UTF-8 byte-order mark in front is not part of the first line.
     static std::vector<ScriptCommand> Read(std::string_view text, std::optional<ScriptError>& error);
+    // The text of the script file ("-": standard input), or nothing with
+    // `error` saying why: missing, not a file that can be read, or too large.
+    static std::optional<std::string> LoadText(const std::string& path, std::string& error);
 
 private:
     static std::optional<ScriptCommand> ReadLine(int number, std::string_view line, std::string& why);

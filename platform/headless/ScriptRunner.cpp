@@ -1,6 +1,8 @@
 #include "platform/headless/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "platform/app/Application.h"
@@ -37,8 +39,11 @@ void ScriptRunner::Frames(int count) {
     for (int i = 0; i < count && !Application::quitRequested(); ++i) Frame();
 }
 
-int ScriptRunner::FramesFor(float seconds) const {
-    return static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f));
+int ScriptRunner::FramesFor(float seconds, float frameTime) {
+    const double frames = std::ceil(static_cast<double>(seconds) / frameTime - 1e-4);
+    // Only a frame time below the runner's range gets here.
+    if (!(frames < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return std::max(0, static_cast<int>(frames));
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {

@@ -32,6 +32,13 @@ class ScriptRunner {
 public:
     ScriptRunner(World& world, float frameTime, HeadlessHooks hooks, std::ostream& out, std::ostream& err);
 
+    // The frame times the runner takes: with the longest span a script may
+    // name (ScriptReader::kLongestSpan), every frame count fits an int.
+    static constexpr float kShortestFrameTime = 1e-3f;
+    static constexpr float kLongestFrameTime = 1.f;
+    // Frames covering `seconds`.
+    static int FramesFor(float seconds, float frameTime);
+
     int Run(const std::vector<ScriptCommand>& commands);
     void Frame();
     void Frames(int count);
@@ -47,7 +54,7 @@ private:
     bool Shot(const ScriptCommand& c);
     void Tap(Vec2 pixel);
     bool Fail(const ScriptCommand& c, const std::string& why);
-    int FramesFor(float seconds) const;
+    int FramesFor(float seconds) const { return FramesFor(seconds, frameTime_); }
 
     World& world_;
     float frameTime_;

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -18,6 +17,9 @@ namespace {
 struct StoreState {
     bool loaded = false;
     bool dirty = false;
+    bool keepFile = false;  // the file could not be opened: never write over it
+    bool failing = false;   // the last write failed; logged once
+    std::chrono::steady_clock::time_point retryAt{};
 };
 
 StoreState& State() {
@@ -59,12 +61,18 @@ void Preferences::EnsureLoaded() {
     if (state.loaded) return;
     state.loaded = true;
     const std::string path = FilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;  // first run
-    const auto text = std::filesystem::is_directory(path, ec) ? std::nullopt : SafeFile::Read(path);
-    if (!text) return SetAsideDamaged(path, "it cannot be read");
+    const SafeFile::ReadResult file = SafeFile::ReadWhole(path);
+    if (file.status == SafeFile::ReadStatus::Missing) return;  // first run
+    if (file.status == SafeFile::ReadStatus::Folder) return SetAsideDamaged(path, "it cannot be read");
+    // A file that cannot be opened may be whole: it stays where it is.
+    if (file.status != SafeFile::ReadStatus::Read) {
+        state.keepFile = true;
+        Log::Error(file.error + "; the preferences are kept as they are and this session runs on defaults without "
+                                "saving them");
+        return;
+    }
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
+    const pugi::xml_parse_result parsed = doc.load_buffer(file.text.data(), file.text.size());
     if (!parsed) return SetAsideDamaged(path, std::string("XML error: ") + parsed.description());
     const pugi::xml_node root = doc.document_element();
     if (std::string_view(root.name()) != "preferences")
@@ -140,8 +148,18 @@ void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
 void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
 void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
+bool Preferences::FlushWhenDue(std::chrono::steady_clock::time_point now) {
+    StoreState& state = State();
+    if (state.failing && now < state.retryAt) return false;
+    const bool written = Flush();
+    if (!written) state.retryAt = now + kRetryDelay;
+    return written;
+}
+
 bool Preferences::Flush() {
-    if (!State().dirty) return true;
+    StoreState& state = State();
+    if (!state.dirty) return true;
+    if (state.keepFile) return false;
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("preferences");
     for (const auto& [key, value] : Values()) {
@@ -164,10 +182,15 @@ bool Preferences::Flush() {
     doc.save(text, "  ");
     std::string error;
     if (!SafeFile::Write(FilePath(), text.str(), &error)) {
-        Log::Error("preferences not saved: " + error);
+        if (!state.failing)
+            Log::Error("preferences not saved: " + error + "; trying again every " +
+                       std::to_string(kRetryDelay.count()) + " s");
+        state.failing = true;
         return false;
     }
-    State().dirty = false;
+    if (state.failing) Log::Info("preferences saved again in " + FilePath());
+    state.failing = false;
+    state.dirty = false;
     return true;
 }
 

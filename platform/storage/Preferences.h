@@ -3,7 +3,13 @@
 // file "preferences.xml" in the data folder. Setting a value marks the store
 // dirty; Flush writes it safely (the game loop flushes at the end of a frame
 // and on the way out).
+//
+// A write that fails (a full disk, a read-only folder) is logged once and
+// tried again every few seconds until it works, which is logged too. A file
+// that is there but cannot be opened is left alone: the session runs on the
+// defaults and never writes over it.
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <variant>
@@ -27,6 +33,10 @@ public:
 
     // Writes the store when it changed since the last write; true when the file is current.
     static bool Flush();
+    // The game loop's flush, every frame: after a failed write it waits
+    // kRetryDelay before it tries again.
+    static bool FlushWhenDue(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    static constexpr std::chrono::seconds kRetryDelay{5};
     // Forgets what is in memory; the next read loads the file of the current data folder.
     static void Reload();
 

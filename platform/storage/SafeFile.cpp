@@ -1,6 +1,7 @@
 #include "platform/storage/SafeFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,8 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tw {
 
@@ -78,12 +77,47 @@ bool SafeFile::Write(const std::string& path, std::string_view text, std::string
 }
 
 std::optional<std::string> SafeFile::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    ReadResult file = ReadWhole(path);
+    if (file.status != ReadStatus::Read) return std::nullopt;
+    return std::move(file.text);
+}
+
+SafeFile::ReadResult SafeFile::ReadWhole(const std::string& path, std::size_t limit) {
+    ReadResult result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
+        SetError(&result.error, "cannot open", path);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        result.status = ReadStatus::Folder;
+        result.error = path + " is a folder, not a file";
+        return result;
+    }
+    result.status = ReadStatus::Read;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadStatus::Unreadable;
+            SetError(&result.error, "cannot read", path);
+            break;
+        }
+        if (static_cast<std::size_t>(n) > limit - result.text.size()) {
+            result.status = ReadStatus::TooLarge;
+            result.error = path + " is larger than " + std::to_string(limit) + " bytes";
+            break;
+        }
+        result.text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (result.status != ReadStatus::Read) result.text.clear();
+    return result;
 }
 
 std::string SafeFile::SetAside(const std::string& path) {

@@ -3,7 +3,9 @@
 // to a temporary file in the same folder, is flushed to disk, and is renamed
 // over the old file. A reader sees either the old file or the new one.
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +22,21 @@ public:
     static bool Write(const std::string& path, std::string_view text, std::string* error = nullptr,
                       const StepHook& afterStep = nullptr);
 
-    // The whole file, or nothing when it cannot be read.
+    enum class ReadStatus { Read, Missing, Folder, Unreadable, TooLarge };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string text;   // the whole file when read
+        std::string error;  // otherwise what went wrong, with the system's reason
+    };
+    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+    // The whole file, or nothing when it is missing or cannot be read.
     static std::optional<std::string> Read(const std::string& path);
+    // Tells a missing file and a folder in the file's place from a file that
+    // is there but cannot be read (no permission, an I/O error), and stops at
+    // `limit` bytes, so a device that never ends is refused instead of filling
+    // the memory.
+    static ReadResult ReadWhole(const std::string& path, std::size_t limit = kNoLimit);
 
     // Renames a damaged file to "<path>.damaged-YYYYMMDD-HHMMSS" so the next
     // write cannot destroy it; returns the new path, or empty when it failed.

@@ -18,10 +18,19 @@ if(TARGET tankwaves-check-data)
 endif()
 
 # The game's own command line: a wrong option is refused with status 2 and says why.
-foreach(bad "--size;10x10" "--dt;0" "--seed;soon" "--fly" "--script")
+foreach(bad "--size;10x10" "--dt;0" "--dt;1e-45" "--seed;soon" "--fly" "--script")
   string(REPLACE ";" "_" name "${bad}")
   add_test(NAME tankwaves.refuses${name} COMMAND $<TARGET_FILE:tankwaves> --headless ${bad})
   set_tests_properties(tankwaves.refuses${name} PROPERTIES PASS_REGULAR_EXPRESSION "tankwaves: [^\n]+\nusage: tankwaves")
 endforeach()
 add_test(NAME tankwaves.missing_script COMMAND $<TARGET_FILE:tankwaves> --headless --script no-such-script.tw)
 set_tests_properties(tankwaves.missing_script PROPERTIES WILL_FAIL TRUE)
+
+# Scripts that cannot be read as text are refused with status 2, not run as empty ones.
+function(tw_refused_script name script error_regex)
+  add_test(NAME tankwaves.refuses_script_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/${name};--script;${script}"
+            -DSTATUS=2 "-DERROR_REGEX=${error_regex}" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endfunction()
+tw_refused_script(folder "${CMAKE_CURRENT_LIST_DIR}" "is a folder, not a file")
+tw_refused_script(endless_device /dev/zero "larger than 1024 KiB")

@@ -99,6 +99,12 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"waves before their time", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"",
          "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must not be negative"}},
         {"enemy without health", "Levels.xml", "Blood=\"30\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
+        // Levels above 15 are taken back to 15 once every upgrade is there; the
+        // largest ones once kept the checker busy for good.
+        {"MaxLevel beyond the game", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"2147483647\"",
+         {"upgrade 11: MaxLevel 2147483647 is outside 0-15"}},
+        {"MaxLevel one too high", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"16\"", {"MaxLevel 16 is outside 0-15"}},
+        {"negative MaxLevel", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"-1\"", {"MaxLevel -1 is outside 0-15"}},
     };
     for (const BrokenCopy& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +168,19 @@ TEST_F(DataCheckerTest, MissingEntriesAreReportedWhereTheyBelong) {
             EXPECT_NE(faults[i].message.find(c.faults[i].message), std::string::npos) << faults[i].ToString();
         }
     }
+}
+
+// Missing rows in a row are one fault, not one a level.
+TEST_F(DataCheckerTest, MissingLevelRowsAreReportedAsRuns) {
+    CopyShippedTables();
+    for (const int level : {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        Break("GoldProps.xml", "<Level Level=\"" + std::to_string(level) + "\"",
+              "<Level Level=\"" + std::to_string(100 + level) + "\"");
+    const auto faults = DataChecker::Check();
+    std::vector<std::string> messages;
+    for (const DataFault& fault : faults) messages.push_back(fault.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{"upgrade 11 has no row for Level 3-4 (MaxLevel 15)",
+                                                  "upgrade 11 has no row for Level 6-15 (MaxLevel 15)"}));
 }
 
 }  // namespace

@@ -98,6 +98,22 @@ TEST_F(GameDataTest, AFolderInPlaceOfTheSaveIsReportedAsOne) {
     EXPECT_EQ(LogLines().back().find("XML"), std::string::npos) << LogLines().back();
 }
 
+// A save that is there but cannot be opened (here a link to itself; a file
+// without read permission is the same to the game, but not to a test run as
+// root) may be whole: it is not damaged, so it stays where it is.
+TEST_F(GameDataTest, ASaveThatCannotBeOpenedStaysWhereItIs) {
+    fs::create_directories(SavePath().parent_path());
+    fs::create_symlink(SavePath().filename(), SavePath());
+    UserData::Instance().player_gold_num = 42;
+    GameData::Instance().CreateUserData();
+    EXPECT_THROW(GameData::Instance().ReadUserData(), SaveFileError);
+    EXPECT_EQ(UserData::Instance().player_gold_num, 42);
+    EXPECT_TRUE(SetAsideCopies(SavePath()).empty());
+    EXPECT_TRUE(fs::is_symlink(SavePath())) << "neither moved aside nor written over";
+    ASSERT_FALSE(LogLines().empty());
+    EXPECT_NE(LogLines().back().find("kept as it is"), std::string::npos) << LogLines().back();
+}
+
 TEST_F(GameDataTest, MissingSaveFailsTheReadWithoutSettingAside) {
     EXPECT_THROW(GameData::Instance().ReadUserData(), SaveFileError);
     EXPECT_TRUE(SetAsideCopies(SavePath()).empty());
@@ -141,8 +157,8 @@ TEST_F(GameDataTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            GameData::Instance().WriteUserData([killAt](SafeFile::Step step) {
-                if (step == killAt) ::_exit(0);
+            GameData::Instance().WriteUserData([stop = killAt](SafeFile::Step step) {
+                if (step == stop) ::_exit(0);
             });
             ::_exit(1);  // the hook never fired
         }

@@ -164,11 +164,12 @@ TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
         Frame();
         if (manager->gameOver) world.DestroyNow(*manager->gameOver);
         UIManager::ResurrectionNum = stored;
-        SceneObject* offer = UIManager::AddChild(manager->PopUI.get(), BattleScreens::ReviveTemplate());
+        // A weak handle: the offer may be gone once it has been answered.
+        const Ref<SceneObject> offer(UIManager::AddChild(manager->PopUI.get(), BattleScreens::ReviveTemplate()));
         Seconds(0.3f);
-        offer->FindComponent<Resurrection>()->ButtonMessage(*Find(offer, "Continue"));
+        offer->FindComponent<Resurrection>()->ButtonMessage(*Find(offer.get(), "Continue"));
         Seconds(0.3f);
-        EXPECT_TRUE(offer->IsDestroyed() || !offer->isActive());
+        EXPECT_TRUE(!offer || offer->IsDestroyed() || !offer->isActive());
         EXPECT_EQ(UIManager::ResurrectionNum, 0);
         EXPECT_EQ(UIManager::shieldProp > 0, stored == 1);
         EXPECT_EQ(PlayerManager::LiveTank() != nullptr, stored == 1);

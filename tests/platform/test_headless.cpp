@@ -34,6 +34,10 @@ TEST(ScriptReaderTest, RefusesTheFirstUnreadableLineWithItsNumber) {
         {"frames 1\r\nframes 2x\r\n", 2, "frames takes"},
         {"expect hp!50\n", 1, "KEY=VALUE"},
         {"until <3\n", 1, "KEY=VALUE"},
+        // Spans whose frame count would not fit an int at the shortest frame time.
+        {"wait 1e30\n", 1, "wait takes seconds S from 0 to 86400"},
+        {"until state=run 1e30\n", 1, "at most 86400"},
+        {"stick 1 0 86401\n", 1, "DX DY SECONDS"},
     };
     for (const BadLine& c : cases) {
         std::optional<ScriptError> error;
@@ -106,6 +110,29 @@ TEST(StateDumpTest, ComparisonsOrderNumbersOnly) {
     for (const Case& c : cases)
         EXPECT_EQ(DumpValueMatches(c.actual, c.how, c.expected), c.holds)
             << c.actual << " " << ComparisonText(c.how) << " " << c.expected;
+}
+
+TEST(ScriptReaderTest, AByteOrderMarkIsNotPartOfTheFirstCommand) {
+    std::optional<ScriptError> error;
+    const auto commands = ScriptReader::Read("\xEF\xBB\xBF" "frames 2\nwait 86400\n", error);
+    ASSERT_FALSE(error) << error->message;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].count, 2);
+    EXPECT_NEAR(ScriptRunner::FramesFor(commands[1].seconds, ScriptRunner::kShortestFrameTime), 86400000, 10);
+}
+
+TEST(ScriptReaderTest, LoadsOnlyFilesThatCanBeReadAsText) {
+    const std::string folder = ::testing::TempDir();
+    const std::pair<std::string, std::string> cases[] = {
+        {folder, "cannot read the script: " + folder + " is a folder, not a file"},
+        {"/dev/zero", "the script is larger than 1024 KiB"},
+        {folder + "/no-such-script.tw", "cannot open"},
+    };
+    for (const auto& [path, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptReader::LoadText(path, error)) << path;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
 }
 
 TEST(StateDumpTest, ValuesCompareAsScriptsWriteThem) {

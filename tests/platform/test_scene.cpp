@@ -12,8 +12,8 @@ using Log = std::vector<std::string>;
 
 class SceneTest : public ::testing::Test {
 protected:
+    Log log;      // before the world: its components write here while it is torn down
     World world;
-    Log log;
 
     void Frame() { world.Step(1.f / 60.f); }
     Log Take() { return std::exchange(log, {}); }

@@ -109,6 +109,45 @@ TEST_F(PreferencesTest, AValueThatDoesNotParseReadsAsItsKeysDefault) {
     EXPECT_EQ(Preferences::GetInt("showQuality", 0), 3);
 }
 
+// A file that is there but cannot be opened (here a link to itself; a file
+// without read permission is the same to the game, but not to a test run as
+// root) may be whole: it is neither set aside nor written over.
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsKeptAndNeverWrittenOver) {
+    std::vector<std::string> log;
+    Log::SetSink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+    fs::create_symlink(fs::path(Preferences::FilePath()).filename(), Preferences::FilePath());
+    EXPECT_EQ(Preferences::GetInt("dayLogIndex", 2), 2);
+    Preferences::SetInt("dayLogIndex", 3);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_FALSE(Preferences::FlushWhenDue());
+    Log::SetSink({});
+    EXPECT_TRUE(fs::is_symlink(Preferences::FilePath()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("kept as they are"), std::string::npos) << log[0];
+}
+
+TEST_F(PreferencesTest, AFailingWriteIsLoggedOnceAndTriedAgainAtASlowerPace) {
+    std::vector<std::string> log;
+    Log::SetSink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+    const fs::path blocker = SafeFile::TemporaryPathFor(Preferences::FilePath());
+    fs::create_directories(blocker);  // the temporary file cannot be made
+    Preferences::SetInt("preDay", 7);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Preferences::FlushWhenDue(start));
+    EXPECT_FALSE(Preferences::FlushWhenDue(start + Preferences::kRetryDelay));
+    fs::remove(blocker);
+    // Not due yet: nothing is tried, though the write would work now.
+    EXPECT_FALSE(Preferences::FlushWhenDue(start + Preferences::kRetryDelay + std::chrono::seconds(1)));
+    EXPECT_TRUE(Preferences::FlushWhenDue(start + 2 * Preferences::kRetryDelay));
+    Log::SetSink({});
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("preferences not saved"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("saved again"), std::string::npos) << log[1];
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("preDay", -1), 7);
+}
+
 TEST(TextAssetsTest, LooksUpPathsWithoutExtensionAndStaysInsideTheFolder) {
     test::TempFolder folder;
     WriteText(folder.File("Config/cn/Levels.xml"), "<levels/>");
