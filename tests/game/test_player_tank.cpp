@@ -68,7 +68,9 @@ TEST_F(StickTest, TheKnobStaysInsideTheRingWhateverTheDrag) {
         EXPECT_NEAR(stick.m_Data.length, c.length, 0.5f);
         EXPECT_NEAR(stick.KnobOffset().Length(), c.knob, 0.5f);
         EXPECT_FALSE(std::isnan(stick.m_Data.direction.x));
-        if (c.knob > 0) EXPECT_GT(stick.KnobOffset().x * c.drag.x + stick.KnobOffset().y * c.drag.y, 0);
+        if (c.knob > 0) {
+            EXPECT_GT(stick.KnobOffset().x * c.drag.x + stick.KnobOffset().y * c.drag.y, 0) << "the knob follows the drag";
+        }
         world.DestroyNow(*hud);
         EXPECT_EQ(ScrollCircle::Instance, nullptr);
     }

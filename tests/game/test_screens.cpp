@@ -94,7 +94,7 @@ TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideThePurse) {
 
 TEST_F(ScreensTest, LevelSelectionFollowsTheWindowWhileOpen) {
     SceneObject& screen = LevelScreen();
-    for (const auto [width, height] : {std::pair{900, 600}, std::pair{800, 900}, std::pair{1280, 720}}) {
+    for (const auto& [width, height] : {std::pair{900, 600}, std::pair{800, 900}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Screen::SetSize(width, height);
         Frames(2);
