@@ -39,6 +39,7 @@ constexpr int kCoinPool = 8, kRepairPool = 9;
 constexpr int kTnt = 5;
 constexpr double kNoEffectFor = 3;    // seconds of firing at one target without hurting it
 constexpr double kRepositionFor = 1.5;
+constexpr int kFailedTapsBeforeBack = 3;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -58,7 +59,7 @@ bool ClearOfInterface(Vec2 p) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (p.x <= 0 || p.y <= 0 || p.x >= w || p.y >= h) return false;
     if (p.x < w * 0.45f && p.y < h * 0.65f) return false;
-    return p.y < h * 0.82f && p.x < w * 0.85f;
+    return p.y < h * 0.78f && p.x < w * 0.78f;
 }
 
 }  // namespace
@@ -83,6 +84,15 @@ void Autopilot::BeforeFrame() {
         case GameState::run: InBattle(); break;
         case GameState::GameWin: LiftStick(); OnResult(true); break;
         case GameState::GameOver: LiftStick(); OnResult(false); break;
+        case GameState::Shop:
+        case GameState::Pause:
+            // A stray tap opened a shop or the pause screen in battle: back to the fight.
+            LiftStick();
+            if (waitFrames_ == 0) {
+                Input::FeedBackKey();
+                waitFrames_ = kUiPause;
+            }
+            break;
         default: LiftStick(); break;
     }
 }
@@ -90,7 +100,8 @@ void Autopilot::BeforeFrame() {
 bool Autopilot::Tap(const std::string& widget) {
     if (tapDown_) return false;
     const std::optional<Vec2> at = world_.Service<WidgetTree>().FindWidgetCentre(widget);
-    if (!at) return false;
+    // A widget off the screen (a level cell on the other page) cannot be touched.
+    if (!at || at->x < 0 || at->y < 0 || at->x >= Screen::width() || at->y >= Screen::height()) return false;
     TapAt(*at);
     return true;
 }
@@ -110,17 +121,23 @@ void Autopilot::InLevelSelection() {
     if (waitFrames_ > 0 || !manager || !manager->gameLevel) return;
     waitFrames_ = kUiPause;
     const UserData& user = UserData::Instance();
-    if (manager->GoldShop) {
-        if (const auto button = ShopPolicy::NextUpgrade(user); button && Tap(*button)) return;
+    const bool inShop = manager->GoldShop || manager->MoneyShop;
+    if (inShop) {
+        // A tap that bought nothing (a price the policy misjudged, a not-enough-gold dialog): stop shopping.
+        if (shopGaveUp_ || (goldBeforeTap_ >= 0 && user.player_gold_num == goldBeforeTap_)) {
+            shopGaveUp_ = true;
+            Input::FeedBackKey();
+            return;
+        }
+        const auto button = manager->GoldShop ? ShopPolicy::NextUpgrade(user) : ShopPolicy::NextProp(user);
+        goldBeforeTap_ = user.player_gold_num;
+        if (button && Tap(*button)) return;
+        shopGaveUp_ = true;
         Input::FeedBackKey();
         return;
     }
-    if (manager->MoneyShop) {
-        if (const auto button = ShopPolicy::NextProp(user); button && Tap(*button)) return;
-        Input::FeedBackKey();
-        shoppedProps_ = true;
-        return;
-    }
+    goldBeforeTap_ = -1;
+    shopGaveUp_ = false;
     if (!shoppedUpgrades_) {
         shoppedUpgrades_ = true;
         if (ShopPolicy::NextUpgrade(user) && Tap("GoldShop")) return;
@@ -132,8 +149,15 @@ void Autopilot::InLevelSelection() {
     const NextLevelAndSubLevel next =
         LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
     const int cell = (next.next_level_id - 1) * 3 + next.next_sub_level_id;
-    if (Tap("Cell" + std::to_string(cell))) return;
-    Tap("RightBtn");  // the cell is on the second page
+    if (Tap("Cell" + std::to_string(cell)) || Tap("RightBtn")) {  // RightBtn: the cell is on the second page
+        failedTaps_ = 0;
+        return;
+    }
+    // Something lies over level selection (a dialog): the back key takes it away.
+    if (++failedTaps_ >= kFailedTapsBeforeBack) {
+        failedTaps_ = 0;
+        Input::FeedBackKey();
+    }
 }
 
 void Autopilot::InBattle() {

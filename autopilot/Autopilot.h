@@ -73,6 +73,9 @@ private:
     bool tapDown_ = false;
     Vec2 lastTap_;
     bool shoppedUpgrades_ = false, shoppedProps_ = false;
+    int goldBeforeTap_ = -1;
+    bool shopGaveUp_ = false;
+    int failedTaps_ = 0;
     bool stickDown_ = false;
     int waitFrames_ = 0;
     int battles_ = 0;
