@@ -40,6 +40,7 @@ constexpr int kTnt = 5;
 constexpr double kNoEffectFor = 3;    // seconds of firing at one target without hurting it
 constexpr double kRepositionFor = 1.5;
 constexpr int kFailedTapsBeforeBack = 3;
+constexpr int kAsideBeforeBack = 180;  // frames a shop or the pause screen may stay open in battle
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -78,6 +79,7 @@ void Autopilot::BeforeFrame() {
         waitFrames_ = kUiPause;
         return;
     }
+    if (UIManager::gameState != GameState::Shop && UIManager::gameState != GameState::Pause) framesAside_ = 0;
     switch (UIManager::gameState) {
         case GameState::GameMenu: LiftStick(); InMenus(); break;
         case GameState::SelectLevel: LiftStick(); InLevelSelection(); break;
@@ -86,13 +88,13 @@ void Autopilot::BeforeFrame() {
         case GameState::GameOver: LiftStick(); OnResult(false); break;
         case GameState::Shop:
         case GameState::Pause:
-            // A stray tap opened a shop or the pause screen in battle: back to the fight.
+            // A stray tap opened a shop or the pause screen in battle: after a while, back to the fight.
             LiftStick();
-            if (waitFrames_ == 0) {
+            if (++framesAside_ >= kAsideBeforeBack) {
+                framesAside_ = 0;
                 Input::FeedBackKey();
-                waitFrames_ = kUiPause;
             }
-            break;
+            return;
         default: LiftStick(); break;
     }
 }

@@ -76,6 +76,7 @@ private:
     int goldBeforeTap_ = -1;
     bool shopGaveUp_ = false;
     int failedTaps_ = 0;
+    int framesAside_ = 0;
     bool stickDown_ = false;
     int waitFrames_ = 0;
     int battles_ = 0;

@@ -71,8 +71,8 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"no enemy per wave", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"0\"", {"NpcNum 0 must be between 1 and the sum of Num (4)"}},
         {"more per wave than listed", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"5\"", {"NpcNum 5 must be between 1"}},
         {"kind without template", "Levels.xml", "NpcId=\"1\"", "NpcId=\"6\"", {"enemy kind 6 has no template"}},
-        {"duplicate kind", "Levels.xml", "<Npc NpcId=\"1\" Blood=\"30\" Damage=\"4\" Num=\"4\" Boss=\"0\"/>",
-         "<Npc NpcId=\"1\" Blood=\"30\" Damage=\"4\" Num=\"4\" Boss=\"0\"/><Npc NpcId=\"1\" Blood=\"1\" Damage=\"1\" Num=\"1\" Boss=\"0\"/>",
+        {"duplicate kind", "Levels.xml", "<Npc NpcId=\"1\" Blood=\"25.5\" Damage=\"2.4\" Num=\"4\" Boss=\"0\"/>",
+         "<Npc NpcId=\"1\" Blood=\"25.5\" Damage=\"2.4\" Num=\"4\" Boss=\"0\"/><Npc NpcId=\"1\" Blood=\"1\" Damage=\"1\" Num=\"1\" Boss=\"0\"/>",
          {"duplicate NpcId 1 in this sub-level"}},
         {"comment", "Levels.xml", "<SubLevel SubLevelId=\"2\"", "<!-- try harder --><SubLevel SubLevelId=\"2\"",
          {"comment where an element must stand"}},
@@ -98,7 +98,7 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"no wave", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"0\"", {"WaveNum 0 must be at least 1"}},
         {"waves before their time", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"",
          "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must not be negative"}},
-        {"enemy without health", "Levels.xml", "Blood=\"30\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
+        {"enemy without health", "Levels.xml", "Blood=\"25.5\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
         // Levels above 15 are taken back to 15 once every upgrade is there; the
         // largest ones once kept the checker busy for good.
         {"MaxLevel beyond the game", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"2147483647\"",
