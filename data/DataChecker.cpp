@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -158,6 +159,25 @@ void CheckLevelRows(const GoldProp& prop, FaultList& out) {
     if (runStart >= 0) missingRun(runStart, prop.max_level);
 }
 
+constexpr int kAttractionUpgrade = 11;
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A magnet pickup draws pickups from the attraction upgrade's top row: it must
+// not reach less far than a fully upgraded tank does on its own.
+void CheckMagnetReach(const GoldProp& prop, FaultList& out) {
+    if (prop.prop_id != kAttractionUpgrade) return;
+    const auto top = prop.prop_levels.find(prop.max_level);
+    if (top == prop.prop_levels.end() || top->second.ratio >= prop.max_ratio) return;
+    out.Warn(top->second.line, "the magnet's reach (the top row's Ratio " + Number(top->second.ratio) +
+                                   ") is below a fully upgraded tank's own (MaxRatio " + Number(prop.max_ratio) +
+                                   "): picking up a magnet makes that tank worse");
+}
+
 void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
     FaultList out(faults, assetFile);
     for (int id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
@@ -177,6 +197,7 @@ void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, st
             continue;
         }
         CheckLevelRows(prop, out);
+        CheckMagnetReach(prop, out);
     }
 }
 

@@ -132,6 +132,17 @@ TEST_F(DataCheckerTest, AWaveListLongerThanItsSpawnsIsOnlyAWarning) {
     EXPECT_FALSE(DataChecker::Refuses(faults));
 }
 
+TEST_F(DataCheckerTest, AMagnetThatReachesLessThanAFullTankIsAWarning) {
+    CopyShippedTables();
+    const int line = Break("GoldProps.xml", "<Level Level=\"15\" Cost=\"950\" Ratio=\"45\"/>",
+                           "<Level Level=\"15\" Cost=\"950\" Ratio=\"38\"/>");
+    const auto faults = DataChecker::Check();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults[0].warning);
+    EXPECT_EQ(faults[0].line, line);
+    EXPECT_NE(faults[0].message.find("makes that tank worse"), std::string::npos) << faults[0].ToString();
+}
+
 // Faults about something missing stand at the entry that lacks it, or at the
 // root when a whole entry is missing.
 TEST_F(DataCheckerTest, MissingEntriesAreReportedWhereTheyBelong) {

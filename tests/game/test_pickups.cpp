@@ -62,7 +62,7 @@ TEST_F(PickupTest, ACoinStopsFlyingWhenTheTankLeavesTheRadius) {
 TEST_F(PickupTest, TheMagnetWidensTheRadiusToItsTopLevel) {
     EXPECT_FLOAT_EQ(Props::AttractionRadius(), 12);
     UIManager::magnetProp = 1;
-    EXPECT_FLOAT_EQ(Props::AttractionRadius(), 38) << "the shipped table's level 15";
+    EXPECT_FLOAT_EQ(Props::AttractionRadius(), 45) << "the shipped table's level 15";
     Props& coin = Drop(kCoinPool, {30, 0, 0});
     Frame();
     EXPECT_EQ(coin.state, "move");
