@@ -150,7 +150,9 @@ void Autopilot::InLevelSelection() {
     }
     const NextLevelAndSubLevel next =
         LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
-    const int cell = (next.next_level_id - 1) * 3 + next.next_sub_level_id;
+    // Once the campaign is won the bot plays its sub-levels again, in turn.
+    const int firstNotPassed = (next.next_level_id - 1) * 3 + next.next_sub_level_id;
+    const int cell = firstNotPassed <= GameLevelQuarn::kCells ? firstNotPassed : battles_ % GameLevelQuarn::kCells + 1;
     if (Tap("Cell" + std::to_string(cell)) || Tap("RightBtn")) {  // RightBtn: the cell is on the second page
         failedTaps_ = 0;
         return;

@@ -57,7 +57,7 @@ void Bullet::OnContactEnter(Collider& other) {
 }
 
 void Bullet::HitEnemy(SceneObject& enemy) {
-    MakeAtShell(spark);
+    ShowSpark();
     UIManager::PlayMusic(hitClip);
     _currentDamage = PlayerDamage();
     if (!UIManager::bossInvincible) enemy.SendByName("ApplyPlayDamage", _currentDamage);
@@ -66,9 +66,17 @@ void Bullet::HitEnemy(SceneObject& enemy) {
 
 void Bullet::HitPlayer() {
     ObjectBuffer::DestroyBufferObject(owner());
-    MakeAtShell(spark);
+    ShowSpark();
     UIManager::PlayMusic(hitClip);
     PlayerManager::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
+}
+
+void Bullet::ShowSpark() const {
+    if (sparkPool < 0) {
+        MakeAtShell(spark);
+        return;
+    }
+    ObjectBuffer::InstantiateObject(sparkPool, transform().worldPosition(), transform().worldRotation());
 }
 
 void Bullet::MakeAtShell(const Template& effect) const {

@@ -32,7 +32,8 @@ public:
     float destroyTime = 0.5f;
     bool isPlayer = true;
     Template selfDestruction;
-    Template spark;
+    Template spark;       // made at a hit, unless the spark comes from a pool
+    int sparkPool = -1;   // the pool of the hit's spark; −1: a copy of `spark`
     MoveWay way = MoveWay::line;
     SoundClipPtr hitClip;
 
@@ -60,6 +61,7 @@ private:
     void HitEnemy(SceneObject& enemy);
     void HitPlayer();
     void MakeAtShell(const Template& effect) const;
+    void ShowSpark() const;
 };
 
 }  // namespace tw

@@ -2,20 +2,24 @@
 
 #include <algorithm>
 
+#include "battle/ObjectBuffer.h"
 #include "platform/render/SpriteDrawable.h"
 #include "platform/scene/World.h"
 
 namespace tw {
 
-void SpriteFlipbook::OnFirstFrame() {
-    look_ = Ref<SpriteDrawable>(owner().FindComponent<SpriteDrawable>());
+void SpriteFlipbook::OnCreate() { look_ = Ref<SpriteDrawable>(owner().FindComponent<SpriteDrawable>()); }
+
+void SpriteFlipbook::OnActivate() {
+    age_ = 0;
     Show(0);
 }
 
 void SpriteFlipbook::OnFrame() {
     age_ += clock().frameTime;
     if (age_ >= duration) {
-        world().Destroy(owner());
+        if (pooled) ObjectBuffer::DestroyBufferObject(owner());
+        else world().Destroy(owner());
         return;
     }
     Show(age_ / duration);

@@ -36,6 +36,8 @@ constexpr float kFrame = 1.f / 60;
 constexpr int kShellPools[] = {BattlePools::kPlayerShellSet0, BattlePools::kPlayerShellSet1, BattlePools::kPlayerShellSet3,
                                BattlePools::kHomingMissile, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35};
 constexpr int kEnemyKinds[] = {1, 2, 3, 4, 101};
+// Free members the top-up leaves in each shell pool for the guns of the battle itself.
+constexpr int kLeftForTheGuns = 6;
 
 // A fresh data folder for one benchmark run.
 class ScratchData {
@@ -67,6 +69,14 @@ int LiveShells() {
     return live;
 }
 
+int FreeMembers(int pool) {
+    if (pool >= static_cast<int>(ObjectBuffer::objectBuffer->buffer.size())) return 0;
+    int free = 0;
+    for (const auto& member : ObjectBuffer::objectBuffer->buffer[static_cast<std::size_t>(pool)].objects)
+        if (member && !member->activeFlag()) ++free;
+    return free;
+}
+
 // The game up to a running battle of 1-1, then loaded to `percent` of full load.
 class LoadedBattle {
 public:
@@ -93,13 +103,16 @@ public:
     }
     ~LoadedBattle() { World::SetCurrent(nullptr); }
 
-    // Keeps the shells in flight at the load's number; the player's and enemies' own shots come on top.
+    // Keeps the shells in flight at the load's number, from the shell pools' free members only
+    // (a throw-away copy would be the pools' growth, not the frame's cost).
     void TopUpShells() {
-        const int pool = BattlePools::kPlayerShellSet0;
-        for (int live = LiveShells(); live < shells_; ++live) {
-            const float a = Random::Float(0, 6.283f);
-            const Vec3 at{std::cos(a) * Random::Float(5, 40), 1, std::sin(a) * Random::Float(5, 40)};
-            ObjectBuffer::InstantiateObject(pool, at, Quat::YawAlong({std::sin(a), 0, std::cos(a)}));
+        int live = LiveShells();
+        for (const int pool : kShellPools) {
+            for (; live < shells_ && FreeMembers(pool) > kLeftForTheGuns; ++live) {
+                const float a = Random::Float(0, 6.283f);
+                const Vec3 at{std::cos(a) * Random::Float(5, 40), 1, std::sin(a) * Random::Float(5, 40)};
+                ObjectBuffer::InstantiateObject(pool, at, Quat::YawAlong({std::sin(a), 0, std::cos(a)}));
+            }
         }
     }
 
@@ -146,6 +159,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / frames : 0;
     state.counters["enemies"] = NPCManager::currentSceneNpcSum;
     state.counters["shells"] = LiveShells();
+    state.counters["pool copies"] = ObjectBuffer::ExtraCopies();
 }
 BENCHMARK(BM_BattleFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 

@@ -22,6 +22,8 @@ public:
     static constexpr int kPlayerShellSet3 = 15;
     static constexpr int kHomingMissile = 16;
     static constexpr int kLightningShot = 17;
+    // The spark of a shell's hit, pooled since hits come by the dozen a second.
+    static constexpr int kHitSpark = 18;
     // The shells of the enemies' fire patterns: 30 … 35.
     static constexpr int kPatternShellFirst = 30;
     static constexpr int kPatternShellCount = 6;

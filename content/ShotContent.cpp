@@ -65,13 +65,14 @@ void AddGroundSprite(SceneObject& root, Vec2 size) {
 }
 
 // A burst of the explosion sheet: the small spark of a hit, the puff of a spent shell.
-Template Burst(const std::string& name, float from, float to, float duration) {
-    return Template(name, [from, to, duration](SceneObject& root) {
+Template Burst(const std::string& name, float from, float to, float duration, bool pooled = false) {
+    return Template(name, [from, to, duration, pooled](SceneObject& root) {
         root.Attach<SpriteDrawable>(SheetMaterial(EffectSheets::Explosion()), Vec2{from, from});
         SpriteFlipbook& book = root.Attach<SpriteFlipbook>();
         book.startSize = from;
         book.endSize = to;
         book.duration = duration;
+        book.pooled = pooled;
     });
 }
 
@@ -89,7 +90,7 @@ Template PlayerShell(int set) {
         shell.Index = look.cell;
         shell.speed = kPlayerShellSpeed[set];
         shell.destroyTime = kPlayerShellLife;
-        shell.spark = Burst("spark", 1.5f, 3.5f, 0.25f);
+        shell.sparkPool = BattlePools::kHitSpark;
         shell.hitClip = GameSounds::Get("hit");
         AddGroundSprite(root, look.size);
     });
@@ -211,6 +212,7 @@ void ShotContent::AddPools(std::vector<Buffer>& pools) {
     BattlePools::Set(pools, BattlePools::kLightningShot, LightningShot(), 6);
     BattlePools::Set(pools, ObjectBuffer::kSkillMissile, SkillMissile(), 12);
     BattlePools::Set(pools, ObjectBuffer::kDeathEffect, Scorch(), 12);
+    BattlePools::Set(pools, BattlePools::kHitSpark, Burst("spark", 1.5f, 3.5f, 0.25f, true), 160);
     BattlePools::Set(pools, ObjectBuffer::kDebrisA, Debris(0), 8);
     BattlePools::Set(pools, ObjectBuffer::kDebrisB, Debris(1), 8);
     PickupContent::AddPools(pools);
@@ -225,7 +227,7 @@ Template ShotContent::EnemyShell(int look, float speed, float lifetime) {
         shell.Index = EffectSheets::kEnemyFirstCell + look;
         shell.speed = speed;
         shell.destroyTime = lifetime;
-        shell.spark = Burst("spark", 1.5f, 3.5f, 0.25f);
+        shell.sparkPool = BattlePools::kHitSpark;
         shell.hitClip = GameSounds::Get("hit");
         AddGroundSprite(root, boss ? Vec2{2.8f, 3.8f} : Vec2{2.2f, 3.0f});
     });

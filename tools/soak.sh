@@ -13,14 +13,22 @@ trap 'rm -rf "$data"' EXIT
 status=0
 "${TW_BUILD_DIR:-$root/build}/tankwaves" --headless --autopilot --battles "$battles" --seed "$seed" \
   --data-dir "$data" >"$log" 2>&1 || status=$?
-grep '^battle ' "$log" | sed -n '1p;$p' | sed 's/^/  /'
-played=$(grep -c '^battle ' "$log" || true)
-copies=$(grep '^battle ' "$log" | tail -1 | sed -n 's/.*pool copies \([0-9]*\).*/\1/p')
-first=$(grep '^battle ' "$log" | head -1 | sed -n 's/.*memory \([0-9]*\) kB.*/\1/p')
-last=$(grep '^battle ' "$log" | tail -1 | sed -n 's/.*memory \([0-9]*\) kB.*/\1/p')
-echo "soak: $played of $battles battles, exit status $status, pool copies in the last battle ${copies:-?}," \
-     "memory ${first:-?} kB after the first battle, ${last:-?} kB after the last"
-if [ "$status" -ne 0 ] || [ "$played" -ne "$battles" ]; then
+summary=$(awk -v wanted="$battles" -v status="$status" '
+  /^battle / {
+    ++played
+    if (match($0, /pool copies [0-9]+/)) copies = substr($0, RSTART + 12, RLENGTH - 12)
+    if (match($0, /memory [0-9]+/)) { memory = substr($0, RSTART + 7, RLENGTH - 7); if (!first) first = memory }
+    if (/ won /) ++won
+    if (copies + 0 > most) most = copies + 0
+    last = memory
+  }
+  END {
+    printf "soak: %d of %d battles (%d won), exit status %d; pool copies in a battle at most %d;", played, wanted, won, status, most
+    printf " memory %s kB after the first battle, %s kB after the last\n", first, last
+    exit !(played == wanted && status == 0)
+  }' "$log") && ok=1 || ok=0
+echo "$summary"
+if [ "$ok" -ne 1 ]; then
   tail -20 "$log"
   exit 1
 fi

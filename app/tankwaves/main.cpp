@@ -53,20 +53,28 @@ HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
     return hooks;
 }
 
-// With no script the bot plays until it is done, at most this much game time.
-constexpr float kAutopilotSeconds = 6 * 3600;
+// With no script the bot plays until it is done; a bot that finishes no battle
+// in this much game time is stuck, and the run stops.
+constexpr double kLongestBattleSeconds = 1800;
 
-int RunAutopilot(ScriptRunner& runner, const Autopilot& bot, const LaunchOptions& options) {
-    const long long frames = static_cast<long long>(kAutopilotSeconds / options.frameTime);
-    for (long long i = 0; i < frames && !bot.done() && !Application::quitRequested(); ++i) runner.Frame();
-    std::cout << "autopilot: " << bot.battlesPlayed() << " battles" << (bot.done() ? "" : ", stopped by the time limit")
+int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
+    int battles = 0;
+    double lastEnd = 0;
+    bool stuck = false;
+    while (!bot.done() && !Application::quitRequested() && !stuck) {
+        runner.Frame();
+        if (bot.battlesPlayed() != battles) battles = bot.battlesPlayed(), lastEnd = world.clock().gameTime;
+        stuck = world.clock().gameTime - lastEnd > kLongestBattleSeconds;
+    }
+    std::cout << "autopilot: " << bot.battlesPlayed() << " battles"
+              << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(kLongestBattleSeconds)) + " s" : "")
               << std::endl;
-    return bot.done() ? 0 : 1;
+    return stuck ? 1 : 0;
 }
 
 int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot) {
     ScriptRunner runner(world, options.frameTime, HooksFor(world, options), std::cout, std::cerr);
-    if (options.script.empty() && bot) return RunAutopilot(runner, *bot, options);
+    if (options.script.empty() && bot) return RunAutopilot(world, runner, *bot);
     if (options.script.empty()) {
         runner.Frames(static_cast<int>(kUnscriptedSeconds / options.frameTime));
         std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;

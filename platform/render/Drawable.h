@@ -34,20 +34,28 @@ protected:
     explicit Drawable(MaterialPtr m);
 
 private:
+    friend class DrawList;
     MaterialPtr material_;
     bool ownsMaterial_ = false;
+    int listIndex_ = -1;  // where the draw list holds it, while it does
 };
 
 // The drawables shown in one world, in the order they were shown.
+// The drawables switched on, in the order they were. Taking one out leaves a
+// hole that the next reading closes, so effects that come and go by the
+// hundred cost no search.
 class DrawList : public WorldService {
 public:
     explicit DrawList(World&) {}
-    const std::vector<Drawable*>& drawables() const { return drawables_; }
-    void Add(Drawable& r) { drawables_.push_back(&r); }
-    void Remove(const Drawable& r) { std::erase(drawables_, &r); }
+    const std::vector<Drawable*>& drawables();
+    void Add(Drawable& d);
+    void Remove(Drawable& d);
 
 private:
+    void Compact();
+
     std::vector<Drawable*> drawables_;
+    int holes_ = 0;
 };
 
 }  // namespace tw

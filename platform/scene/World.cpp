@@ -175,8 +175,10 @@ SceneObject* World::Find(std::string_view name) const {
 void World::AdoptRoot(std::unique_ptr<SceneObject> object) { roots_.push_back(std::move(object)); }
 
 std::unique_ptr<SceneObject> World::ReleaseRoot(SceneObject& object) {
-    const auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
-    if (it == roots_.end()) return nullptr;
+    // From the newest: the roots that come and go most (one-off effects) were made last.
+    const auto found = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& r) { return r.get() == &object; });
+    if (found == roots_.rend()) return nullptr;
+    const auto it = std::next(found).base();
     std::unique_ptr<SceneObject> released = std::move(*it);
     roots_.erase(it);
     return released;

@@ -22,7 +22,7 @@ void FrameRenderer::DrawScene(World& world, Canvas& canvas) {
     lastSceneTriangles_ = 0;
     if (!main) return;
     scene_.Begin(*main, world.Service<SceneLight>());
-    if (const auto* list = world.FindService<DrawList>())
+    if (auto* list = world.FindService<DrawList>())
         for (const Drawable* r : list->drawables()) {
             scene_.SetTurn(r->drawTurn);
             r->Draw(scene_);
