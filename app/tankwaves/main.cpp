@@ -218,6 +218,7 @@ int main(int argc, char** argv) {
             if (feeder->finished()) Application::Quit();
         }
         if (bot) bot->BeforeFrame();
+        if (bot && bot->done()) Application::Quit();  // the window too leaves once the bot has played its part
         if (recorder) recorder->BeforeFrame();
         if (options->frames > 0 && ++framesRun > options->frames) Application::Quit();
     });
