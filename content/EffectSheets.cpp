@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/ContentDice.h"
 #include "platform/render/Painter.h"
 
 namespace tw {
@@ -15,19 +16,6 @@ namespace {
 constexpr int kShellCell = 32;
 constexpr int kSheetCell = 96;
 constexpr int kIconCell = 64;
-
-// The pictures' own small random source, so drawing never draws from the game's.
-class Scatter {
-public:
-    explicit Scatter(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
-    float Between(float lo, float hi) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 Color Fade(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
@@ -122,7 +110,7 @@ TexturePtr EffectSheets::DrawExplosion() {
         const float t = static_cast<float>(frame) / 8.f;
         const Vec2 c{(static_cast<float>(frame % 3) + 0.5f) * kSheetCell, (static_cast<float>(frame / 3) + 0.5f) * kSheetCell};
         const float r = kSheetCell * (0.32f + 0.14f * std::sqrt(t));
-        Scatter dice(static_cast<std::uint32_t>(frame) + 7);
+        ContentDice dice(static_cast<std::uint32_t>(frame) + 7);
         // Smoke gathers as the fire burns out.
         const float smoke = std::clamp((t - 0.2f) * 1.4f, 0.f, 0.8f);
         for (int puff = 0; smoke > 0 && puff < 8; ++puff) {
@@ -151,7 +139,7 @@ TexturePtr EffectSheets::DrawScorch() {
     Painter p(*sheet);
     for (int cell = 0; cell < 9; ++cell) {
         const Vec2 c{(static_cast<float>(cell % 3) + 0.5f) * kSheetCell, (static_cast<float>(cell / 3) + 0.5f) * kSheetCell};
-        Scatter dice(static_cast<std::uint32_t>(cell) + 31);
+        ContentDice dice(static_cast<std::uint32_t>(cell) + 31);
         for (int blot = 0; blot < 9; ++blot) {
             const float a = dice.Between(0, 6.283f), d = dice.Between(0, 0.26f) * kSheetCell;
             p.Circle({c.x + std::cos(a) * d, c.y + std::sin(a) * d}, kSheetCell * dice.Between(0.12f, 0.22f),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/BattleLayers.h"
+#include "content/ContentDice.h"
 #include "enemies/NPCAI.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Material.h"
@@ -58,19 +59,6 @@ const GroundLook& LookOf(int level) {
     };
     return looks[(level - 1) % Grounds::kLevels];
 }
-
-// The layouts' own small random source, so building a ground never draws from the game's.
-class LayoutDice {
-public:
-    explicit LayoutDice(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-    float Between(float lo, float hi) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 std::shared_ptr<Material> Paint(const Color& color, Shading shading = Shading::Flat) {
     return std::make_shared<Material>(shading, color);
@@ -177,7 +165,7 @@ void AddBorder(SceneObject& root, const GroundLook& look) {
     AddInnerWall(root, look, {-edge, 0, 0}, span, 90);
 }
 
-void AddFloor(SceneObject& root, const GroundLook& look, LayoutDice& dice) {
+void AddFloor(SceneObject& root, const GroundLook& look, ContentDice& dice) {
     const float size = 2 * Grounds::kHalfSize + 20;
     Look(root, Meshes::Plane(size, size), look.floor).drawTurn = kFloorTurn;
     // Worn and overgrown patches, so the ground shows how fast the tank goes.
@@ -204,7 +192,7 @@ void Build(SceneObject& root, int index) {
     const int level = index / Grounds::kSubLevelsPerLevel + 1;
     const int subLevel = index % Grounds::kSubLevelsPerLevel + 1;
     const GroundLook& look = LookOf(level);
-    LayoutDice dice(static_cast<std::uint32_t>(index + 1));
+    ContentDice dice(static_cast<std::uint32_t>(index + 1));
     AddFloor(root, look, dice);
     AddBorder(root, look);
     std::vector<Vec3> taken;
