@@ -7,20 +7,16 @@
 #include <iostream>
 #include <memory>
 
+#include "app/tankwaves/InputFeeds.h"
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
-#include "battle/ObjectBuffer.h"
 #include "content/GameContent.h"
 #include "content/TankContent.h"
 #include "platform/app/Application.h"
-#include "platform/app/FrameRunner.h"
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/headless/ScriptReader.h"
-#include "platform/headless/ScriptFeeder.h"
-#include "platform/headless/ScriptRecorder.h"
 #include "platform/headless/ScriptRunner.h"
-#include "platform/headless/StateDump.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlWindowLoop.h"
@@ -95,40 +91,6 @@ int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot
     return runner.Run(commands);
 }
 
-// The options a recording needs to replay as it was played.
-std::string ReplayArgs(const LaunchOptions& options, unsigned seed) {
-    const bool adsShown = Application::showsHouseAds();
-    std::ostringstream args;
-    args.precision(9);  // the frame time must read back as the same float
-    args << "--seed " << seed << " --size " << Screen::width() << "x" << Screen::height() << " --dt " << options.frameTime;
-    if (!options.assetsDir.empty()) args << " --assets " << options.assetsDir;
-    if (adsShown) args << " --house-ads";
-    return args.str();
-}
-
-// The process's resident memory, from the kernel; 0 where it does not say.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
-
-Autopilot::Options BotOptions(const LaunchOptions& options, std::ofstream& report) {
-    Autopilot::Options bot;
-    bot.untilLevel = options.untilLevel;
-    bot.untilSubLevel = options.untilSubLevel;
-    bot.battles = options.battles;
-    bot.onBattle = [&report](const BattleRecord& battle) {
-        std::cout << "battle " << battle.level << "-" << battle.subLevel << " try " << battle.attempt << ": "
-                  << (battle.won ? "won" : "lost") << " in " << static_cast<int>(battle.seconds)
-                  << " s; pool copies " << ObjectBuffer::ExtraCopies() << "; memory " << ResidentKilobytes() << " kB"
-                  << std::endl;
-        if (report.is_open()) report << battle.Csv() << std::endl;
-    };
-    return bot;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,59 +131,12 @@ int main(int argc, char** argv) {
     World world;
     World::SetCurrent(&world);
     GameContent::AddDumpKeys(world);
-    std::unique_ptr<Autopilot> bot;
-    std::ofstream report;
-    if (options->autopilot) {
-        if (!options->report.empty()) {
-            report.open(options->report, std::ios::app);
-            if (!report) {
-                std::cerr << "tankwaves: cannot write the report " << options->report << std::endl;
-                return 2;
-            }
-        }
-        bot = std::make_unique<Autopilot>(world, BotOptions(*options, report));
+    InputFeeds feeds;
+    if (!feeds.Open(*options, world, window.get(), seed, error)) {
+        std::cerr << "tankwaves: " << error << std::endl;
+        return 2;
     }
-    std::unique_ptr<ScriptRecorder> recorder;
-    if (!options->record.empty()) {
-        recorder = std::make_unique<ScriptRecorder>(options->record, ReplayArgs(*options, seed));
-        if (!recorder->ok()) {
-            std::cerr << "tankwaves: cannot write the recording " << options->record << std::endl;
-            return 2;
-        }
-        // A recording replays exactly only at a fixed frame time.
-        if (window) window->SetFixedFrameTime(options->frameTime);
-    }
-    std::unique_ptr<ScriptFeeder> feeder;
-    if (window && !options->script.empty()) {
-        std::string why;
-        const std::optional<std::string> text = ScriptReader::LoadText(options->script, why);
-        if (!text) {
-            std::cerr << options->script << ": " << why << std::endl;
-            return 2;
-        }
-        std::optional<ScriptError> error;
-        const auto commands = ScriptReader::Read(*text, error);
-        const ScriptCommand* unplayable = error ? nullptr : ScriptFeeder::FirstUnplayable(commands);
-        if (error || unplayable || commands.empty()) {
-            std::cerr << options->script << ":" << (error ? error->line : unplayable ? unplayable->line : 0) << ": "
-                      << (error ? error->message : "a window plays recordings only: input, frames, wait, dump, quit")
-                      << std::endl;
-            return 2;
-        }
-        feeder = std::make_unique<ScriptFeeder>(commands, options->frameTime, std::cout);
-        window->SetFixedFrameTime(options->frameTime);
-    }
-    long long framesRun = 0;
-    FrameRunner::SetInputSource([&] {
-        if (feeder) {
-            feeder->BeforeFrame();
-            if (feeder->finished()) Application::Quit();
-        }
-        if (bot) bot->BeforeFrame();
-        if (bot && bot->done()) Application::Quit();  // the window too leaves once the bot has played its part
-        if (recorder) recorder->BeforeFrame();
-        if (options->frames > 0 && ++framesRun > options->frames) Application::Quit();
-    });
+    feeds.Install();
     int status = 0;
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
@@ -231,13 +146,9 @@ int main(int argc, char** argv) {
         status = window->Run(world);
     } else {
         world.LoadScene(GameContent::kFirstScene);
-        status = RunHeadless(world, *options, bot.get());
+        status = RunHeadless(world, *options, feeds.bot());
     }
     Application::Quit();  // every way out runs the game's exit path
-    if (recorder) {
-        recorder->Finish();
-        std::cout << StateDump::Json() << std::endl;
-    }
-    FrameRunner::SetInputSource(nullptr);
+    feeds.Close();
     return status;
 }
