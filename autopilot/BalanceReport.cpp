@@ -27,7 +27,10 @@ std::string Fixed(double value, int digits) {
 
 std::string Levels(const std::array<int, 6>& levels) {
     std::string text;
-    for (std::size_t i = 0; i < levels.size(); ++i) text += (i ? "," : "") + std::to_string(levels[i]);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i) text += ',';
+        text += std::to_string(levels[i]);
+    }
     return text;
 }
 
