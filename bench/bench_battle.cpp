@@ -36,7 +36,8 @@ constexpr float kFrame = 1.f / 60;
 constexpr int kShellPools[] = {BattlePools::kPlayerShellSet0, BattlePools::kPlayerShellSet1, BattlePools::kPlayerShellSet3,
                                BattlePools::kHomingMissile, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35};
 constexpr int kEnemyKinds[] = {1, 2, 3, 4, 101};
-// Free members the top-up leaves in each shell pool for the guns of the battle itself.
+// Free members the top-up leaves in each shell pool for the guns of the battle itself (the
+// enemies' pattern pools keep half).
 constexpr int kLeftForTheGuns = 6;
 
 // A fresh data folder for one benchmark run.
@@ -67,6 +68,12 @@ int LiveShells() {
             if (member && member->activeFlag()) ++live;
     }
     return live;
+}
+
+int PoolSizeOf(int pool) {
+    return pool < static_cast<int>(ObjectBuffer::objectBuffer->buffer.size())
+               ? static_cast<int>(ObjectBuffer::objectBuffer->buffer[static_cast<std::size_t>(pool)].objects.size())
+               : 0;
 }
 
 int FreeMembers(int pool) {
@@ -108,7 +115,8 @@ public:
     void TopUpShells() {
         int live = LiveShells();
         for (const int pool : kShellPools) {
-            for (; live < shells_ && FreeMembers(pool) > kLeftForTheGuns; ++live) {
+            const int keep = pool >= BattlePools::kPatternShellFirst ? PoolSizeOf(pool) / 2 : kLeftForTheGuns;
+            for (; live < shells_ && FreeMembers(pool) > keep; ++live) {
                 const float a = Random::Float(0, 6.283f);
                 const Vec3 at{std::cos(a) * Random::Float(5, 40), 1, std::sin(a) * Random::Float(5, 40)};
                 ObjectBuffer::InstantiateObject(pool, at, Quat::YawAlong({std::sin(a), 0, std::cos(a)}));
@@ -160,6 +168,9 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["enemies"] = NPCManager::currentSceneNpcSum;
     state.counters["shells"] = LiveShells();
     state.counters["pool copies"] = ObjectBuffer::ExtraCopies();
+    for (std::size_t id = 0; id < ObjectBuffer::objectBuffer->buffer.size(); ++id)
+        if (ObjectBuffer::objectBuffer->buffer[id].extraCopies > 0)
+            state.counters["copies of pool " + std::to_string(id)] = ObjectBuffer::objectBuffer->buffer[id].extraCopies;
 }
 BENCHMARK(BM_BattleFrame)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 

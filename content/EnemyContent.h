@@ -14,8 +14,8 @@ class EnemyContent {
 public:
     static constexpr int kPoolSize = 8;
     static constexpr int kBossPoolSize = 3;
-    static constexpr int kMinePoolSize = 8;
-    static constexpr int kShellPoolSize = 40;
+    static constexpr int kMinePoolSize = 16;
+    static constexpr int kShellPoolSize = 64;
 
     static Template Enemy(int kind);
     // Fills the enemy pools (kind 1–5 → 0–4, kind 101–107 → 36–42), the mine (11),
