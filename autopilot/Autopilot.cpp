@@ -37,6 +37,8 @@ constexpr float kPickupSafety = 12;      // no enemy this near a pickup the bot 
 constexpr float kPickupReach = 40;
 constexpr int kCoinPool = 8, kRepairPool = 9;
 constexpr int kTnt = 5;
+constexpr float kDodgeRange = 14;     // enemy shells nearer than this are stepped away from
+constexpr int kEnemyShellPools[] = {24, 25, 26, 30, 31, 32, 33, 34, 35};
 constexpr double kNoEffectFor = 3;    // seconds of firing at one target without hurting it
 constexpr double kRepositionFor = 1.5;
 constexpr int kFailedTapsBeforeBack = 3;
@@ -282,6 +284,7 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
             want = want + radial * ((kEnemyKeep - d) / 8) + around * 0.5f;
         }
     }
+    want = want + Dodge(tank) * 2.f;
     if (!tntNear)
         if (const auto pickup = SafePickup(tank)) want = want + Unit(Flat(*pickup - tank)) * 1.5f;
     // A wall between the gun and its target: go round it for a clear shot.
@@ -292,6 +295,29 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
     if (want.SqrLength() < 0.01f && nearest && nearestDistance > 26)
         want = Unit(Flat(nearest->transform().worldPosition() - tank));  // bring it into range
     return AvoidWalls(tank, Unit(want));
+}
+
+// A step out of the line of the enemy shells flying at the tank.
+Vec3 Autopilot::Dodge(const Vec3& tank) const {
+    const ObjectBuffer* pools = ObjectBuffer::objectBuffer;
+    if (!pools) return Vec3::Zero();
+    Vec3 away = Vec3::Zero();
+    for (const int pool : kEnemyShellPools) {
+        if (pool >= static_cast<int>(pools->buffer.size())) continue;
+        for (const auto& member : pools->buffer[static_cast<std::size_t>(pool)].objects) {
+            const SceneObject* shell = member.get();
+            if (!shell || !shell->isActive()) continue;
+            const Vec3 toTank = Flat(tank - shell->transform().worldPosition());
+            const float d = toTank.Length();
+            const Vec3 flight = Unit(Flat(shell->transform().forward()));
+            if (d > kDodgeRange || d < 0.1f || flight.x * toTank.x + flight.z * toTank.z < 0.8f * d) continue;
+            // Sideways from the shell's line, to the side the tank already stands on.
+            Vec3 side{-flight.z, 0, flight.x};
+            if (side.x * toTank.x + side.z * toTank.z < 0) side = side * -1.f;
+            away = away + side * ((kDodgeRange - d) / kDodgeRange);
+        }
+    }
+    return away;
 }
 
 bool Autopilot::LineBlocked(const Vec3& from, const Vec3& to) const {

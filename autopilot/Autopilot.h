@@ -60,6 +60,7 @@ private:
     Vec3 ChooseDirection(const Vec3& tank);
     Vec3 AvoidWalls(const Vec3& tank, Vec3 direction) const;
     bool LineBlocked(const Vec3& from, const Vec3& to) const;
+    Vec3 Dodge(const Vec3& tank) const;
     const NPC* MostDangerous(const Vec3& tank) const;
     void PickTarget(const Vec3& tank);
     void UseProps(const Vec3& tank);
