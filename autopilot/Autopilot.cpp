@@ -46,11 +46,6 @@ constexpr int kAsideBeforeBack = 180;  // frames a shop or the pause screen may 
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
-Vec3 Unit(Vec3 v) {
-    const float length = v.Length();
-    return length > 0 ? v * (1 / length) : Vec3::Zero();
-}
-
 int HeldProps(int propId) {
     for (const auto& prop : UserData::Instance().user_props_list)
         if (prop.prop_id == propId) return prop.num;
@@ -230,7 +225,7 @@ void Autopilot::Drive(Vec3 direction) {
         stickDown_ = true;
         return;
     }
-    const Vec3 d = Unit(direction);
+    const Vec3 d = direction.Normalized();
     Input::FeedTouchMove(kStickFinger, ScrollCircle::PixelOf({rest.x + d.x * kStickReach, rest.y + d.z * kStickReach}));
 }
 
@@ -286,15 +281,15 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
     }
     want = want + Dodge(tank) * 2.f;
     if (!tntNear)
-        if (const auto pickup = SafePickup(tank)) want = want + Unit(Flat(*pickup - tank)) * 1.5f;
+        if (const auto pickup = SafePickup(tank)) want = want + Flat(*pickup - tank).Normalized() * 1.5f;
     // A wall between the gun and its target: go round it for a clear shot.
     if (const Transform* target = PlayerManager::Target(); target && !tntNear && LineBlocked(tank, target->worldPosition())) {
-        const Vec3 toward = Unit(Flat(target->worldPosition() - tank));
+        const Vec3 toward = Flat(target->worldPosition() - tank).Normalized();
         want = want + Vec3{-toward.z * strafeSign_, 0, toward.x * strafeSign_} * 1.2f + toward * 0.5f;
     }
     if (want.SqrLength() < 0.01f && nearest && nearestDistance > 26)
-        want = Unit(Flat(nearest->transform().worldPosition() - tank));  // bring it into range
-    return AvoidWalls(tank, Unit(want));
+        want = Flat(nearest->transform().worldPosition() - tank).Normalized();  // bring it into range
+    return AvoidWalls(tank, want.Normalized());
 }
 
 // A step out of the line of the enemy shells flying at the tank.
@@ -309,7 +304,7 @@ Vec3 Autopilot::Dodge(const Vec3& tank) const {
             if (!shell || !shell->isActive()) continue;
             const Vec3 toTank = Flat(tank - shell->transform().worldPosition());
             const float d = toTank.Length();
-            const Vec3 flight = Unit(Flat(shell->transform().forward()));
+            const Vec3 flight = Flat(shell->transform().forward()).Normalized();
             if (d > kDodgeRange || d < 0.1f || flight.x * toTank.x + flight.z * toTank.z < 0.8f * d) continue;
             // Sideways from the shell's line, to the side the tank already stands on.
             Vec3 side{-flight.z, 0, flight.x};

@@ -37,12 +37,7 @@ bool SpecialEffect::ShouldGoNow() const {
     const GameState state = UIManager::gameState;
     if (state == GameState::MainMenu || state == GameState::GameMenu) return true;
     // The battle was left while its frozen scene stays loaded.
-    return UIManager::UIManagerScript && !BattleScreenOpen();
-}
-
-bool SpecialEffect::BattleScreenOpen() {
-    const UIManager* manager = UIManager::UIManagerScript;
-    return manager && manager->gameScene && !manager->gameScene->IsDestroyed();
+    return UIManager::UIManagerScript && !UIManager::BattleScreenOpen();
 }
 
 void SpecialEffect::setPos(const Vec3& pos, bool val) {

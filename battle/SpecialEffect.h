@@ -44,8 +44,6 @@ public:
     // interface root above `widget`; false when it cannot be placed (no
     // cameras, no root, or a widget view with no width or height).
     static bool WidgetPoint(const Vec3& pos, const SceneObject& widget, Vec3& out, Vec3* screen = nullptr);
-    // Whether the battle screen is open; false when there is no screen manager.
-    static bool BattleScreenOpen();
 
 private:
     bool ShouldGoNow() const;

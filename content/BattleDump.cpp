@@ -14,8 +14,6 @@ namespace tw {
 
 namespace {
 
-std::string OneDecimal(float value) { return StateDump::Number(std::round(value * 10) / 10); }
-
 // The slot of the live enemy the turret aims at; −1 for none.
 int TargetSlot() {
     const Transform* target = PlayerManager::Target();
@@ -41,11 +39,11 @@ void BattleDump::AddPlayerKeys() {
     StateDump::Add("tank", [] { return StateDump::Number(PlayerManager::currentTank); });
     StateDump::Add("px", [] {
         const Transform* tank = PlayerManager::playerTransform.get();
-        return OneDecimal(tank ? tank->worldPosition().x : 0.f);
+        return StateDump::OneDecimal(tank ? tank->worldPosition().x : 0.f);
     });
     StateDump::Add("pz", [] {
         const Transform* tank = PlayerManager::playerTransform.get();
-        return OneDecimal(tank ? tank->worldPosition().z : 0.f);
+        return StateDump::OneDecimal(tank ? tank->worldPosition().z : 0.f);
     });
     StateDump::Add("battleGold", [] { return StateDump::Number(PlayerManager::playerGoldNum); });
     StateDump::Add("score", [] { return StateDump::Number(PlayerManager::playerScoreNum); });

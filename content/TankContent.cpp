@@ -170,8 +170,6 @@ void BuildTank(SceneObject& root, int tank) {
     root.Attach<TankMoveController>();
 }
 
-std::string OneDecimal(float v) { return StateDump::Number(std::round(v * 10) / 10); }
-
 }  // namespace
 
 Template TankContent::Tank(int index) {
@@ -215,7 +213,7 @@ void TankContent::AddDumpKeys() {
     StateDump::Add("speed", [] {
         const Transform* tank = PlayerManager::LiveTank();
         const Body* body = tank ? tank->owner().FindComponent<Body>() : nullptr;
-        return OneDecimal(body ? Vec3{body->velocity.x, 0, body->velocity.z}.Length() : 0.f);
+        return StateDump::OneDecimal(body ? Vec3{body->velocity.x, 0, body->velocity.z}.Length() : 0.f);
     });
     StateDump::Add("heading", [] {
         const Transform* tank = PlayerManager::playerTransform.get();
@@ -245,7 +243,7 @@ void TankContent::AddDumpKeys() {
     StateDump::Add("stick", [] {
         const ScrollCircle* stick = ScrollCircle::Instance;
         const Vec2 k = stick ? stick->KnobOffset() : Vec2{};
-        return StateDump::Quote(OneDecimal(k.x) + "," + OneDecimal(k.y));
+        return StateDump::Quote(StateDump::OneDecimal(k.x) + "," + StateDump::OneDecimal(k.y));
     });
 }
 

@@ -59,7 +59,7 @@ void NPCManager::StartBattle() {
 }
 
 void NPCManager::OnFrame() {
-    if (!BattleIsOn()) {
+    if (!UIManager::BattleScreenOpen()) {
         // The battle was left: a win declared in its last seconds must not follow the player out.
         CancelCalls("GameOver");
         return;
@@ -79,11 +79,6 @@ void NPCManager::OnFrame() {
 
 void NPCManager::OnMessage(std::string_view name, float) {
     if (name == "GameOver") GameOver();
-}
-
-bool NPCManager::BattleIsOn() const {
-    const UIManager* manager = UIManager::UIManagerScript;
-    return manager && manager->gameScene && !manager->gameScene->IsDestroyed();
 }
 
 void NPCManager::StartWave() {
@@ -177,7 +172,7 @@ void NPCManager::WaitResult() {
 
 void NPCManager::GameOver() {
     // Only a battle still running ends in a win: not one the player left, lost or already finished.
-    if (!BattleIsOn() || UIManager::gameState != GameState::run || !PlayerManager::LiveTank() ||
+    if (!UIManager::BattleScreenOpen() || UIManager::gameState != GameState::run || !PlayerManager::LiveTank() ||
         PlayerManager::playerHP <= 0)
         return;
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameWin();

@@ -104,7 +104,6 @@ private:
     void GetPlayerTarget();
     void MarkTarget(SceneObject& enemy);
     void DropSelection();
-    bool BattleIsOn() const;
 
     std::int32_t spawnedInBattle_ = 0;
 };

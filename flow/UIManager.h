@@ -117,6 +117,8 @@ public:
     // it was released this frame, `screen` is the newest open screen of the
     // topmost parent that holds one, and no other screen took it.
     static bool TakeBackKey(const SceneObject& screen);
+    // Whether the battle screen is open: a battle is on, or frozen behind a pop-up.
+    static bool BattleScreenOpen() { return UIManagerScript && IsOpen(UIManagerScript->gameScene); }
 
     // The index of the background clip that is playing, −1 when none.
     int PlayingBackClip() const;

@@ -14,14 +14,8 @@ namespace tw {
 
 namespace {
 
-// unit(0) is 0, not a direction nobody can read.
-Vec2 Unit(Vec2 v) {
-    const float length = v.Length();
-    return length > 0 ? Vec2{v.x / length, v.y / length} : Vec2{};
-}
-
 Vec2 ClampLength(Vec2 v, float limit) {
-    const Vec2 u = Unit(v);
+    const Vec2 u = v.Normalized();
     return v.Length() > limit ? Vec2{u.x * limit, u.y * limit} : v;
 }
 
@@ -121,7 +115,7 @@ void ScrollCircle::OnPointerUp(const PointerEvent& e) {
 void ScrollCircle::DealDrag(Vec3 pos, bool updateui) {
     const Vec2 d = ClampLength({pos.x - Origin.x, pos.y - Origin.y}, mRadius);
     const Vec2 k = ClampLength(d, mRadiusSmall);
-    const Vec2 u = Unit(d);
+    const Vec2 u = d.Normalized();
     m_Data.length = d.Length();
     m_Data.direction = {u.x, 0, u.y * kForwardStretch};
     m_Data.angle = Utils::getAngle(u.x, u.y * kForwardStretch);
@@ -155,7 +149,7 @@ void ScrollCircle::FollowKeys() {
     }
     keysHeld_ = true;
     Origin = {StartPos.x, StartPos.y};
-    const Vec2 u = Unit(keys);
+    const Vec2 u = keys.Normalized();
     DealDrag({StartPos.x + u.x * mRadius, StartPos.y + u.y * mRadius, 0});
 }
 

@@ -86,6 +86,8 @@ bool ReadNumber(const std::string& text, double& out) {
 }  // namespace
 
 std::string StateDump::Number(float value) { return Shortest(value); }
+std::string StateDump::OneDecimal(double value) { return Number(std::round(value * 10) / 10); }
+
 std::string StateDump::Number(double value) { return Shortest(value); }
 
 const char* ComparisonText(DumpComparison how) {

@@ -33,6 +33,8 @@ public:
     }
     static std::string Number(float value);
     static std::string Number(double value);
+    // A number rounded to one decimal, for positions and speeds.
+    static std::string OneDecimal(double value);
 
 private:
     struct Entry {

@@ -173,7 +173,9 @@ TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
         EXPECT_EQ(UIManager::ResurrectionNum, 0);
         EXPECT_EQ(UIManager::shieldProp > 0, stored == 1);
         EXPECT_EQ(PlayerManager::LiveTank() != nullptr, stored == 1);
-        if (stored == 1) EXPECT_EQ(UIManager::gameState, GameState::run);
+        if (stored == 1) {
+            EXPECT_EQ(UIManager::gameState, GameState::run);
+        }
         world.DestroyNow(manager->owner());
         Frame();
     }

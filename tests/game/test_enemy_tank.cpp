@@ -245,7 +245,9 @@ TEST_F(EnemyTankTest, EveryKindIsTaggedPickableAndCarriesItsParts) {
         EXPECT_NE(root.FindComponent<MaterialFlash>(), nullptr) << kind;
         const bool gun = kind <= 4;
         EXPECT_EQ(npc.bulletFlower != nullptr, gun) << kind;
-        if (gun) EXPECT_FALSE(npc.bulletFlower->parameter.at(0).bulletPos.empty()) << kind;
+        if (gun) {
+            EXPECT_FALSE(npc.bulletFlower->parameter.at(0).bulletPos.empty()) << kind;
+        }
         if (kind > 100) {
             EXPECT_FALSE(npc.npcAI->enabled()) << "a boss steers itself";
             EXPECT_EQ(npc.bulletPosL.size(), npc.bulletPosR.size()) << kind;
