@@ -29,6 +29,8 @@ namespace {
 constexpr int kUiPause = 20;             // frames between two taps on menus and shops
 constexpr int kResultPause = 90;         // frames the results panel takes to open
 constexpr float kTntKeepAway = 32;
+constexpr float kTntHoldFire = NPC::kTntReach + 4;  // a TNT tank shot dead nearer than its reach hurts the tank
+constexpr float kMineKeepAway = 8;
 constexpr float kBossOrbit = 34;  // beyond where a boss stands and fires its cannons
 constexpr float kEnemyKeep = 20;
 constexpr float kStickReach = 60;        // stick units of deflection: full speed
@@ -46,19 +48,8 @@ constexpr int kAsideBeforeBack = 180;  // frames a shop or the pause screen may 
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
-int HeldProps(int propId) {
-    for (const auto& prop : UserData::Instance().user_props_list)
-        if (prop.prop_id == propId) return prop.num;
-    return 0;
-}
+int HeldProps(int propId) { return ShopPolicy::Held(UserData::Instance(), propId); }
 
-// Taps that land on the stick's area or the top bar would press a widget there instead.
-bool ClearOfInterface(Vec2 p) {
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    if (p.x <= 0 || p.y <= 0 || p.x >= w || p.y >= h) return false;
-    if (p.x < w * 0.45f && p.y < h * 0.65f) return false;
-    return p.y < h * 0.78f && p.x < w * 0.78f;
-}
 
 }  // namespace
 
@@ -272,14 +263,16 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
         const Vec3 around{-radial.z * strafeSign_, 0, radial.x * strafeSign_};
         if (d < nearestDistance) nearestDistance = d, nearest = &enemy;
         if (enemy.npc_id == kTnt) {
-            if (d < kTntKeepAway) want = want + radial * ((kTntKeepAway - d) / 4), tntNear = true;
+            // Inside the range where shooting it dead would hurt, getting away comes before everything else.
+            const float urgency = d < kTntHoldFire ? 3.f : 1.f;
+            if (d < kTntKeepAway) want = want + radial * (urgency * (kTntKeepAway - d) / 4), tntNear = true;
         } else if (enemy.boss == 1) {
             if (d < 45) want = want + around + radial * ((kBossOrbit - d) / 10);
         } else if (d < kEnemyKeep) {
             want = want + radial * ((kEnemyKeep - d) / 8) + around * 0.5f;
         }
     }
-    want = want + Dodge(tank) * 2.f;
+    want = want + Dodge(tank) * 2.f + AwayFromMines(tank);
     if (!tntNear)
         if (const auto pickup = SafePickup(tank)) want = want + Flat(*pickup - tank).Normalized() * 1.5f;
     // A wall between the gun and its target: go round it for a clear shot.
@@ -315,6 +308,20 @@ Vec3 Autopilot::Dodge(const Vec3& tank) const {
     return away;
 }
 
+Vec3 Autopilot::AwayFromMines(const Vec3& tank) const {
+    const ObjectBuffer* pools = ObjectBuffer::objectBuffer;
+    if (!pools || ObjectBuffer::kEnemyMine >= static_cast<int>(pools->buffer.size())) return Vec3::Zero();
+    Vec3 away = Vec3::Zero();
+    for (const auto& member : pools->buffer[static_cast<std::size_t>(ObjectBuffer::kEnemyMine)].objects) {
+        const SceneObject* mine = member.get();
+        if (!mine || !mine->isActive()) continue;
+        const Vec3 from = Flat(tank - mine->transform().worldPosition());
+        const float d = from.Length();
+        if (d < kMineKeepAway && d > 0.1f) away = away + from * ((kMineKeepAway - d) / (2 * d));
+    }
+    return away;
+}
+
 bool Autopilot::LineBlocked(const Vec3& from, const Vec3& to) const {
     const Vec3 along = Flat(to - from);
     const float distance = along.Length();
@@ -346,6 +353,8 @@ const NPC* Autopilot::MostDangerous(const Vec3& tank) const {
         const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
         if (!enemy.inScreen) continue;
         const float d = Flat(tank - enemy.transform().worldPosition()).Length();
+        // Too near to shoot a TNT tank dead: its blast would hit the tank; drive away and shoot another.
+        if (enemy.npc_id == kTnt && d <= kTntHoldFire) continue;
         const float score = (enemy.npc_id == kTnt && d < kTntKeepAway + 5 ? 1000.f : enemy.boss == 1 ? 500.f : 100.f) - d;
         if (score > bestScore) bestScore = score, best = &enemy;
     }
@@ -358,7 +367,11 @@ void Autopilot::PickTarget(const Vec3& tank) {
     const Camera* camera = Camera::FindByRole(CameraRole::Main);
     if (!enemy || !camera || PlayerManager::Target() == &enemy->transform()) return;
     const Vec3 p = camera->WorldToScreen(enemy->transform().worldPosition());
-    if (ClearOfInterface({p.x, p.y})) TapAt({p.x, p.y});
+    // A tap on the stick's area or a button would press that instead.
+    const Vec2 at{p.x, p.y};
+    if (at.x > 0 && at.y > 0 && at.x < Screen::width() && at.y < Screen::height() &&
+        !world_.Service<WidgetTree>().HitTest(at))
+        TapAt(at);
 }
 
 void Autopilot::UseProps(const Vec3& tank) {
@@ -368,6 +381,11 @@ void Autopilot::UseProps(const Vec3& tank) {
         return;
     }
     if (UIManager::shieldProp > 0 || HeldProps(MoneyPropConfig::Shield) <= 0 || PlayerManager::playerHP >= 75) return;
+    // Low, and no repair box left: the shield is the last thing between the tank and the next hits.
+    if (PlayerManager::playerHP < 35) {
+        if (Tap("Shield")) waitFrames_ = 60;
+        return;
+    }
     for (int i = 0; i < NPCManager::kSlots; ++i) {
         if (!NPCManager::IsSlotTaken(i)) continue;
         const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];

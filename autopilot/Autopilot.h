@@ -10,7 +10,8 @@
 //   an advertisement → "SkipAd"
 //   main menu       → "StartGame"
 //   level selection → buy (see ShopPolicy), then the first sub-level not passed
-//   battle          → drive, pick the most dangerous enemy, use props
+//   battle          → drive, pick the most dangerous enemy (never a TNT tank
+//                     too near to shoot dead safely), use props
 //   results         → "Return" to level selection, to shop before the next battle
 
 #include <functional>
@@ -61,6 +62,7 @@ private:
     Vec3 AvoidWalls(const Vec3& tank, Vec3 direction) const;
     bool LineBlocked(const Vec3& from, const Vec3& to) const;
     Vec3 Dodge(const Vec3& tank) const;
+    Vec3 AwayFromMines(const Vec3& tank) const;
     const NPC* MostDangerous(const Vec3& tank) const;
     void PickTarget(const Vec3& tank);
     void UseProps(const Vec3& tank);

@@ -36,49 +36,138 @@ std::string Levels(const std::array<int, 6>& levels) {
 
 }  // namespace
 
+struct BalanceReport::Tally {
+    using Key = std::pair<int, int>;
+    std::map<Key, SubLevelRow> rows;
+    std::map<Key, std::vector<double>> tries, seconds, hp, gold;
+    std::map<Key, std::array<std::vector<double>, 6>> upgrades;
+    std::map<Key, int> firstTryWins;
+    std::vector<double> winSeconds;  // every won battle
+};
+
 void BalanceReport::AddSeed(std::vector<BattleRecord> battles) { seeds_.push_back(std::move(battles)); }
 
-std::vector<BalanceReport::SubLevelRow> BalanceReport::Rows() const {
-    std::map<std::pair<int, int>, SubLevelRow> rows;
-    std::map<std::pair<int, int>, std::vector<double>> tries, seconds, hp, gold;
-    std::map<std::pair<int, int>, std::array<std::vector<double>, 6>> upgrades;
-    std::map<std::pair<int, int>, int> firstTryWins;
+BalanceReport::Tally BalanceReport::Count() const {
+    Tally t;
     for (const auto& battles : seeds_) {
-        std::map<std::pair<int, int>, int> triesOfSeed;
-        std::map<std::pair<int, int>, bool> wonOfSeed;
+        std::map<Tally::Key, int> triesOfSeed;
+        std::map<Tally::Key, bool> wonOfSeed;
         for (const BattleRecord& b : battles) {
             const auto key = std::make_pair(b.level, b.subLevel);
-            gold[key].push_back(b.gold);
+            t.gold[key].push_back(b.gold);
+            if (b.won) t.winSeconds.push_back(b.seconds);
             if (wonOfSeed[key]) continue;
             ++triesOfSeed[key];
             if (!b.won) continue;
             wonOfSeed[key] = true;
-            if (triesOfSeed[key] == 1) ++firstTryWins[key];
-            tries[key].push_back(triesOfSeed[key]);
-            seconds[key].push_back(b.seconds);
-            hp[key].push_back(b.hpLeft);
-            for (std::size_t i = 0; i < 6; ++i) upgrades[key][i].push_back(b.upgrades[i]);
+            if (triesOfSeed[key] == 1) ++t.firstTryWins[key];
+            t.tries[key].push_back(triesOfSeed[key]);
+            t.seconds[key].push_back(b.seconds);
+            t.hp[key].push_back(b.hpLeft);
+            for (std::size_t i = 0; i < 6; ++i) t.upgrades[key][i].push_back(b.upgrades[i]);
         }
         for (const auto& [key, count] : triesOfSeed) {
-            SubLevelRow& row = rows[key];
+            SubLevelRow& row = t.rows[key];
             row.level = key.first;
             row.subLevel = key.second;
             ++row.seeds;
+            row.triesTotal += count;
             if (wonOfSeed[key]) ++row.seedsWon;
-            else tries[key].push_back(count);  // never won: its tries so far count as the worst
+            else t.tries[key].push_back(count);  // never won: its tries so far count as the worst
         }
     }
+    return t;
+}
+
+std::vector<BalanceReport::SubLevelRow> BalanceReport::Rows() const {
+    Tally t = Count();
     std::vector<SubLevelRow> out;
-    for (auto& [key, row] : rows) {
-        row.triesMedian = Median(tries[key]);
-        row.triesWorst = tries[key].empty() ? 0 : *std::max_element(tries[key].begin(), tries[key].end());
-        row.firstTryWinRate = row.seeds ? static_cast<double>(firstTryWins[key]) / row.seeds : 0;
-        row.secondsMedian = Median(seconds[key]);
-        row.hpLeftMedian = Median(hp[key]);
-        row.goldMedian = Median(gold[key]);
-        for (std::size_t i = 0; i < 6; ++i) row.upgradesMedian[i] = static_cast<int>(Median(upgrades[key][i]));
+    for (auto& [key, row] : t.rows) {
+        row.triesMedian = Median(t.tries[key]);
+        row.triesWorst = t.tries[key].empty() ? 0 : *std::max_element(t.tries[key].begin(), t.tries[key].end());
+        row.firstTryWinRate = row.seeds ? static_cast<double>(t.firstTryWins[key]) / row.seeds : 0;
+        row.secondsMedian = Median(t.seconds[key]);
+        row.hpLeftMedian = Median(t.hp[key]);
+        row.goldMedian = Median(t.gold[key]);
+        for (std::size_t i = 0; i < 6; ++i) row.upgradesMedian[i] = static_cast<int>(Median(t.upgrades[key][i]));
         out.push_back(row);
     }
+    return out;
+}
+
+std::vector<BalanceReport::LevelRow> BalanceReport::LevelRows() const {
+    Tally t = Count();
+    const std::vector<SubLevelRow> rows = Rows();
+    std::vector<LevelRow> out;
+    for (std::size_t i = 0; i < rows.size();) {
+        LevelRow level;
+        level.level = rows[i].level;
+        int seeds = 0, firstTryWins = 0;
+        std::pair<double, double> hardest{-1, 0};  // mean tries, then the less health left
+        std::vector<double> hp;
+        for (; i < rows.size() && rows[i].level == level.level; ++i) {
+            const SubLevelRow& r = rows[i];
+            const auto key = std::make_pair(r.level, r.subLevel);
+            seeds += r.seeds;
+            firstTryWins += t.firstTryWins[key];
+            level.triesWorst = std::max(level.triesWorst, r.triesWorst);
+            hp.insert(hp.end(), t.hp[key].begin(), t.hp[key].end());
+            const std::pair<double, double> hardness{r.seeds ? static_cast<double>(r.triesTotal) / r.seeds : 0,
+                                                     -r.hpLeftMedian};
+            if (hardness > hardest) hardest = hardness, level.hardestSubLevel = r.subLevel;
+        }
+        level.firstTryWinRate = seeds ? static_cast<double>(firstTryWins) / seeds : 0;
+        level.hpLeftMedian = Median(hp);
+        out.push_back(level);
+    }
+    return out;
+}
+
+std::vector<std::string> BalanceReport::Targets() const {
+    auto line = [](bool met, const std::string& what, const std::string& figures) {
+        return std::string(met ? "met" : "not met") + ": " + what + " (" + figures + ")";
+    };
+    std::vector<std::string> out;
+    const std::vector<SubLevelRow> rows = Rows();
+    const std::vector<LevelRow> levels = LevelRows();
+    if (rows.empty()) return out;
+
+    const auto worst = std::max_element(rows.begin(), rows.end(), [](const SubLevelRow& a, const SubLevelRow& b) {
+        return a.triesWorst < b.triesWorst;
+    });
+    const bool allWon = std::all_of(rows.begin(), rows.end(), [](const SubLevelRow& r) { return r.seedsWon == r.seeds; });
+    out.push_back(line(allWon && worst->triesWorst <= kMostTries,
+                       "every sub-level won by every seed within " + std::to_string(kMostTries) + " tries",
+                       "worst " + Fixed(worst->triesWorst, 0) + " at " + std::to_string(worst->level) + "-" +
+                           std::to_string(worst->subLevel)));
+
+    const LevelRow& first = levels.front();
+    const LevelRow& last = levels.back();
+    out.push_back(line(first.level == 1 && last.level == 8 && first.firstTryWinRate >= kFirstLevelFirstTry &&
+                           last.firstTryWinRate >= kLastLevelFirstTryLow && last.firstTryWinRate <= kLastLevelFirstTryHigh,
+                       "first-try wins fall from about 100 % in level 1 to 40–70 % in level 8",
+                       "level " + std::to_string(first.level) + ": " + Fixed(100 * first.firstTryWinRate, 0) +
+                           " %, level " + std::to_string(last.level) + ": " + Fixed(100 * last.firstTryWinRate, 0) + " %"));
+
+    const Tally t = Count();
+    const auto [shortest, longest] = std::minmax_element(t.winSeconds.begin(), t.winSeconds.end());
+    const bool lengthsMet = !t.winSeconds.empty() && *shortest >= kShortestBattle && *longest <= kLongestBattle;
+    out.push_back(line(lengthsMet, "every won battle lasts 60 to 240 s",
+                       t.winSeconds.empty() ? "no battle won"
+                                            : Fixed(*shortest, 0) + " to " + Fixed(*longest, 0) + " s"));
+
+    std::string rises, notBoss;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0 && levels[i].hpLeftMedian >= levels[i - 1].hpLeftMedian)
+            rises += (rises.empty() ? "" : ", ") + std::to_string(levels[i].level);
+        if (levels[i].hardestSubLevel != 3)
+            notBoss += (notBoss.empty() ? "" : ", ") + std::to_string(levels[i].level) + "-" +
+                       std::to_string(levels[i].hardestSubLevel);
+    }
+    out.push_back(line(rises.empty(), "the median health left at a win falls from level to level",
+                       rises.empty() ? "it falls at every level" : "it does not fall at level " + rises));
+    out.push_back(line(notBoss.empty(), "each level's boss sub-level (the third) is its hardest",
+                       notBoss.empty() ? "the third is hardest at every level" : "harder: " + notBoss));
     return out;
 }
 
@@ -96,9 +185,16 @@ std::string BalanceReport::Markdown() const {
            << Fixed(r.triesMedian, 1) << " | " << Fixed(r.triesWorst, 0) << " | "
            << Fixed(100 * r.firstTryWinRate, 0) << " % | " << Fixed(r.secondsMedian, 0) << " | "
            << Fixed(r.hpLeftMedian, 0) << " | " << Fixed(r.goldMedian, 0) << " | " << Levels(r.upgradesMedian) << " |\n";
+    md << "\n| level | first-try wins | tries to win: worst | health left at a win: median | hardest sub-level |\n";
+    md << "|---|---|---|---|---|\n";
+    for (const LevelRow& l : LevelRows())
+        md << "| " << l.level << " | " << Fixed(100 * l.firstTryWinRate, 0) << " % | " << Fixed(l.triesWorst, 0) << " | "
+           << Fixed(l.hpLeftMedian, 0) << " | " << l.level << "-" << l.hardestSubLevel << " |\n";
     const double n = seeds_.empty() ? 1 : static_cast<double>(seeds_.size());
     md << "\nCampaign, on average over " << seeds_.size() << " seeds: " << Fixed(battles / n, 1) << " battles, "
        << Fixed(seconds / n / 60, 1) << " minutes of play.\n";
+    md << "\nTargets:\n";
+    for (const std::string& target : Targets()) md << "- " << target << "\n";
     return md.str();
 }
 

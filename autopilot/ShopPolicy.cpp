@@ -13,7 +13,22 @@ namespace {
 constexpr int kUpgradeOrder[] = {15, 16, 14, 12, 13, 11};
 constexpr int kMaxUpgradeLevel = 15;
 
+// The prop-shop button selling `propId`, when the gold covers it.
+std::optional<std::string> Offer(int propId, int gold) {
+    for (const auto& [itemId, item] : MoneyPropConfig::Instance().money_prop_list)
+        if (item.prop_id == propId && item.cost <= gold && item.num > 0)
+            return "Button" + std::to_string(itemId);
+    return std::nullopt;
+}
+
 }  // namespace
+
+int ShopPolicy::Held(const UserData& user, int propId) {
+    int held = 0;
+    for (const auto& prop : user.user_props_list)
+        if (prop.prop_id == propId) held += prop.num;
+    return held;
+}
 
 std::optional<std::string> ShopPolicy::NextUpgrade(const UserData& user) {
     const PlayerAttribute& a = user.player_attribute;
@@ -34,13 +49,10 @@ std::optional<std::string> ShopPolicy::NextUpgrade(const UserData& user) {
 }
 
 std::optional<std::string> ShopPolicy::NextProp(const UserData& user) {
-    int held = 0;
-    for (const auto& prop : user.user_props_list)
-        if (prop.prop_id == MoneyPropConfig::FixBox) held += prop.num;
-    if (held >= kRepairBoxesWanted) return std::nullopt;
-    for (const auto& [itemId, item] : MoneyPropConfig::Instance().money_prop_list)
-        if (item.prop_id == MoneyPropConfig::FixBox && item.cost <= user.player_gold_num && item.num > 0)
-            return "Button" + std::to_string(itemId);
+    if (Held(user, MoneyPropConfig::FixBox) < kRepairBoxesWanted)
+        if (auto button = Offer(MoneyPropConfig::FixBox, user.player_gold_num)) return button;
+    if (Held(user, MoneyPropConfig::Shield) < kShieldsWanted)
+        return Offer(MoneyPropConfig::Shield, user.player_gold_num);
     return std::nullopt;
 }
 
