@@ -11,7 +11,8 @@
 //
 // A sequence may co_await another Sequence; the inner one runs to its end
 // first. An error thrown inside ends the sequence (and the ones awaiting it)
-// and is logged.
+// and is logged. Frames are reused from one sequence to the next
+// (SequenceFrames).
 
 #include <coroutine>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "platform/time/PendingWork.h"
+#include "platform/time/SequenceFrames.h"
 
 namespace tw {
 
@@ -46,6 +48,9 @@ public:
         SequenceState* state = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return SequenceFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { SequenceFrames::Give(frame, size); }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

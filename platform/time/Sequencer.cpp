@@ -13,9 +13,10 @@ Sequencer::~Sequencer() {
 }
 
 SequenceId Sequencer::Start(Sequence sequence, const Component* owner) {
-    auto slot = std::make_unique<Slot>();
-    slot->root = sequence.Release();
-    if (!slot->root) return 0;
+    const Sequence::Handle root = sequence.Release();
+    if (!root) return 0;
+    std::unique_ptr<Slot> slot = TakeSlot();
+    slot->root = root;
     slot->state.clock = &clock_;
     slot->state.current = slot->root;
     slot->root.promise().state = &slot->state;
@@ -61,6 +62,7 @@ void Sequencer::Kill(Slot& slot) {
     if (slot.root) slot.root.destroy();
     slot.root = {};
     slot.owner = nullptr;
+    slot.state = {};  // lets go of the operation it waited for
 }
 
 void Sequencer::Stop(SequenceId id) {
@@ -94,7 +96,21 @@ void Sequencer::ResumeDue() {
 }
 
 void Sequencer::RemoveEnded() {
-    std::erase_if(slots_, [](const auto& s) { return !s->root; });
+    // In order, so sequences keep resuming in the order they started.
+    std::size_t kept = 0;
+    for (auto& slot : slots_) {
+        if (slot->root) slots_[kept++].swap(slot);
+        else spare_.push_back(std::move(slot));
+    }
+    slots_.resize(kept);
+}
+
+std::unique_ptr<Sequencer::Slot> Sequencer::TakeSlot() {
+    if (spare_.empty()) return std::make_unique<Slot>();
+    std::unique_ptr<Slot> slot = std::move(spare_.back());
+    spare_.pop_back();
+    *slot = Slot{};
+    return slot;
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the timed sequences of one world and ends them with their owners.
+// Runs the timed sequences of one world and ends them with their owners. The
+// slots of ended sequences are kept for the next ones.
 
 #include <cstdint>
 #include <memory>
@@ -45,9 +46,11 @@ private:
     void EndIfFinished(Slot& slot);
     void Kill(Slot& slot);
     void RemoveEnded();
+    std::unique_ptr<Slot> TakeSlot();
 
     const Clock& clock_;
     std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<std::unique_ptr<Slot>> spare_;  // slots of ended sequences, for the next ones
     SequenceId nextId_ = 1;
     int resumeDepth_ = 0;
 };

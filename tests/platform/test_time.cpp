@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
+#include "platform/time/SequenceFrames.h"
 #include "tests/platform/Recorder.h"
 
 namespace tw {
@@ -179,6 +180,43 @@ TEST_F(TimeTest, AnErrorEndsItsSequenceAndIsLogged) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Levels.xml:3: missing attribute"), std::string::npos);
     EXPECT_EQ(world.sequencer().RunningCount(), 0u);
+}
+
+struct Ticker : Component {
+    Log* log = nullptr;
+    Sequence Ticks(std::string name, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            log->push_back(name);
+            co_await NextFrame{};
+        }
+    }
+};
+
+TEST_F(TimeTest, ASequenceInTheSlotOfAnEndedOneStillRunsAfterThoseStartedBeforeIt) {
+    Ticker& t = world.CreateObject("t").Attach<Ticker>();
+    t.log = &log;
+    t.StartSequence(t.Ticks("a", 1));
+    t.StartSequence(t.Ticks("b", 3));
+    t.StartSequence(t.Ticks("c", 3));
+    Frames(1);  // a ends
+    t.StartSequence(t.Ticks("d", 2));
+    log.clear();
+    Frames(1);
+    EXPECT_EQ(log, (Log{"b", "c", "d"}));
+    Frames(3);
+    EXPECT_EQ(world.sequencer().RunningCount(), 0u);
+}
+
+TEST(SequenceFramesTest, AFrameGivenBackGoesToTheNextOfItsSizeClassOnly) {
+    constexpr std::size_t step = SequenceFrames::kClassStep;
+    void* frame = SequenceFrames::Take(step + 8);
+    SequenceFrames::Give(frame, step + 8);
+    void* other = SequenceFrames::Take(3 * step);
+    EXPECT_NE(other, frame) << "another class";
+    void* again = SequenceFrames::Take(2 * step);
+    EXPECT_EQ(again, frame) << "same class, another size";
+    SequenceFrames::Give(other, 3 * step);
+    SequenceFrames::Give(again, 2 * step);
 }
 
 }  // namespace
