@@ -28,6 +28,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "player/PlayerManager.h"
+#include "player/Weapons.h"
 
 namespace tw {
 namespace {
@@ -39,6 +40,9 @@ constexpr int kEnemyKinds[] = {1, 2, 3, 4, 101};
 // Free members the top-up leaves in each shell pool for the guns of the battle itself (the
 // enemies' pattern pools keep half).
 constexpr int kLeftForTheGuns = 6;
+// Shells fly 1 above the ground; skill missiles start their dive where the volley launches
+// them (placed at shell height, each would blow up the frame after it was placed).
+float LaunchHeight(int pool) { return pool == ObjectBuffer::kSkillMissile ? Weapons::kSkillHeight : 1; }
 
 // A fresh data folder for one benchmark run.
 class ScratchData {
@@ -118,7 +122,7 @@ public:
             const int keep = pool >= BattlePools::kPatternShellFirst ? PoolSizeOf(pool) / 2 : kLeftForTheGuns;
             for (; live < shells_ && FreeMembers(pool) > keep; ++live) {
                 const float a = Random::Float(0, 6.283f);
-                const Vec3 at{std::cos(a) * Random::Float(5, 40), 1, std::sin(a) * Random::Float(5, 40)};
+                const Vec3 at{std::cos(a) * Random::Float(5, 40), LaunchHeight(pool), std::sin(a) * Random::Float(5, 40)};
                 ObjectBuffer::InstantiateObject(pool, at, Quat::YawAlong({std::sin(a), 0, std::cos(a)}));
             }
         }
