@@ -44,7 +44,7 @@ void Bullet::Steer(float frameTime) {
 }
 
 void Bullet::Expire() {
-    MakeAtShell(selfDestruction);
+    MakeAtShell(selfDestructionPool);
     ObjectBuffer::DestroyBufferObject(owner());
 }
 
@@ -57,7 +57,7 @@ void Bullet::OnContactEnter(Collider& other) {
 }
 
 void Bullet::HitEnemy(SceneObject& enemy) {
-    ShowSpark();
+    MakeAtShell(sparkPool);
     UIManager::PlayMusic(hitClip);
     _currentDamage = PlayerDamage();
     if (!UIManager::bossInvincible) enemy.SendByName("ApplyPlayDamage", _currentDamage);
@@ -66,25 +66,13 @@ void Bullet::HitEnemy(SceneObject& enemy) {
 
 void Bullet::HitPlayer() {
     ObjectBuffer::DestroyBufferObject(owner());
-    ShowSpark();
+    MakeAtShell(sparkPool);
     UIManager::PlayMusic(hitClip);
     PlayerManager::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
 }
 
-void Bullet::ShowSpark() const {
-    if (sparkPool < 0) {
-        MakeAtShell(spark);
-        return;
-    }
-    ObjectBuffer::InstantiateObject(sparkPool, transform().worldPosition(), transform().worldRotation());
-}
-
-void Bullet::MakeAtShell(const Template& effect) const {
-    if (!effect.IsSet()) return;
-    if (SceneObject* copy = world().MakeCopy(effect)) {
-        copy->transform().SetWorldPosition(transform().worldPosition());
-        copy->transform().SetWorldRotation(transform().worldRotation());
-    }
+void Bullet::MakeAtShell(int pool) const {
+    ObjectBuffer::InstantiateObject(pool, transform().worldPosition(), transform().worldRotation());
 }
 
 float Bullet::PlayerDamage() {

@@ -11,7 +11,6 @@
 
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Template.h"
 
 namespace tw {
 
@@ -31,9 +30,8 @@ public:
     float speed = 20;
     float destroyTime = 0.5f;
     bool isPlayer = true;
-    Template selfDestruction;
-    Template spark;       // made at a hit, unless the spark comes from a pool
-    int sparkPool = -1;   // the pool of the hit's spark; −1: a copy of `spark`
+    int selfDestructionPool = -1;  // the pool of the effect when the shell expires; −1: none
+    int sparkPool = -1;            // the pool of the hit's spark; −1: none
     MoveWay way = MoveWay::line;
     SoundClipPtr hitClip;
 
@@ -60,8 +58,7 @@ private:
     void Expire();
     void HitEnemy(SceneObject& enemy);
     void HitPlayer();
-    void MakeAtShell(const Template& effect) const;
-    void ShowSpark() const;
+    void MakeAtShell(int pool) const;
 };
 
 }  // namespace tw

@@ -31,11 +31,7 @@ void ElectricityBullet::OnFrame() {
     if (!MeshShown()) return;
     transform().Translate(Vec3::Forward() * (kSpeed * clock().frameTime));
     if (clock().gameTime <= _destroyTime) return;
-    if (selfDestruction.IsSet())
-        if (SceneObject* copy = world().MakeCopy(selfDestruction)) {
-            copy->transform().SetWorldPosition(transform().worldPosition());
-            copy->transform().SetWorldRotation(transform().worldRotation());
-        }
+    ObjectBuffer::InstantiateObject(selfDestructionPool, transform().worldPosition(), transform().worldRotation());
     ObjectBuffer::DestroyBufferObject(owner());
 }
 

@@ -6,7 +6,6 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Template.h"
 
 namespace tw {
 
@@ -19,7 +18,7 @@ public:
 
     std::int32_t Index = 0;   // cell of the shell sheet
     Ref<SceneObject> bulletMesh;
-    Template selfDestruction;
+    int selfDestructionPool = -1;  // the pool of the effect when the shot expires; −1: none
 
     double _destroyTime = 0;
     float _currentDamage = 0;

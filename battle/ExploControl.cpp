@@ -1,25 +1,37 @@
 #include "battle/ExploControl.h"
 
+#include "battle/ObjectBuffer.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
 
 namespace tw {
 
-void ExploControl::OnFirstFrame() {
+void ExploControl::OnActivate() { waiting_ = true; }
+
+void ExploControl::OnFrame() {
+    if (!waiting_) return;
+    waiting_ = false;
+    SetOff();
+}
+
+// After the frame's sequences, so a part due in the last frame still shows.
+void ExploControl::OnLateFrame() {
+    if (waiting_ || clock().gameTime < endsAt_) return;
+    if (pooled) ObjectBuffer::DestroyBufferObject(owner());
+    else world().Destroy(owner());
+}
+
+void ExploControl::SetOff() {
     if (exploClip) UIManager::PlayMusic(exploClip);
     // A part due when the explosion is gone would never show.
     for (const ExplosionPart& part : ambientEmitters)
         if (part.delay < kLifetime) StartSequence(MakePart(part));
-    world().Destroy(owner(), kLifetime);
+    endsAt_ = clock().gameTime + kLifetime;
 }
 
 Sequence ExploControl::MakePart(const ExplosionPart& part) {
     if (part.delay > 0) co_await WaitGameSeconds{part.delay};
-    if (!part.gameObject.IsSet()) co_return;
-    if (SceneObject* piece = world().MakeCopy(part.gameObject)) {
-        piece->transform().SetWorldPosition(transform().worldPosition() + Vec3::Up() * part.yOffset);
-        piece->transform().SetWorldRotation(Quat::Identity());
-    }
+    ObjectBuffer::InstantiateObject(part.pool, transform().worldPosition() + Vec3::Up() * part.yOffset, Quat::Identity());
 }
 
 }  // namespace tw

@@ -1,18 +1,19 @@
 #pragma once
-// A composite explosion: its sound, then each part made at its delay above
-// the explosion's origin. The explosion object goes 0.5 s after it starts,
-// taking the parts still waiting with it.
+// A composite explosion: its sound, then each part taken from its pool at its
+// delay above the explosion's origin. The explosion goes 0.5 s after it
+// starts, taking the parts still waiting with it. It starts on its first
+// frame after each activation, so a pooled one plays again every time it is
+// taken.
 
 #include <vector>
 
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Template.h"
 
 namespace tw {
 
 struct ExplosionPart {
-    Template gameObject;
+    int pool = -1;  // where the part is taken from; −1: no part
     float delay = 0;
     bool hqOnly = false;  // kept from the part lists; changes nothing
     float yOffset = 0;
@@ -24,11 +25,18 @@ public:
 
     std::vector<ExplosionPart> ambientEmitters;
     SoundClipPtr exploClip;
+    bool pooled = false;  // handed back to its pool at the end, not removed
 
-    void OnFirstFrame() override;
+    void OnActivate() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
+    void SetOff();
     Sequence MakePart(const ExplosionPart& part);
+
+    bool waiting_ = false;  // activated, not yet set off
+    double endsAt_ = 0;
 };
 
 }  // namespace tw

@@ -185,11 +185,7 @@ void Props::OnContactEnter(Collider& other) {
 }
 
 void Props::Explode() {
-    if (!explosion.IsSet()) return;
-    if (SceneObject* blast = world().MakeCopy(explosion)) {
-        blast->transform().SetWorldPosition(transform().worldPosition() + Vec3::Up());
-        blast->transform().SetWorldRotation(Quat::Identity());
-    }
+    ObjectBuffer::InstantiateObject(explosionPool, transform().worldPosition() + Vec3::Up(), Quat::Identity());
 }
 
 void Props::ShowBloodBar() {

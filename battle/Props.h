@@ -20,7 +20,6 @@
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Template.h"
 
 namespace tw {
 
@@ -47,7 +46,7 @@ public:
     std::string type;
     std::vector<Ref<SceneObject>> propEffect;
     Ref<Transform> childTransform;
-    Template explosion;
+    int explosionPool = -1;  // mines: the pool of the blast when it goes off; −1: none
     float maxBlood = 0;
     Ref<MaterialFlash> flash;
     SoundClipPtr collectClip;

@@ -34,12 +34,6 @@ void SkillBullet::OnContactEnter(Collider& other) {
     hit.SendByName("ApplyPlayDamage", static_cast<float>(kDamage));
 }
 
-void SkillBullet::Blast(const Vec3& at, const Quat& turn) const {
-    if (!Explosion.IsSet()) return;
-    if (SceneObject* blast = world().MakeCopy(Explosion)) {
-        blast->transform().SetWorldPosition(at);
-        blast->transform().SetWorldRotation(turn);
-    }
-}
+void SkillBullet::Blast(const Vec3& at, const Quat& turn) const { ObjectBuffer::InstantiateObject(explosionPool, at, turn); }
 
 }  // namespace tw

@@ -5,7 +5,6 @@
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Template.h"
 
 namespace tw {
 
@@ -16,7 +15,7 @@ public:
     // A dive that reaches the ground explodes this far above it.
     static constexpr float kGroundBlastHeight = 8;
 
-    Template Explosion;
+    int explosionPool = -1;  // the pool of its explosion; −1: none
     SoundClipPtr launchClip;
     Ref<Transform> target;  // cleared whenever the missile is handed back
 

@@ -2,7 +2,7 @@
 // Every pool of the battle, by pool id. The game fixes most ids (enemies by
 // kind, drops, mines, scorch marks, boss shells, the skill missile, debris;
 // see ObjectBuffer); the ids below are the ones the templates choose for the
-// player's shells and the enemies' fire patterns.
+// player's shells, the enemies' fire patterns and the short effects.
 //
 // Each area of content fills its own pools: EnemyContent the enemy tanks,
 // ShotContent the shells, pickups and effects.
@@ -27,8 +27,29 @@ public:
     // The shells of the enemies' fire patterns: 30 … 35.
     static constexpr int kPatternShellFirst = 30;
     static constexpr int kPatternShellCount = 6;
-    // One past the highest id (the last enemy kind, 107, is pool 42).
-    static constexpr int kPoolCount = 43;
+    // The explosions, after the last enemy kind (107, pool 42): an enemy tank's, a TNT tank's,
+    // the player's tank's, a skill missile's, a mine's, the player's bomb's.
+    static constexpr int kEnemyExplosion = 43;
+    static constexpr int kTntExplosion = 44;
+    static constexpr int kTankExplosion = 45;
+    static constexpr int kSkillExplosion = 46;
+    static constexpr int kMineBlast = 47;
+    static constexpr int kBombBlast = 48;
+    static constexpr int kExplosionCount = 6;
+    // The parts of each explosion in that order, three each (fireball, flare, smoke): 49 … 66.
+    static constexpr int kExplosionPartFirst = 49;
+    static constexpr int kPartsPerExplosion = 3;
+    // The homing missile's blast at a hit and puff when it expires, the lightning shot's puff.
+    static constexpr int kMissileBlast = 67;
+    static constexpr int kMissilePuff = 68;
+    static constexpr int kLightningPuff = 69;
+    // One past the highest id.
+    static constexpr int kPoolCount = 70;
+
+    // The first of the three part pools of an explosion.
+    static constexpr int PartsOf(int explosionPool) {
+        return kExplosionPartFirst + (explosionPool - kEnemyExplosion) * kPartsPerExplosion;
+    }
 
     // The pools of one battle, in pool-id order; ids nobody fills stay empty.
     static std::vector<Buffer> Make();

@@ -25,7 +25,7 @@ void BuildPlayerManager(World& world) {
     PlayerManager& manager = world.CreateObject("PlayerManager").Attach<PlayerManager>();
     for (int i = 0; i < PlayerManager::kTankTemplates; ++i)
         manager.playerTemplate[static_cast<std::size_t>(i)] = TankContent::Tank(i);
-    manager.playerExplo = ShotContent::TankExplosion();
+    manager.playerExploPool = BattlePools::kTankExplosion;
     manager.birthPos = kBirthPos;
 }
 

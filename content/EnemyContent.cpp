@@ -124,9 +124,9 @@ void BuildOrdinary(SceneObject& root, int kind, const EnemyKind* numbers) {
     if (kind == NPC::kTnt) {
         EnemyLooks::AddTntClips(root);
         root.Attach<SoundSource>(FuseClip());
-        npc.tntExplode = ShotContent::TntExplosion();
+        npc.tntExplosionPool = BattlePools::kTntExplosion;
     }
-    npc.explosions = ShotContent::EnemyExplosion();
+    npc.explosionPool = BattlePools::kEnemyExplosion;
     AddSteering(root, root.Attach<NPCAI>(), parts.hull);
     root.Attach<MaterialFlash>();
 }
@@ -143,7 +143,7 @@ void BuildBoss(SceneObject& root, int kind, const EnemyKind* numbers) {
     npc.guidePosL = Handles(parts.launcherL);
     npc.guidePosR = Handles(parts.launcherR);
     for (Drawable* flash : parts.flashes) npc.muzzle.emplace_back(flash);
-    npc.explosions = ShotContent::EnemyExplosion();
+    npc.explosionPool = BattlePools::kEnemyExplosion;
     EnemyLooks::AddBossClips(root, parts.hull.x);
     // Switched on only should the level data make this kind an ordinary tank.
     AddSteering(root, root.Attach<NPCAI>(), parts.hull);

@@ -131,8 +131,8 @@ Template PickupContent::PowerUp(int dropId) {
 }
 
 // A dark disc with a red light, shootable and tagged as an enemy.
-Template PickupContent::Mine(float health, Template explosion) {
-    return Template("Mine", [health, explosion](SceneObject& root) {
+Template PickupContent::Mine(float health, int explosionPool) {
+    return Template("Mine", [health, explosionPool](SceneObject& root) {
         root.SetTag("Enemy");
         root.SetLayer(BattleLayers::kMine);
         root.Attach<SphereVolume>(1.3f, Vec3{0, 0.4f, 0}, true);
@@ -147,20 +147,20 @@ Template PickupContent::Mine(float health, Template explosion) {
         Props& mine = root.Attach<Props>();
         mine.type = "NPC_Bomb";
         mine.maxBlood = health;
-        mine.explosion = explosion;
+        mine.explosionPool = explosionPool;
         mine.flash = Ref<MaterialFlash>(root.Attach<MaterialFlash>());
     });
 }
 
-Template PickupContent::PlayerBomb(Template explosion) {
-    return Template("PlayerBomb", [explosion](SceneObject& root) {
+Template PickupContent::PlayerBomb(int explosionPool) {
+    return Template("PlayerBomb", [explosionPool](SceneObject& root) {
         root.SetLayer(BattleLayers::kPlayerShot);
         root.Attach<SphereVolume>(1.4f, Vec3{0, 0.4f, 0}, true);
         Part(root, "shell", {0, 0.3f, 0}).Attach<MeshDrawable>(Meshes::Cylinder(1.0f, 0.6f, 10), Flat(Color::Rgb(0x2d4f7a)));
         Part(root, "light", {0, 0.7f, 0}).Attach<MeshDrawable>(Meshes::Cylinder(0.3f, 0.2f, 8), Glowing(Color::Rgb(0x40c8ff)));
         Props& bomb = root.Attach<Props>();
         bomb.type = "PC_Bomb";
-        bomb.explosion = explosion;
+        bomb.explosionPool = explosionPool;
     });
 }
 

@@ -17,8 +17,9 @@ public:
     static Template Coin();
     static Template RepairBox();
     static Template PowerUp(int dropId);
-    static Template Mine(float health, Template explosion);
-    static Template PlayerBomb(Template explosion);
+    // The mine and the bomb take their blast from pool `explosionPool`.
+    static Template Mine(float health, int explosionPool);
+    static Template PlayerBomb(int explosionPool);
 };
 
 }  // namespace tw

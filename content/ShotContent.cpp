@@ -64,17 +64,41 @@ void AddGroundSprite(SceneObject& root, Vec2 size) {
     ground.Attach<SpriteDrawable>(SheetMaterial(EffectSheets::Shells()), size, SpriteFacing::Flat);
 }
 
-// A burst of the explosion sheet: the small spark of a hit, the puff of a spent shell.
-Template Burst(const std::string& name, float from, float to, float duration, bool pooled = false) {
-    return Template(name, [from, to, duration, pooled](SceneObject& root) {
+// A burst of the explosion sheet, handed back to its pool at its end: the small spark of a hit,
+// the puff of a spent shell, a part of an explosion.
+Template Burst(const std::string& name, float from, float to, float duration) {
+    return Template(name, [from, to, duration](SceneObject& root) {
         root.Attach<SpriteDrawable>(SheetMaterial(EffectSheets::Explosion()), Vec2{from, from});
         SpriteFlipbook& book = root.Attach<SpriteFlipbook>();
         book.startSize = from;
         book.endSize = to;
         book.duration = duration;
-        book.pooled = pooled;
+        book.pooled = true;
     });
 }
+
+// The parts of an explosion: the fireball, a second flare and the smoke after, sized in
+// times the explosion's size.
+struct PartLook {
+    const char* name;
+    float from, to;
+    float duration, delay, rise;
+};
+constexpr PartLook kExplosionParts[BattlePools::kPartsPerExplosion] = {{"fireball", 0.6f, 1.3f, 0.55f, 0, 0},
+                                                                       {"flare", 0.3f, 0.7f, 0.45f, 0.12f, 1},
+                                                                       {"smoke", 0.5f, 1.2f, 0.7f, 0.3f, 2}};
+
+// An explosion of `size` units, and how many of it a full battle shows at once.
+struct ExplosionKind {
+    int pool;
+    const char* name;
+    float size;
+    int members;
+};
+constexpr ExplosionKind kExplosions[BattlePools::kExplosionCount] = {
+    {BattlePools::kEnemyExplosion, "EnemyExplosion", 9, 12}, {BattlePools::kTntExplosion, "TntExplosion", 16, 6},
+    {BattlePools::kTankExplosion, "TankExplosion", 11, 1},   {BattlePools::kSkillExplosion, "skillExplosion", 9, 12},
+    {BattlePools::kMineBlast, "mineBlast", 6, 6},            {BattlePools::kBombBlast, "bombBlast", 7, 2}};
 
 void ShellBody(SceneObject& root, int layer, float radius) {
     root.SetLayer(layer);
@@ -105,8 +129,8 @@ Template HomingMissile() {
         missile.speed = kMissileSpeed;
         missile.destroyTime = kMissileLife;
         missile.way = Bullet::MoveWay::lookAtEnemy;
-        missile.spark = Burst("missileBlast", 2.5f, 6, 0.4f);
-        missile.selfDestruction = Burst("missilePuff", 1.5f, 4, 0.3f);
+        missile.sparkPool = BattlePools::kMissileBlast;
+        missile.selfDestructionPool = BattlePools::kMissilePuff;
         missile.hitClip = GameSounds::Get("explosion");
         AddGroundSprite(root, {1.8f, 2.6f});
     });
@@ -117,37 +141,51 @@ Template LightningShot() {
         ShellBody(root, BattleLayers::kPlayerShot, 0.8f);
         ElectricityBullet& shot = root.Attach<ElectricityBullet>();
         shot.Index = EffectSheets::kLightningCell;
-        shot.selfDestruction = Burst("lightningPuff", 1, 3, 0.2f);
+        shot.selfDestructionPool = BattlePools::kLightningPuff;
         SceneObject& mesh = root.world().CreateObject("bulletMesh", &root);
         mesh.Attach<MeshDrawable>(Meshes::Plane(1.4f, 5), SheetMaterial(EffectSheets::Shells()));
         shot.bulletMesh = Ref<SceneObject>(mesh);
     });
 }
 
-ExplosionPart Part(Template piece, float delay, float yOffset) {
-    ExplosionPart part;
-    part.gameObject = std::move(piece);
-    part.delay = delay;
-    part.yOffset = yOffset;
-    return part;
+// An explosion whose parts come from the part pools of its kind.
+Template Explosion(const ExplosionKind& kind) {
+    return Template(kind.name, [pool = kind.pool](SceneObject& root) {
+        ExploControl& blast = root.Attach<ExploControl>();
+        blast.pooled = true;
+        blast.exploClip = GameSounds::Get("explosion");
+        int partPool = BattlePools::PartsOf(pool);
+        for (const PartLook& look : kExplosionParts) {
+            ExplosionPart part;
+            part.pool = partPool++;
+            part.delay = look.delay;
+            part.yOffset = look.rise;
+            blast.ambientEmitters.push_back(part);
+        }
+    });
 }
 
-// A blast of `size` units: the fireball, a second flare and the smoke after.
-Template Blast(const std::string& name, float size) {
-    return Template(name, [size](SceneObject& root) {
-        ExploControl& blast = root.Attach<ExploControl>();
-        blast.exploClip = GameSounds::Get("explosion");
-        blast.ambientEmitters.push_back(Part(Burst("fireball", size * 0.6f, size * 1.3f, 0.55f), 0, 0));
-        blast.ambientEmitters.push_back(Part(Burst("flare", size * 0.3f, size * 0.7f, 0.45f), 0.12f, 1));
-        blast.ambientEmitters.push_back(Part(Burst("smoke", size * 0.5f, size * 1.2f, 0.7f), 0.3f, 2));
-    });
+// A part lasts longer or shorter than its explosion: its pool holds as many as its kind's
+// explosions at that rate.
+int PartMembers(const ExplosionKind& kind, const PartLook& look) {
+    return static_cast<int>(std::ceil(static_cast<float>(kind.members) * look.duration / ExploControl::kLifetime));
+}
+
+void AddExplosionPools(std::vector<Buffer>& pools) {
+    for (const ExplosionKind& kind : kExplosions) {
+        BattlePools::Set(pools, kind.pool, Explosion(kind), kind.members);
+        int partPool = BattlePools::PartsOf(kind.pool);
+        for (const PartLook& look : kExplosionParts)
+            BattlePools::Set(pools, partPool++, Burst(look.name, kind.size * look.from, kind.size * look.to, look.duration),
+                             PartMembers(kind, look));
+    }
 }
 
 Template SkillMissile() {
     return Template("SkillMissile", [](SceneObject& root) {
         ShellBody(root, BattleLayers::kPlayerShot, 1.5f);
         SkillBullet& missile = root.Attach<SkillBullet>();
-        missile.Explosion = Blast("skillExplosion", 9);
+        missile.explosionPool = BattlePools::kSkillExplosion;
         missile.launchClip = GameSounds::Get("missile");
         auto look = SheetMaterial(EffectSheets::Shells());
         Bullet::SelectCell(*look, EffectSheets::kSkillCell);
@@ -212,7 +250,11 @@ void ShotContent::AddPools(std::vector<Buffer>& pools) {
     BattlePools::Set(pools, BattlePools::kLightningShot, LightningShot(), 6);
     BattlePools::Set(pools, ObjectBuffer::kSkillMissile, SkillMissile(), 12);
     BattlePools::Set(pools, ObjectBuffer::kDeathEffect, Scorch(), 12);
-    BattlePools::Set(pools, BattlePools::kHitSpark, Burst("spark", 1.5f, 3.5f, 0.25f, true), 160);
+    BattlePools::Set(pools, BattlePools::kHitSpark, Burst("spark", 1.5f, 3.5f, 0.25f), 160);
+    BattlePools::Set(pools, BattlePools::kMissileBlast, Burst("missileBlast", 2.5f, 6, 0.4f), 8);
+    BattlePools::Set(pools, BattlePools::kMissilePuff, Burst("missilePuff", 1.5f, 4, 0.3f), 8);
+    BattlePools::Set(pools, BattlePools::kLightningPuff, Burst("lightningPuff", 1, 3, 0.2f), 6);
+    AddExplosionPools(pools);
     BattlePools::Set(pools, ObjectBuffer::kDebrisA, Debris(0), 8);
     BattlePools::Set(pools, ObjectBuffer::kDebrisB, Debris(1), 8);
     PickupContent::AddPools(pools);
@@ -233,15 +275,9 @@ Template ShotContent::EnemyShell(int look, float speed, float lifetime) {
     });
 }
 
-Template ShotContent::Mine(float health) { return PickupContent::Mine(health, Blast("mineBlast", 6)); }
+Template ShotContent::Mine(float health) { return PickupContent::Mine(health, BattlePools::kMineBlast); }
 
-Template ShotContent::PlayerBomb() { return PickupContent::PlayerBomb(Blast("bombBlast", 7)); }
-
-Template ShotContent::TankExplosion() { return Blast("TankExplosion", 11); }
-
-Template ShotContent::EnemyExplosion() { return Blast("EnemyExplosion", 9); }
-
-Template ShotContent::TntExplosion() { return Blast("TntExplosion", 16); }
+Template ShotContent::PlayerBomb() { return PickupContent::PlayerBomb(BattlePools::kBombBlast); }
 
 void ShotContent::AddLowHealthOverlay(SceneObject& hud) { FloatingWidgets::AddLowHealthOverlay(hud); }
 

@@ -15,8 +15,9 @@ class UIManager;
 class ShotContent {
 public:
     // Fills the pools of the player's shells and missiles, the skill missile, the
-    // pickups, the scorch mark and the debris. The enemies' shells and mines are
-    // pooled by EnemyContent, from the builders below and its own numbers.
+    // pickups, the scorch mark, the debris, the hit sparks and puffs, and the
+    // explosions with their parts. The enemies' shells and mines are pooled by
+    // EnemyContent, from the builders below and its own numbers.
     static void AddPools(std::vector<Buffer>& pools);
     // An enemy shell of a look (0 … 5: fire patterns, then the bosses' three routines).
     static Template EnemyShell(int look, float speed, float lifetime);
@@ -24,10 +25,6 @@ public:
     static Template Mine(float health);
     // The player's bomb, which blows up under the first enemy that touches it.
     static Template PlayerBomb();
-    // Destruction effects: the player's tank, an enemy tank, a TNT tank's blast.
-    static Template TankExplosion();
-    static Template EnemyExplosion();
-    static Template TntExplosion();
     // The red low-health overlay of the battle screen.
     static void AddLowHealthOverlay(SceneObject& hud);
     // The floating widgets and the tyre marks the screen manager shares.

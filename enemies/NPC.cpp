@@ -59,11 +59,6 @@ int WholeDamage(float value) {
     return value >= 1e9f ? 1'000'000'000 : static_cast<int>(value);
 }
 
-void MakeCopyAt(World& world, const Template& recipe, const Vec3& at) {
-    if (!recipe.IsSet()) return;
-    if (SceneObject* copy = world.MakeCopy(recipe)) copy->transform().SetWorldPosition(at);
-}
-
 }  // namespace
 
 void NPC::OnCreate() {
@@ -282,7 +277,7 @@ void NPC::Die(float amountTaken) {
     if (npc_id == kTnt && npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(amountTaken - Armor());
     ChangeUnitsNum();
     DeadSpecialEffect();
-    MakeCopyAt(world(), explosions, transform().worldPosition() + kEffectRise);
+    ObjectBuffer::InstantiateObject(explosionPool, transform().worldPosition() + kEffectRise, Quat::Identity());
     InitProp();
     HandBack(false);
     PlayerManager::AddScore(kScore);
@@ -339,7 +334,7 @@ void NPC::TNTExplode() {
     // Only a live tank that stopped next to the player blows up.
     if (!owner().isActive() || !_once[0]) return;
     if (npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(damage - Armor());
-    MakeCopyAt(world(), tntExplode, transform().worldPosition() + kEffectRise);
+    ObjectBuffer::InstantiateObject(tntExplosionPool, transform().worldPosition() + kEffectRise, Quat::Identity());
     ChangeUnitsNum();
     HandBack(true);
 }

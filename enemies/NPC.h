@@ -25,7 +25,6 @@
 #include "platform/core/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/scene/Template.h"
 
 namespace tw {
 
@@ -89,8 +88,8 @@ public:
     MaterialFlash* flash = nullptr;
     ClipPlayer* mAnima = nullptr;
     SoundSource* sound = nullptr;       // the TNT tank's fuse
-    Template explosions;
-    Template tntExplode;
+    int explosionPool = -1;     // the pool of the explosion at its death; −1: none
+    int tntExplosionPool = -1;  // the pool of the TNT tank's blast; −1: none
 
     void OnCreate() override;
     void OnActivate() override;

@@ -70,12 +70,7 @@ void PlayerManager::Dead() {
     Transform* tank = playerTransform.get();
     if (!tank) return;
     const Vec3 at = tank->worldPosition();
-    if (playerExplo.IsSet()) {
-        if (SceneObject* blast = world().MakeCopy(playerExplo)) {
-            blast->transform().SetWorldPosition(at);
-            blast->transform().SetWorldRotation(tank->worldRotation());
-        }
-    }
+    ObjectBuffer::InstantiateObject(playerExploPool, at, tank->worldRotation());
     ObjectBuffer::InstantiateObject(ObjectBuffer::kDeathEffect, at, kLaidFlat);
     tank->owner().SetActive(false);
     GameOver();

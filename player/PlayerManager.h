@@ -43,7 +43,7 @@ public:
 
     // Set by the battle scene.
     std::array<Template, kTankTemplates> playerTemplate;
-    Template playerExplo;
+    int playerExploPool = -1;  // the pool of the tank's destruction effect; −1: none
     Vec3 birthPos{0, 0.5f, 0};
 
     void OnCreate() override;

@@ -5,6 +5,7 @@
 
 #include "battle/DeathFlash.h"
 #include "battle/ExploControl.h"
+#include "content/BattlePools.h"
 #include "battle/MaterialFlash.h"
 #include "battle/MuzzleFlashAnimate.h"
 #include "data/UserData.h"
@@ -27,6 +28,22 @@ protected:
         SpecialEffect& effect = *widget->FindComponent<SpecialEffect>();
         effect.setPos(at, true);
         return effect;
+    }
+    // A pool of `size` copies of `recipe` added to the battle's pools; its id.
+    int AddPool(Template recipe, int size) {
+        Buffer pool;
+        pool.objectTemplate = std::move(recipe);
+        pool.bufferSize = size;
+        pool.Init(world);
+        auto& pools = ObjectBuffer::objectBuffer->buffer;
+        pools.push_back(std::move(pool));
+        return static_cast<int>(pools.size()) - 1;
+    }
+    int ActiveMembers(int pool) const {
+        int active = 0;
+        for (const auto& member : ObjectBuffer::objectBuffer->buffer[static_cast<std::size_t>(pool)].objects)
+            if (member && member->activeFlag()) ++active;
+        return active;
     }
     const DeathFlash& Overlay() const {
         std::vector<DeathFlash*> found;
@@ -147,13 +164,12 @@ TEST_F(EffectTest, ATintKeepsTheModelsOwnColour) {
 }
 
 TEST_F(EffectTest, AnExplosionShowsOnlyThePartsDueInItsHalfSecond) {
-    const auto part = [](const char* name) { return Template(name, [](SceneObject&) {}); };
     SceneObject& blast = world.CreateObject("blast");
     blast.SetActive(false);
     ExploControl& control = blast.Attach<ExploControl>();
     for (const auto& [name, delay] : {std::pair{"early", 0.f}, {"middle", 0.3f}, {"late", 0.6f}}) {
         ExplosionPart p;
-        p.gameObject = part(name);
+        p.pool = AddPool(Template(name, [](SceneObject&) {}), 1);
         p.delay = delay;
         p.yOffset = 2;
         control.ambientEmitters.push_back(p);
@@ -274,13 +290,23 @@ TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
     EXPECT_FLOAT_EQ(speaker.played[0].second, 0.5f);
 }
 
-TEST_F(EffectTest, AnEnemyExplosionSoundsOnce) {
+TEST_F(EffectTest, AnExplosionFromItsPoolSoundsAndShowsItsPartsEveryTimeItIsTaken) {
     SoundRecorder speaker;
     AudioBackend::Install(&speaker);
-    world.MakeCopy(ShotContent::EnemyExplosion());
-    Seconds(0.6f);
+    const int pool = AddPool(ObjectBuffer::objectBuffer->buffer[BattlePools::kEnemyExplosion].objectTemplate, 1);
+    const int smoke = BattlePools::PartsOf(BattlePools::kEnemyExplosion) + 2;
+    for (std::size_t life = 1; life <= 2; ++life) {
+        SceneObject& blast = Take(pool, {0, 0, 20});
+        Seconds(0.35f);
+        EXPECT_EQ(speaker.played.size(), life);
+        EXPECT_EQ(ActiveMembers(smoke), 1) << "the smoke, due at 0.3 s, in life " << life;
+        Seconds(0.2f);
+        EXPECT_FALSE(blast.activeFlag()) << "handed back 0.5 s after it started, in life " << life;
+        Seconds(0.6f);
+        EXPECT_EQ(ActiveMembers(smoke), 0) << "and its smoke after 1 s";
+    }
     AudioBackend::Install(nullptr);
-    ASSERT_EQ(speaker.played.size(), 1u);
+    EXPECT_EQ(ObjectBuffer::objectBuffer->buffer[static_cast<std::size_t>(pool)].extraCopies, 0);
     EXPECT_EQ(speaker.played[0].first, "explosion");
 }
 
