@@ -12,10 +12,20 @@
 
 namespace tw {
 
+// The sprite takes its own material when the shell is made, so that a pooled shell's first
+// flight copies nothing.
+void Bullet::OnCreate() {
+    if (Drawable* look = GroundLook()) look->OwnMaterial();
+}
+
 void Bullet::OnFirstFrame() {
     // A shell without a "Ground" child keeps its material as it is.
-    if (SceneObject* ground = owner().FindChild("Ground"))
-        if (Drawable* look = ground->FindComponent<Drawable>()) SelectCell(look->OwnMaterial(), Index);
+    if (Drawable* look = GroundLook()) SelectCell(look->OwnMaterial(), Index);
+}
+
+Drawable* Bullet::GroundLook() const {
+    SceneObject* ground = owner().FindChild("Ground");
+    return ground ? ground->FindComponent<Drawable>() : nullptr;
 }
 
 void Bullet::OnActivate() { _destroyTime = clock().gameTime + destroyTime; }

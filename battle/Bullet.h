@@ -14,6 +14,7 @@
 
 namespace tw {
 
+class Drawable;
 class Material;
 
 class Bullet : public Component {
@@ -38,6 +39,7 @@ public:
     double _destroyTime = 0;
     float _currentDamage = 0;
 
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnActivate() override;
     void OnFrame() override;
@@ -54,6 +56,7 @@ public:
     static void SelectCell(Material& material, int index);
 
 private:
+    Drawable* GroundLook() const;
     void Steer(float frameTime);
     void Expire();
     void HitEnemy(SceneObject& enemy);

@@ -11,10 +11,20 @@
 
 namespace tw {
 
+// The mesh takes its own material when the shot is made, so that a pooled shot's first flight
+// copies nothing.
+void ElectricityBullet::OnCreate() {
+    if (MeshDrawable* look = Look()) look->OwnMaterial();
+}
+
 void ElectricityBullet::OnFirstFrame() {
+    if (MeshDrawable* look = Look()) Bullet::SelectCell(look->OwnMaterial(), Index);
+}
+
+MeshDrawable* ElectricityBullet::Look() const {
     std::vector<MeshDrawable*> looks;
     owner().CollectComponentsBelow(looks);
-    if (!looks.empty()) Bullet::SelectCell(looks.front()->OwnMaterial(), Index);
+    return looks.empty() ? nullptr : looks.front();
 }
 
 void ElectricityBullet::OnActivate() {

@@ -9,7 +9,7 @@
 
 namespace tw {
 
-class Drawable;
+class MeshDrawable;
 
 class ElectricityBullet : public Component {
 public:
@@ -23,12 +23,14 @@ public:
     double _destroyTime = 0;
     float _currentDamage = 0;
 
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnActivate() override;
     void OnFrame() override;
     void OnContactEnter(Collider& other) override;
 
 private:
+    MeshDrawable* Look() const;
     bool MeshShown() const;
 };
 
