@@ -40,6 +40,10 @@ constexpr int kEnemyKinds[] = {1, 2, 3, 4, 101};
 // Free members the top-up leaves in each shell pool for the guns of the battle itself (the
 // enemies' pattern pools keep half).
 constexpr int kLeftForTheGuns = 6;
+constexpr int kDropKinds = 6;
+// Mines lie till they are shot or driven over, which the bench's tank does not do; it clears
+// those beyond what a battle of the campaign had lying at once (25), as a player would.
+constexpr int kMinesLying = 25;
 // Shells fly 1 above the ground; skill missiles start their dive where the volley launches
 // them (placed at shell height, each would blow up the frame after it was placed).
 float LaunchHeight(int pool) { return pool == ObjectBuffer::kSkillMissile ? Weapons::kSkillHeight : 1; }
@@ -88,10 +92,20 @@ int FreeMembers(int pool) {
     return free;
 }
 
+int LyingPickups() {
+    int lying = 0;
+    for (int drop = 1; drop <= kDropKinds; ++drop) {
+        const int pool = ObjectBuffer::PoolOfDrop(drop);
+        lying += PoolSizeOf(pool) - FreeMembers(pool);
+    }
+    return lying;
+}
+
 // The game up to a running battle of 1-1, then loaded to `percent` of full load.
 class LoadedBattle {
 public:
-    explicit LoadedBattle(int percent) : shells_(300 * percent / 100) {
+    explicit LoadedBattle(int percent)
+        : shells_(300 * percent / 100), pickups_(60 * percent / 100), mines_(kMinesLying * percent / 100) {
         Application::SetHeadless(true);
         GameContent::Register();
         World::SetCurrent(&world);
@@ -108,14 +122,22 @@ public:
         Frames(world, 60);
         PlayerManager::tankInvincible = true;
         PlaceEnemies(30 * percent / 100);
-        PlacePickups(60 * percent / 100);
-        TopUpShells();
+        TopUp();
         Frames(world, 120);  // every pool and list has grown to what the load needs
     }
     ~LoadedBattle() { World::SetCurrent(nullptr); }
 
-    // Keeps the shells in flight at the load's number, from the shell pools' free members only
-    // (a throw-away copy would be the pools' growth, not the frame's cost).
+    // Keeps the shells in flight and the pickups lying at the load's numbers, from the pools'
+    // free members only (a throw-away copy would be the pools' growth, not the frame's cost).
+    void TopUp() {
+        TopUpShells();
+        TopUpPickups();
+        ClearMines();
+    }
+
+    World world;
+
+private:
     void TopUpShells() {
         int live = LiveShells();
         for (const int pool : kShellPools) {
@@ -127,10 +149,25 @@ public:
             }
         }
     }
-
-    World world;
-
-private:
+    // Pickups lie 20 s or fly to the tank; each kind in turn takes the place of one gone.
+    void TopUpPickups() {
+        int lying = LyingPickups();
+        for (int full = 0; lying < pickups_ && full < kDropKinds; nextDrop_ = nextDrop_ % kDropKinds + 1) {
+            const int pool = ObjectBuffer::PoolOfDrop(nextDrop_);
+            if (FreeMembers(pool) == 0) {
+                ++full;
+                continue;
+            }
+            full = 0;
+            ObjectBuffer::InstantiateObject(pool, {Random::Float(-70, 70), 0.5f, Random::Float(-70, 70)}, Quat::Identity());
+            ++lying;
+        }
+    }
+    void ClearMines() const {
+        int lying = 0;
+        for (const auto& mine : ObjectBuffer::objectBuffer->buffer[ObjectBuffer::kEnemyMine].objects)
+            if (mine && mine->activeFlag() && ++lying > mines_) ObjectBuffer::DestroyBufferObject(*mine);
+    }
     void PlaceEnemies(int n) {
         for (int i = 0; i < n; ++i) {
             const int kind = kEnemyKinds[i % 5 == 4 && i > 20 ? 4 : i % 4];
@@ -145,15 +182,13 @@ private:
             ++NPCManager::currentSceneNpcSum;
         }
     }
-    void PlacePickups(int n) {
-        for (int i = 0; i < n; ++i)
-            ObjectBuffer::InstantiateObject(ObjectBuffer::PoolOfDrop(1 + i % 6),
-                                            {Random::Float(-70, 70), 0.5f, Random::Float(-70, 70)}, Quat::Identity());
-    }
 
     ScratchData data_;
     SubLevelInfo level_;
     int shells_;
+    int pickups_;
+    int mines_;
+    int nextDrop_ = 1;
 };
 
 void BM_BattleFrame(benchmark::State& state) {
@@ -161,7 +196,7 @@ void BM_BattleFrame(benchmark::State& state) {
     long long frames = 0, allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        battle.TopUpShells();
+        battle.TopUp();
         const long long before = bench::allocations.load();
         state.ResumeTiming();
         FrameRunner::RunFrame(battle.world, kFrame);
@@ -171,6 +206,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / frames : 0;
     state.counters["enemies"] = NPCManager::currentSceneNpcSum;
     state.counters["shells"] = LiveShells();
+    state.counters["pickups"] = LyingPickups();
     state.counters["pool copies"] = ObjectBuffer::ExtraCopies();
     for (std::size_t id = 0; id < ObjectBuffer::objectBuffer->buffer.size(); ++id)
         if (ObjectBuffer::objectBuffer->buffer[id].extraCopies > 0)

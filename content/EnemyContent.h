@@ -12,10 +12,13 @@ namespace tw {
 
 class EnemyContent {
 public:
-    static constexpr int kPoolSize = 8;
-    static constexpr int kBossPoolSize = 3;
-    static constexpr int kMinePoolSize = 16;
-    static constexpr int kShellPoolSize = 64;
+    // As many as a full battle has at once: up to 22 tanks of one kind and 3 of one boss kind
+    // in the campaign, with the director's 30 at most; a mine every 30 s from each mine layer,
+    // lying till shot or touched (25 at most); up to 77 shells of one fire pattern.
+    static constexpr int kPoolSize = 24;
+    static constexpr int kBossPoolSize = 4;
+    static constexpr int kMinePoolSize = 40;
+    static constexpr int kShellPoolSize = 96;
 
     static Template Enemy(int kind);
     // Fills the enemy pools (kind 1–5 → 0–4, kind 101–107 → 36–42), the mine (11),

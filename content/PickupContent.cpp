@@ -70,9 +70,10 @@ Props& Pickup(SceneObject& root, const char* type) {
 }  // namespace
 
 void PickupContent::AddPools(std::vector<Buffer>& pools) {
-    BattlePools::Set(pools, ObjectBuffer::PoolOfDrop(1), Coin(), 24);
-    BattlePools::Set(pools, ObjectBuffer::PoolOfDrop(2), RepairBox(), 4);
-    for (const PowerUpLook& look : kPowerUps) BattlePools::Set(pools, ObjectBuffer::PoolOfDrop(look.dropId), PowerUp(look.dropId), 3);
+    // A full battle has up to 42 coins lying at once and a few of each other kind.
+    BattlePools::Set(pools, ObjectBuffer::PoolOfDrop(1), Coin(), 56);
+    BattlePools::Set(pools, ObjectBuffer::PoolOfDrop(2), RepairBox(), 6);
+    for (const PowerUpLook& look : kPowerUps) BattlePools::Set(pools, ObjectBuffer::PoolOfDrop(look.dropId), PowerUp(look.dropId), 6);
 }
 
 // A gold coin standing on its edge, turning.

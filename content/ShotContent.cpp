@@ -88,7 +88,9 @@ constexpr PartLook kExplosionParts[BattlePools::kPartsPerExplosion] = {{"firebal
                                                                        {"flare", 0.3f, 0.7f, 0.45f, 0.12f, 1},
                                                                        {"smoke", 0.5f, 1.2f, 0.7f, 0.3f, 2}};
 
-// An explosion of `size` units, and how many of it a full battle shows at once.
+// An explosion of `size` units, and how many of it a full battle shows at once: half as many
+// again as the campaign showed (5 enemy tanks' at once); for the skill missiles, 12 blasts a
+// second, as from a volley that keeps 6 missiles in the air.
 struct ExplosionKind {
     int pool;
     const char* name;
@@ -96,9 +98,9 @@ struct ExplosionKind {
     int members;
 };
 constexpr ExplosionKind kExplosions[BattlePools::kExplosionCount] = {
-    {BattlePools::kEnemyExplosion, "EnemyExplosion", 9, 12}, {BattlePools::kTntExplosion, "TntExplosion", 16, 6},
-    {BattlePools::kTankExplosion, "TankExplosion", 11, 1},   {BattlePools::kSkillExplosion, "skillExplosion", 9, 12},
-    {BattlePools::kMineBlast, "mineBlast", 6, 6},            {BattlePools::kBombBlast, "bombBlast", 7, 2}};
+    {BattlePools::kEnemyExplosion, "EnemyExplosion", 9, 8}, {BattlePools::kTntExplosion, "TntExplosion", 16, 4},
+    {BattlePools::kTankExplosion, "TankExplosion", 11, 1},  {BattlePools::kSkillExplosion, "skillExplosion", 9, 12},
+    {BattlePools::kMineBlast, "mineBlast", 6, 4},           {BattlePools::kBombBlast, "bombBlast", 7, 2}};
 
 void ShellBody(SceneObject& root, int layer, float radius) {
     root.SetLayer(layer);
@@ -249,14 +251,16 @@ void ShotContent::AddPools(std::vector<Buffer>& pools) {
     BattlePools::Set(pools, BattlePools::kHomingMissile, HomingMissile(), 8);
     BattlePools::Set(pools, BattlePools::kLightningShot, LightningShot(), 6);
     BattlePools::Set(pools, ObjectBuffer::kSkillMissile, SkillMissile(), 12);
-    BattlePools::Set(pools, ObjectBuffer::kDeathEffect, Scorch(), 12);
+    // Scorch marks fade for 10 s: up to 21 at once in a full battle.
+    BattlePools::Set(pools, ObjectBuffer::kDeathEffect, Scorch(), 32);
     BattlePools::Set(pools, BattlePools::kHitSpark, Burst("spark", 1.5f, 3.5f, 0.25f), 160);
-    BattlePools::Set(pools, BattlePools::kMissileBlast, Burst("missileBlast", 2.5f, 6, 0.4f), 8);
-    BattlePools::Set(pools, BattlePools::kMissilePuff, Burst("missilePuff", 1.5f, 4, 0.3f), 8);
+    BattlePools::Set(pools, BattlePools::kMissileBlast, Burst("missileBlast", 2.5f, 6, 0.4f), 12);
+    BattlePools::Set(pools, BattlePools::kMissilePuff, Burst("missilePuff", 1.5f, 4, 0.3f), 12);
     BattlePools::Set(pools, BattlePools::kLightningPuff, Burst("lightningPuff", 1, 3, 0.2f), 6);
     AddExplosionPools(pools);
-    BattlePools::Set(pools, ObjectBuffer::kDebrisA, Debris(0), 8);
-    BattlePools::Set(pools, ObjectBuffer::kDebrisB, Debris(1), 8);
+    // Debris lies 3 s: up to 8 of a variant at once.
+    BattlePools::Set(pools, ObjectBuffer::kDebrisA, Debris(0), 12);
+    BattlePools::Set(pools, ObjectBuffer::kDebrisB, Debris(1), 12);
     PickupContent::AddPools(pools);
 }
 

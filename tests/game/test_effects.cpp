@@ -197,7 +197,8 @@ TEST_F(EffectTest, AScorchMarkFadesOver10sAndKeepsItsCellWhenReused) {
     Seconds(4.1f);
     EXPECT_FALSE(scorch.activeFlag());
     SceneObject* again = nullptr;
-    for (int i = 0; i < 12 && again != &scorch; ++i) again = &Take(ObjectBuffer::kDeathEffect, {0, 0, 20});
+    const std::size_t members = ObjectBuffer::objectBuffer->buffer[ObjectBuffer::kDeathEffect].objects.size();
+    for (std::size_t i = 0; i < members && again != &scorch; ++i) again = &Take(ObjectBuffer::kDeathEffect, {0, 0, 20});
     ASSERT_EQ(again, &scorch);
     EXPECT_FLOAT_EQ(fade.a, 1);
     Frame();

@@ -119,7 +119,8 @@ TEST_F(PickupTest, AnUncollectedPickupGoesAfter20sAndAnOldTimerSparesItsNextLife
     Seconds(0.5f);
     // The pool hands its members out in turn: take until this one comes back.
     Props* next = nullptr;
-    for (int i = 0; i < 3 && next != &early; ++i) next = &Drop(kShieldPool, {40, 0, -40});
+    const std::size_t members = ObjectBuffer::objectBuffer->buffer[kShieldPool].objects.size();
+    for (std::size_t i = 0; i < members && next != &early; ++i) next = &Drop(kShieldPool, {40, 0, -40});
     ASSERT_EQ(next, &early);
     Seconds(1.5f);
     EXPECT_TRUE(reused->activeFlag()) << "not removed by the first life's timer";
