@@ -1,5 +1,7 @@
 #include "battle/ObjectBuffer.h"
 
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -8,7 +10,14 @@ ObjectBuffer* ObjectBuffer::objectBuffer = nullptr;
 
 void ObjectBuffer::OnCreate() {
     objectBuffer = this;
-    for (Buffer& pool : buffer) pool.Init(world());
+    std::vector<Collider*> colliders;
+    for (Buffer& pool : buffer) {
+        pool.Init(world());
+        for (const auto& member : pool.objects)
+            if (member) member->CollectComponentsBelow(colliders);
+    }
+    // Physics makes room for every member at once, so taking them grows none of its tables.
+    if (!colliders.empty()) world().Service<Physics>().MakeRoom(colliders.size());
 }
 
 void ObjectBuffer::OnRemove() {

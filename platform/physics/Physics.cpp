@@ -72,6 +72,17 @@ Physics::~Physics() { world_.RemoveFixedStepSystem(*this); }
 
 // ---- colliders and bodies coming and going
 
+void Physics::MakeRoom(std::size_t more) {
+    const std::size_t slots = proxies_.size() + more;
+    proxies_.reserve(slots);
+    rayStamp_.reserve(slots);
+    freeSlots_.reserve(slots);
+    lateSlots_.reserve(slots);
+    contacts_.reserve(slots * 2);
+    found_.reserve(slots * 2);
+    reports_.reserve(slots * 2);
+}
+
 void Physics::Add(Collider& collider) {
     if (collider.slot_ >= 0) return;
     int slot;

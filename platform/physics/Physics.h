@@ -65,6 +65,10 @@ public:
     int colliderCount() const { return liveColliders_; }
     int contactCount() const { return static_cast<int>(contacts_.size()); }
 
+    // Room in the tables for `more` colliders than hold a slot now, so that switching that many
+    // on later (pooled objects) grows nothing.
+    void MakeRoom(std::size_t more);
+
     // Called by colliders and bodies as they are switched on and off.
     void Add(Collider& collider);
     void Remove(Collider& collider);
