@@ -71,7 +71,9 @@ TEST_F(ShopsTest, AnUpgradeIsBoughtWithEnoughGoldAndOnlyThen) {
         EXPECT_EQ(Level(11), c.levelAfter);
         EXPECT_EQ(Gold(), c.goldAfter);
         EXPECT_EQ(CoinDialogs(), c.dialogs);
-        if (c.levelAfter > 0) EXPECT_EQ(Saved().player_attribute.getAttributeLevelByPropId(11), c.levelAfter);
+        if (c.levelAfter > 0) {
+            EXPECT_EQ(Saved().player_attribute.getAttributeLevelByPropId(11), c.levelAfter);
+        }
         EXPECT_EQ(Find(Card(manager->GoldShop, 1), "slot1")->FindComponent<Sprite>()->spriteName,
                   c.levelAfter ? "pip_on" : "pip_off");
         EXPECT_EQ(Find(Card(manager->GoldShop, 1), "cost")->FindComponent<Label>()->text, c.levelAfter ? "50" : "40");
