@@ -9,12 +9,17 @@ namespace tw {
 
 void SkillBullet::OnActivate() {
     transform().SetWorldRotation(Quat::FromEuler(90, 0, 0));
-    UIManager::PlayMusic(launchClip);
+    // Sounded on its first frame: the members made for the pool and put away at once stay silent.
+    launchSoundDue_ = true;
 }
 
 void SkillBullet::OnDeactivate() { target.Reset(); }
 
 void SkillBullet::OnFrame() {
+    if (launchSoundDue_) {
+        launchSoundDue_ = false;
+        UIManager::PlayMusic(launchClip);
+    }
     if (UIManager::gameState != GameState::run) return;
     if (const Transform* goal = target.get()) transform().LookAt(goal->worldPosition());
     transform().Translate(Vec3::Forward() * (kSpeed * clock().frameTime));

@@ -26,6 +26,8 @@ public:
 
 private:
     void Blast(const Vec3& at, const Quat& turn) const;
+
+    bool launchSoundDue_ = false;
 };
 
 }  // namespace tw

@@ -291,6 +291,19 @@ TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
     EXPECT_FLOAT_EQ(speaker.played[0].second, 0.5f);
 }
 
+TEST_F(EffectTest, SkillMissilesSoundWhenLaunchedAndNotWhenTheirPoolIsFilled) {
+    SoundRecorder speaker;
+    AudioBackend::Install(&speaker);
+    const int pool = AddPool(ObjectBuffer::objectBuffer->buffer[ObjectBuffer::kSkillMissile].objectTemplate, 4);
+    Frame();
+    const std::size_t atFill = speaker.played.size();
+    Take(pool, {0, 40, 20});
+    Frame();
+    AudioBackend::Install(nullptr);
+    EXPECT_EQ(atFill, 0u);
+    EXPECT_EQ(speaker.played.size(), 1u);
+}
+
 TEST_F(EffectTest, AnExplosionFromItsPoolSoundsAndShowsItsPartsEveryTimeItIsTaken) {
     SoundRecorder speaker;
     AudioBackend::Install(&speaker);
