@@ -1,11 +1,14 @@
 #pragma once
 // Timed calls by operation name on a component, in game time: once after a
 // delay, or repeating. The call reaches the component's OnMessage. Calls are
-// not ended by deactivation; a component cancels its own.
+// not ended by deactivation; a component cancels its own. Operation names are
+// kept once each, and the table of calls keeps its room, so calls that come
+// and go every second allocate nothing once the game runs.
 
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/ObjectRegistry.h"
 
@@ -28,12 +31,16 @@ private:
     struct Call {
         Ref<Component> target;
         const Component* owner = nullptr;
-        std::string name;
+        const std::string* name = nullptr;  // one of names_
         double due = 0;
         float interval = 0;  // 0 for a call that runs once
         bool live = true;
     };
-    std::deque<Call> calls_;  // a deque keeps references valid while handlers add calls
+    // The kept copy of `name`, made the first time it is called.
+    const std::string* Intern(std::string_view name);
+
+    std::vector<Call> calls_;
+    std::deque<std::string> names_;  // a deque never moves them, so a running handler's name stays put
     int running_ = 0;
 };
 

@@ -84,6 +84,29 @@ TEST_F(TimeTest, TimedCallsSurviveDeactivationButNotDestruction) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+// A handler that schedules a burst of calls, then reads the name it was called by (short
+// enough to live inside a string, so a table that moved would take it along).
+struct Scheduler : Component {
+    Log* log = nullptr;
+    void OnMessage(std::string_view name, float) override {
+        if (name == "NextWave")
+            for (int i = 0; i < 200; ++i) CallLater("SpawnOneEnemyOfTheWave" + std::to_string(i % 3), 0.1f);
+        log->push_back(std::string(name));
+    }
+};
+
+TEST_F(TimeTest, AHandlerThatAddsCallsStillReadsItsOwnName) {
+    Scheduler& s = world.CreateObject("s").Attach<Scheduler>();
+    s.log = &log;
+    s.CallLater("NextWave", 0.1f);
+    Frames(1);
+    ASSERT_EQ(log, (Log{"NextWave"}));
+    Frames(1);
+    EXPECT_EQ(log.size(), 201u);
+    EXPECT_EQ(log.back(), "SpawnOneEnemyOfTheWave1");
+    EXPECT_FALSE(s.IsCallPending("SpawnOneEnemyOfTheWave0"));
+}
+
 struct Runner : Component {
     Log* log = nullptr;
     std::shared_ptr<PendingWork> op;
