@@ -32,6 +32,8 @@ public:
     // Rebuilding: Clear for items 0 … itemCount − 1, Insert each present item
     // with the area it may cover while the grid is in use, then Build.
     void Clear(int itemCount);
+    // Room for items 0 … itemCount − 1, so that clearing for them grows nothing.
+    void MakeRoom(int itemCount) { ranges_.reserve(static_cast<std::size_t>(itemCount)); }
     void Insert(int item, const Aabb& area);
     void Build();
     const CellRange& rangeOf(int item) const { return ranges_[static_cast<std::size_t>(item)]; }

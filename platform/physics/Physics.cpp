@@ -81,6 +81,7 @@ void Physics::MakeRoom(std::size_t more) {
     contacts_.reserve(slots * 2);
     found_.reserve(slots * 2);
     reports_.reserve(slots * 2);
+    grid_.MakeRoom(static_cast<int>(slots));
 }
 
 void Physics::Add(Collider& collider) {
