@@ -20,8 +20,7 @@ namespace {
 // A floating widget over `at`, from one of the screen manager's templates.
 SpecialEffect* FloatOver(const Template& recipe, const Vec3& at) {
     UIManager* manager = UIManager::UIManagerScript;
-    if (!manager || !manager->SpecialEffectParent) return nullptr;
-    SceneObject* widget = UIManager::AddChild(manager->SpecialEffectParent.get(), recipe);
+    SceneObject* widget = manager ? manager->TakeFloatingWidget(recipe) : nullptr;
     SpecialEffect* effect = widget ? widget->FindComponent<SpecialEffect>() : nullptr;
     if (effect) effect->setPos(at, true);
     return effect;
@@ -65,7 +64,8 @@ void Props::OnDeactivate() {
     if (kind_ != Kind::EnemyMine) return;
     isShowBlood = false;
     showBloodTime = 0;
-    if (Transform* bar = _bloodBar.get()) world().Destroy(bar->owner());
+    // Handed back and forgotten: once handed out again the bar is its next holder's alone.
+    if (Transform* bar = _bloodBar.get()) UIManager::HandBackFloatingWidget(bar->owner());
     _bloodBar.Reset();
 }
 
@@ -196,9 +196,9 @@ void Props::ShowBloodBar() {
         return;
     }
     UIManager* manager = UIManager::UIManagerScript;
-    if (!manager || !manager->SpecialEffectParent) return;
+    if (!manager) return;
     if (!_bloodBar) {
-        SceneObject* bar = UIManager::AddChild(manager->SpecialEffectParent.get(), manager->bloodBarTemplate);
+        SceneObject* bar = manager->TakeFloatingWidget(manager->bloodBarTemplate);
         if (!bar) return;
         _bloodBar = Ref<Transform>(bar->transform());
     }

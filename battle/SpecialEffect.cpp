@@ -9,8 +9,9 @@
 
 namespace tw {
 
-void SpecialEffect::OnFirstFrame() {
+void SpecialEffect::Restart() {
     time = 0;
+    IsDestory = false;
     switch (showtype) {
         case SpecialEffectType::DefeatEffect:
             TimeDispear = 0.67f;
@@ -25,12 +26,20 @@ void SpecialEffect::OnFirstFrame() {
 
 void SpecialEffect::OnFrame() {
     if (ShouldGoNow()) {
-        world().Destroy(owner());
+        LeaveBattle(owner());
         return;
     }
     if (UIManager::gameState != GameState::run) return;
     time += clock().frameTime;
-    if (time >= TimeDispear && IsDestory) world().Destroy(owner());
+    if (time >= TimeDispear && IsDestory) UIManager::HandBackFloatingWidget(owner());
+}
+
+void SpecialEffect::LeaveBattle(SceneObject& widget) {
+    const SpecialEffect* effect = widget.FindComponent<SpecialEffect>();
+    // One an owner placed stays its owner's, hidden: handed back now, it could be handed out
+    // again while the owner still holds it.
+    if (effect && !effect->IsDestory) widget.SetActive(false);
+    else UIManager::HandBackFloatingWidget(widget);
 }
 
 bool SpecialEffect::ShouldGoNow() const {

@@ -1,9 +1,12 @@
 #pragma once
 // A floating widget over a world point: a death mark, a gold or prop gain
-// text, or (kind None) a health bar or marker that its owner places. It
-// lives `TimeDispear` seconds of the battle's running time once `IsDestory`
-// is set; a pause holds it. Every floating widget goes when the menus come
-// back or the battle screen is closed, so none is left over the menus.
+// text, or (kind None) a health bar or marker that its owner places. Each
+// life starts when the floating-widget pool hands it out (Restart); it lives
+// `TimeDispear` seconds of the battle's running time once `IsDestory` is set,
+// then goes back to the pool; a pause holds it. When the menus come back or
+// the battle screen is closed, none stays shown over the menus: one that ends
+// itself goes back at once, one that an owner places hides until its owner
+// hands it back.
 
 #include <array>
 #include <cstdint>
@@ -34,8 +37,12 @@ public:
     Ref<Sprite> mainImg;
     std::array<std::string, 3> defeatsprit;  // sprite names of the death-mark variants
 
-    void OnFirstFrame() override;
     void OnFrame() override;
+
+    // A new life: its clock from zero, its lifetime by kind, a death mark's variant drawn.
+    void Restart();
+    // The battle was left: `widget`, a floating widget, goes back to the pool or hides.
+    static void LeaveBattle(SceneObject& widget);
 
     // Places the widget over world point `pos`; `val`: it removes itself when done.
     void setPos(const Vec3& pos, bool val);

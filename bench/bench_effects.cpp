@@ -124,7 +124,7 @@ private:
         for (int i = 0; i < 4; ++i) Fireball({-12.f + 8 * i, 4, 12});
         const Template* widgets[] = {&manager->deadlySpecialEffect, &manager->AddCoinTemplate, &manager->AddPropTemplate};
         for (int i = 0; i < 9; ++i)
-            if (SceneObject* w = UIManager::AddChild(manager->SpecialEffectParent.get(), *widgets[i % 3]))
+            if (SceneObject* w = manager->TakeFloatingWidget(*widgets[i % 3]))
                 w->FindComponent<SpecialEffect>()->setPos({-16.f + 4 * i, 1, 0}, false);
         // The guns' muzzle flashes flicker as in a burst.
         if (Transform* tank = PlayerManager::LiveTank()) {

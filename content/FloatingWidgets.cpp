@@ -141,6 +141,12 @@ void FloatingWidgets::Fill(UIManager& manager) {
     manager.AddPropTemplate = PropGain();
     manager.bloodBarTemplate = HealthBar();
     manager.npcDireTemplate = DirectionMarker();
+    FloatingWidgetPool& pool = manager.floatingWidgets;
+    pool.Keep(manager.deadlySpecialEffect, kDeathMarks);
+    pool.Keep(manager.AddCoinTemplate, kCoinTexts);
+    pool.Keep(manager.AddPropTemplate, kPropTexts);
+    pool.Keep(manager.bloodBarTemplate, kHealthBars);
+    pool.Keep(manager.npcDireTemplate, kEdgeMarkers);
 }
 
 // The warning glows red along the four edges of the screen. Bands rather than

@@ -311,11 +311,7 @@ void ShotContent::AddDumpKeys() {
     });
     StateDump::Add("floatWidgets", [] {
         const UIManager* manager = UIManager::UIManagerScript;
-        const SceneObject* floating = manager ? manager->SpecialEffectParent.get() : nullptr;
-        int alive = 0;
-        for (int i = 0; floating && i < floating->childCount(); ++i)
-            if (!floating->GetChild(i)->IsDestroyed()) ++alive;
-        return StateDump::Number(alive);
+        return StateDump::Number(manager ? manager->FloatingWidgetsShown() : 0);
     });
     StateDump::Add("deathFlash", [] {
         const UIManager* manager = UIManager::UIManagerScript;

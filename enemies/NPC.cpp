@@ -35,12 +35,16 @@ constexpr int kScorch = ObjectBuffer::kDeathEffect;
 float SoundVolume() { return UserData::Instance().user_setting.sound_volume; }
 float Armor() { return UserData::Instance().player_attribute.armor; }
 
-// A floating widget from a template of the screen manager, under its floating-widget parent.
+// A floating widget from a template of the screen manager, from its pool.
 SceneObject* FloatingWidget(const Template& recipe) {
     UIManager* manager = UIManager::UIManagerScript;
-    SceneObject* parent = manager ? manager->SpecialEffectParent.get() : nullptr;
-    if (!parent || !recipe.IsSet()) return nullptr;
-    return UIManager::AddChild(parent, recipe);
+    return manager ? manager->TakeFloatingWidget(recipe) : nullptr;
+}
+
+// Back to the pool, and forgotten: once handed out again it is its next holder's alone.
+void HandBackWidget(Ref<SceneObject>& widget) {
+    if (SceneObject* held = widget.get()) UIManager::HandBackFloatingWidget(*held);
+    widget.Reset();
 }
 
 // A screen point in the floating-widget layer, at z = 1.
@@ -85,10 +89,8 @@ void NPC::OnDeactivate() {
     CancelCalls("TNTExplode");
     if (npc_id != 0 && index != -1) NPCManager::RemoveSceneNpc(index);
     if (npc_id == kTnt && sound) sound->SetLoop(false);
-    if (SceneObject* bar = _bloodBar.get()) owner().world().Destroy(*bar);
-    if (SceneObject* marker = _npcDire.get()) owner().world().Destroy(*marker);
-    _bloodBar.Reset();
-    _npcDire.Reset();
+    HandBackWidget(_bloodBar);
+    HandBackWidget(_npcDire);
     isShowBlood = false;
     showBloodTime = 0;
 }

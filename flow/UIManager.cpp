@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "battle/SpecialEffect.h"
 #include "data/ConfigTables.h"
 #include "data/GameData.h"
 #include "data/PreferenceKeys.h"
@@ -113,6 +114,26 @@ SceneObject* UIManager::AddChild(SceneObject* parent, const Template& recipe) {
     return copy;
 }
 
+SceneObject* UIManager::TakeFloatingWidget(const Template& recipe) {
+    SceneObject* parent = SpecialEffectParent.get();
+    return parent ? floatingWidgets.Take(*parent, recipe) : nullptr;
+}
+
+void UIManager::HandBackFloatingWidget(SceneObject& widget) {
+    if (UIManagerScript) UIManagerScript->floatingWidgets.HandBack(widget);
+    else widget.world().Destroy(widget);
+}
+
+int UIManager::FloatingWidgetsShown() const {
+    const SceneObject* floating = SpecialEffectParent.get();
+    int shown = 0;
+    for (int i = 0; floating && i < floating->childCount(); ++i) {
+        const SceneObject& widget = *floating->GetChild(i);
+        if (widget.activeFlag() && !widget.IsDestroyed()) ++shown;
+    }
+    return shown;
+}
+
 void UIManager::ShowGameMenu() {
     if (Open(gameMenu, gameMenuTemplate, UIParent)) gameState = GameState::GameMenu;
 }
@@ -138,6 +159,7 @@ void UIManager::ShowLoading() { Open(loading, loadingTemplate, PopUI); }
 void UIManager::ShowGameScene() {
     if (!IsOpen(gameScene)) {
         if (!Open(gameScene, GameSceneTemplate, GameUI)) return;
+        if (SceneObject* floating = SpecialEffectParent.get()) floatingWidgets.Prepare(*floating);
         const int index = GameLevelQuarn::curlevel;
         if (index >= 0 && index < static_cast<int>(levelground.size())) {
             SceneObject* ground = world().MakeCopy(levelground[static_cast<std::size_t>(index)]);
@@ -198,7 +220,7 @@ void UIManager::CloseGameScene() {
     if (IsOpen(gameScene)) world().Destroy(*gameScene);
     // The frozen battle may stay loaded behind the menus; nothing of it may float over them.
     if (SceneObject* floating = SpecialEffectParent.get())
-        for (int i = 0; i < floating->childCount(); ++i) world().Destroy(*floating->GetChild(i));
+        for (int i = 0; i < floating->childCount(); ++i) SpecialEffect::LeaveBattle(*floating->GetChild(i));
 }
 
 void UIManager::CloseInfo() {

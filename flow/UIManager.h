@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/FloatingWidgetPool.h"
 #include "flow/GameState.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
@@ -69,6 +70,8 @@ public:
     Ref<Skidmarks> skid;
     Template deadlySpecialEffect, bloodBarTemplate, npcDireTemplate, AddCoinTemplate, AddPropTemplate, NotEnoughCoin,
         Exit;
+    // Where the floating widgets over the battle come from and go back to.
+    FloatingWidgetPool floatingWidgets;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -88,7 +91,7 @@ public:
     void ShowMoneyShop();
     void ShowGameHelp();
     void ShowGameInfo();
-    // Closes the battle screen and every floating widget with it.
+    // Closes the battle screen; no floating widget stays shown over the menus.
     void CloseGameScene();
     void CloseInfo();
     void ShowBackGround();
@@ -97,6 +100,13 @@ public:
 
     // A copy of `recipe` hung at the origin of `parent`, filling it.
     static SceneObject* AddChild(SceneObject* parent, const Template& recipe);
+    // A floating widget of `recipe` over the battle, shown, from the pool; null
+    // without the floating-widget parent or a recipe.
+    SceneObject* TakeFloatingWidget(const Template& recipe);
+    // A floating widget back to the pool of the screen manager (removed when there is none).
+    static void HandBackFloatingWidget(SceneObject& widget);
+    // Floating widgets shown now.
+    int FloatingWidgetsShown() const;
 
     void PlayBackSound(int index, bool isLoop);
     void MusicChange(float val);

@@ -1,5 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
@@ -67,6 +69,13 @@ void SceneObject::RefreshActive() {
     };
     Walk::Mark(*this, want);
     Walk::Notify(*this, want);
+}
+
+void SceneObject::MoveAfterSiblings() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (self != siblings.end()) std::rotate(self, self + 1, siblings.end());
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {

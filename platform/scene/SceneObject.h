@@ -47,6 +47,8 @@ public:
     // A descendant by a path of child names, "panel/bg"; null when absent.
     SceneObject* FindChild(std::string_view path) const;
     void SetParent(SceneObject* newParent, bool keepWorldPlacement = true);
+    // Puts this object after its siblings, so it is drawn over them as one made just now would be.
+    void MoveAfterSiblings();
     bool IsDestroyed() const { return destroyed_; }
 
     template <class T, class... Args>

@@ -83,7 +83,7 @@ protected:
         EXPECT_NE(taken, nullptr) << "pool " << pool;
         return *taken;
     }
-    int FloatingWidgets() const { return ChildCount(manager->SpecialEffectParent); }
+    int FloatingWidgets() const { return manager->FloatingWidgetsShown(); }
 };
 
 }  // namespace tw::test

@@ -14,6 +14,10 @@
 #include "battle/Skidmarks.h"
 #include "battle/SpecialEffect.h"
 #include "battle/TexAnima.h"
+#include "content/FloatingWidgets.h"
+#include "enemies/NPC.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Tween.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
 #include "tests/game/ShotFixture.h"
@@ -24,10 +28,44 @@ namespace {
 class EffectTest : public ShotFixture {
 protected:
     SpecialEffect& Float(const Template& recipe, Vec3 at) {
-        SceneObject* widget = UIManager::AddChild(manager->SpecialEffectParent.get(), recipe);
+        SceneObject* widget = manager->TakeFloatingWidget(recipe);
         SpecialEffect& effect = *widget->FindComponent<SpecialEffect>();
         effect.setPos(at, true);
         return effect;
+    }
+    // An enemy tank of kind 1 from its pool, not in the live-enemy table.
+    NPC& EnemyTank(Vec3 at) {
+        NPC& npc = *Take(NPCManager::NpcIdToObjectBufferId(1), at).FindComponent<NPC>();
+        npc.InitData(-1, 1, 100, 1, 0);
+        return npc;
+    }
+    SceneObject* LastFloatingWidget() const {
+        const SceneObject& floating = *manager->SpecialEffectParent;
+        return floating.GetChild(floating.childCount() - 1);
+    }
+    // Both trees show the same: placements, colours, words and where their tweens stand.
+    static void ExpectSameLook(const SceneObject& a, const SceneObject& b) {
+        SCOPED_TRACE(a.name());
+        EXPECT_EQ(a.activeFlag(), b.activeFlag());
+        EXPECT_EQ(a.transform().localPosition(), b.transform().localPosition());
+        EXPECT_EQ(a.transform().localScale(), b.transform().localScale());
+        ASSERT_EQ(a.componentCount(), b.componentCount());
+        for (int i = 0; i < a.componentCount(); ++i) {
+            const Component &ca = a.ComponentAt(i), &cb = b.ComponentAt(i);
+            EXPECT_EQ(ca.enabled(), cb.enabled());
+            if (const auto* wa = dynamic_cast<const Widget*>(&ca)) {
+                EXPECT_FLOAT_EQ(wa->alpha(), dynamic_cast<const Widget&>(cb).alpha());
+                EXPECT_EQ(wa->color.r, dynamic_cast<const Widget&>(cb).color.r);
+            }
+            if (const auto* la = dynamic_cast<const Label*>(&ca)) {
+                EXPECT_EQ(la->text, dynamic_cast<const Label&>(cb).text);
+            }
+            if (const auto* ta = dynamic_cast<const Tween*>(&ca)) {
+                EXPECT_FLOAT_EQ(ta->progress(), dynamic_cast<const Tween&>(cb).progress());
+            }
+        }
+        ASSERT_EQ(a.childCount(), b.childCount());
+        for (int i = 0; i < a.childCount(); ++i) ExpectSameLook(*a.GetChild(i), *b.GetChild(i));
     }
     // A pool of `size` copies of `recipe` added to the battle's pools; its id.
     int AddPool(Template recipe, int size) {
@@ -75,8 +113,83 @@ TEST_F(EffectTest, AFloatingWidgetSitsOverItsWorldPoint) {
     EXPECT_FLOAT_EQ(at.z, 1);
 }
 
+TEST_F(EffectTest, AWidgetHandedBackComesBackLookingAndPlayingAsANewOne) {
+    const Ref<SceneObject> used(Float(manager->AddPropTemplate, {0, 0, 10}).owner());
+    used->FindComponent<SpecialEffect>()->mainTxt->SetText("Super Shield");
+    Seconds(0.42f);
+    EXPECT_LT(used->FindComponent<SpecialEffect>()->mainTxt->alpha(), 1.f) << "fading";
+    Seconds(0.2f);
+    ASSERT_FALSE(used->activeFlag()) << "handed back after its 0.5 s";
+    ASSERT_EQ(FloatingWidgets(), 0);
+
+    SpecialEffect& again = Float(manager->AddPropTemplate, {0, 0, 10});
+    ASSERT_EQ(&again.owner(), used.get()) << "the widget handed back, not another copy";
+    EXPECT_EQ(LastFloatingWidget(), used.get()) << "drawn over the widgets shown before it";
+    EXPECT_FLOAT_EQ(again.time, 0);
+    SpecialEffect& unused = Float(manager->AddPropTemplate, {0, 0, 10});
+    ASSERT_NE(&unused, &again);
+    ExpectSameLook(again.owner(), unused.owner());
+    Seconds(0.2f);
+    ExpectSameLook(again.owner(), unused.owner());
+    EXPECT_EQ(FloatingWidgets(), 2);
+}
+
+TEST_F(EffectTest, ABattleInFullSwingMakesNoFloatingWidget) {
+    const int burst = FloatingWidgets::kCoinTexts + 3;
+    const auto coins = [&] {
+        for (int i = 0; i < burst; ++i) Float(manager->AddCoinTemplate, {0, 0, 10});
+        Seconds(0.5f);
+    };
+    const int before = manager->floatingWidgets.made();
+    coins();
+    EXPECT_EQ(manager->floatingWidgets.made(), before + 3) << "those beyond the copies made at the start";
+    EXPECT_EQ(FloatingWidgets(), 0);
+    for (int round = 0; round < 3; ++round) coins();
+    EXPECT_EQ(manager->floatingWidgets.made(), before + 3) << "and kept";
+}
+
+TEST_F(EffectTest, AnEnemysHealthBarGoesBackWithItAndThenServesTheNextEnemyAlone) {
+    NPC& first = EnemyTank({-10, 0.5f, 20});
+    first.ApplyPlayDamage(10);
+    Frame();
+    const Ref<SceneObject> bar = first._bloodBar;
+    ASSERT_TRUE(bar);
+    ObjectBuffer::DestroyBufferObject(first.owner());
+    EXPECT_FALSE(first._bloodBar) << "its handle cleared as it hands the bar back";
+    EXPECT_FALSE(bar->activeFlag());
+
+    NPC& second = EnemyTank({10, 0.5f, 20});
+    ASSERT_NE(&second, &first);
+    second.ApplyPlayDamage(10);
+    Frame();
+    EXPECT_EQ(second._bloodBar, bar) << "the same bar, handed out again";
+    first.owner().SetActive(true);  // its next life
+    first.ApplyPlayDamage(10);
+    Frame();
+    EXPECT_NE(first._bloodBar, bar);
+    ObjectBuffer::DestroyBufferObject(first.owner());
+    EXPECT_TRUE(bar->activeFlag()) << "still the second enemy's";
+    EXPECT_EQ(second._bloodBar, bar);
+}
+
+TEST_F(EffectTest, LeavingTheBattleHidesAnEnemysBarTillTheEnemyHandsItBack) {
+    NPC& enemy = EnemyTank({0, 0.5f, 20});
+    enemy.ApplyPlayDamage(10);
+    Frame();
+    const Ref<SceneObject> bar = enemy._bloodBar;
+    ASSERT_TRUE(bar);
+    manager->ShowGameLevelQuarn();
+    manager->CloseGameScene();
+    Frame();
+    EXPECT_FALSE(bar->activeFlag());
+    EXPECT_EQ(enemy._bloodBar, bar) << "the frozen enemy still holds it";
+    EXPECT_NE(manager->TakeFloatingWidget(manager->bloodBarTemplate), bar.get()) << "so nobody else gets it";
+    ObjectBuffer::DestroyBufferObject(enemy.owner());
+    EXPECT_EQ(manager->TakeFloatingWidget(manager->bloodBarTemplate), bar.get()) << "handed back by its enemy";
+}
+
 TEST_F(EffectTest, AWidgetViewWithNoWidthPlacesNothing) {
-    SceneObject* widget = UIManager::AddChild(manager->SpecialEffectParent.get(), manager->AddCoinTemplate);
+    SceneObject* widget = manager->TakeFloatingWidget(manager->AddCoinTemplate);
     widget->transform().SetLocalPosition({7, 8, 0});
     Camera& widgets = *Camera::FindByRole(CameraRole::Widget);
     widgets.viewportRect.width = 0;
@@ -89,7 +202,7 @@ TEST_F(EffectTest, AWidgetViewWithNoWidthPlacesNothing) {
 TEST_F(EffectTest, LeavingTheBattleLeavesNoFloatingWidget) {
     Float(manager->deadlySpecialEffect, {0, 0, 10});
     Float(manager->AddPropTemplate, {0, 0, 12});
-    SceneObject* bar = UIManager::AddChild(manager->SpecialEffectParent.get(), manager->bloodBarTemplate);
+    SceneObject* bar = manager->TakeFloatingWidget(manager->bloodBarTemplate);
     bar->SetActive(false);  // a hidden health bar
     manager->ShowGameLevelQuarn();
     manager->CloseGameScene();

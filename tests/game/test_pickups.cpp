@@ -90,6 +90,7 @@ TEST_F(PickupTest, APowerUpStartsItsTimerAndNamesItself) {
     EXPECT_GT(UIManager::shieldProp, 0.9f);
     std::vector<Label*> labels;
     manager->SpecialEffectParent->CollectComponentsBelow(labels);
+    std::erase_if(labels, [](const Label* label) { return !label->isActive(); });  // the pool's spare texts
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0]->text, "Super Shield");
 }
