@@ -10,14 +10,14 @@ class UIManager;
 
 class FloatingWidgets {
 public:
-    // Widgets made when the first battle starts: what the busiest battles of the campaign showed at
-    // once with the autopilot (4 death marks, 28 gold texts as the magnet pulls a field's coins in,
-    // 4 prop texts, 9 health bars, 29 edge markers), with room to spare. A battle that needs more
-    // makes them then, and they stay.
+    // Widgets made when the first battle starts. The busiest battles of the campaign showed at once,
+    // with the autopilot, 4 death marks, 28 gold texts (the magnet pulls a field's coins in), 4 prop
+    // texts, 9 health bars and 29 edge markers; a full battle of 30 enemies may show a bar and a
+    // marker for each. A battle that needs more makes them then, and they stay.
     static constexpr int kDeathMarks = 8;
     static constexpr int kCoinTexts = 32;
     static constexpr int kPropTexts = 6;
-    static constexpr int kHealthBars = 16;
+    static constexpr int kHealthBars = 32;
     static constexpr int kEdgeMarkers = 32;
 
     static void Fill(UIManager& manager);

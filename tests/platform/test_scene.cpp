@@ -97,6 +97,24 @@ TEST_F(SceneTest, FindChildByPath) {
     EXPECT_EQ(panel.FindChild(""), nullptr);
 }
 
+TEST_F(SceneTest, AChildMovedAfterItsSiblingsComesLastAndKeepsItsPlace) {
+    SceneObject& parent = world.CreateObject("layer");
+    SceneObject* kids[3];
+    const char* names[] = {"w0", "w1", "w2"};
+    for (int i = 0; i < 3; ++i) {
+        kids[i] = &world.CreateObject(names[i], &parent);
+        kids[i]->transform().SetLocalPosition({static_cast<float>(i + 1), 0, 0});
+    }
+    kids[0]->MoveAfterSiblings();
+    EXPECT_EQ(parent.GetChild(0), kids[1]);
+    EXPECT_EQ(parent.GetChild(1), kids[2]);
+    EXPECT_EQ(parent.GetChild(2), kids[0]);
+    EXPECT_EQ(kids[0]->parent(), &parent);
+    EXPECT_EQ(kids[0]->transform().localPosition(), (Vec3{1, 0, 0}));
+    parent.MoveAfterSiblings();  // a root: nothing to reorder
+    EXPECT_EQ(parent.childCount(), 3);
+}
+
 TEST_F(SceneTest, DestroyAtFrameEndNowAndAfterDelay) {
     SceneObject& later = world.CreateObject("later");
     later.Attach<Recorder>(log, "later");
