@@ -2,7 +2,7 @@
 
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
 #include "flow/UIManager.h"

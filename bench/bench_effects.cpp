@@ -18,7 +18,7 @@
 #include "battle/ObjectBuffer.h"
 #include "battle/Props.h"
 #include "battle/Skidmarks.h"
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 #include "battle/SpriteFlipbook.h"
 #include "bench/AllocationCounter.h"
 #include "content/BattlePools.h"

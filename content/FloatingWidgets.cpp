@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/DeathFlash.h"
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 #include "content/EffectSheets.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"

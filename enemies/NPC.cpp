@@ -6,7 +6,7 @@
 #include "battle/Bullet.h"
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 #include "data/NpcPropConfig.h"
 #include "data/UserData.h"
 #include "enemies/BulletFlower.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 #include "data/ConfigTables.h"
 #include "data/GameData.h"
 #include "data/PreferenceKeys.h"

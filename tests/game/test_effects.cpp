@@ -12,7 +12,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/render/SpriteDrawable.h"
 #include "battle/Skidmarks.h"
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 #include "battle/TexAnima.h"
 #include "content/FloatingWidgets.h"
 #include "enemies/NPC.h"

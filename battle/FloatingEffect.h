@@ -1,12 +1,12 @@
 #pragma once
-// A floating widget over a world point: a death mark, a gold or prop gain
-// text, or (kind None) a health bar or marker that its owner places. Each
-// life starts when the floating-widget pool hands it out (Restart); it lives
-// `TimeDispear` seconds of the battle's running time once `IsDestory` is set,
-// then goes back to the pool; a pause holds it. When the menus come back or
-// the battle screen is closed, none stays shown over the menus: one that ends
-// itself goes back at once, one that an owner places hides until its owner
-// hands it back.
+// SpecialEffect, a floating widget over a world point: a death mark, a gold
+// or prop gain text, or (kind None) a health bar or marker that its owner
+// places. Each life starts when the floating-widget pool hands it out
+// (Restart); it lives `TimeDispear` seconds of the battle's running time once
+// `IsDestory` is set, then goes back to the pool; a pause holds it. When the
+// menus come back or the battle screen is closed, none stays shown over the
+// menus: one that ends itself goes back at once, one that an owner places
+// hides until its owner hands it back.
 
 #include <array>
 #include <cstdint>

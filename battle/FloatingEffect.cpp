@@ -1,4 +1,4 @@
-#include "battle/SpecialEffect.h"
+#include "battle/FloatingEffect.h"
 
 #include "flow/UIManager.h"
 #include "battle/EffectRandom.h"
