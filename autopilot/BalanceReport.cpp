@@ -45,6 +45,13 @@ struct BalanceReport::Tally {
     std::vector<double> winSeconds;  // every won battle
 };
 
+// Everything the report shows, counted once.
+struct BalanceReport::Summary {
+    Tally tally;
+    std::vector<SubLevelRow> rows;
+    std::vector<LevelRow> levels;
+};
+
 void BalanceReport::AddSeed(std::vector<BattleRecord> battles) { seeds_.push_back(std::move(battles)); }
 
 BalanceReport::Tally BalanceReport::Count() const {
@@ -79,8 +86,7 @@ BalanceReport::Tally BalanceReport::Count() const {
     return t;
 }
 
-std::vector<BalanceReport::SubLevelRow> BalanceReport::Rows() const {
-    Tally t = Count();
+std::vector<BalanceReport::SubLevelRow> BalanceReport::RowsOf(Tally& t) {
     std::vector<SubLevelRow> out;
     for (auto& [key, row] : t.rows) {
         row.triesMedian = Median(t.tries[key]);
@@ -95,9 +101,7 @@ std::vector<BalanceReport::SubLevelRow> BalanceReport::Rows() const {
     return out;
 }
 
-std::vector<BalanceReport::LevelRow> BalanceReport::LevelRows() const {
-    Tally t = Count();
-    const std::vector<SubLevelRow> rows = Rows();
+std::vector<BalanceReport::LevelRow> BalanceReport::LevelRowsOf(Tally& t, const std::vector<SubLevelRow>& rows) {
     std::vector<LevelRow> out;
     for (std::size_t i = 0; i < rows.size();) {
         LevelRow level;
@@ -123,13 +127,26 @@ std::vector<BalanceReport::LevelRow> BalanceReport::LevelRows() const {
     return out;
 }
 
-std::vector<std::string> BalanceReport::Targets() const {
+BalanceReport::Summary BalanceReport::Summarize() const {
+    Summary s{Count(), {}, {}};
+    s.rows = RowsOf(s.tally);
+    s.levels = LevelRowsOf(s.tally, s.rows);
+    return s;
+}
+
+std::vector<BalanceReport::SubLevelRow> BalanceReport::Rows() const { return Summarize().rows; }
+
+std::vector<BalanceReport::LevelRow> BalanceReport::LevelRows() const { return Summarize().levels; }
+
+std::vector<std::string> BalanceReport::Targets() const { return TargetsOf(Summarize()); }
+
+std::vector<std::string> BalanceReport::TargetsOf(const Summary& summary) {
     auto line = [](bool met, const std::string& what, const std::string& figures) {
         return std::string(met ? "met" : "not met") + ": " + what + " (" + figures + ")";
     };
     std::vector<std::string> out;
-    const std::vector<SubLevelRow> rows = Rows();
-    const std::vector<LevelRow> levels = LevelRows();
+    const std::vector<SubLevelRow>& rows = summary.rows;
+    const std::vector<LevelRow>& levels = summary.levels;
     if (rows.empty()) return out;
 
     const auto worst = std::max_element(rows.begin(), rows.end(), [](const SubLevelRow& a, const SubLevelRow& b) {
@@ -149,7 +166,7 @@ std::vector<std::string> BalanceReport::Targets() const {
                        "level " + std::to_string(first.level) + ": " + Fixed(100 * first.firstTryWinRate, 0) +
                            " %, level " + std::to_string(last.level) + ": " + Fixed(100 * last.firstTryWinRate, 0) + " %"));
 
-    const Tally t = Count();
+    const Tally& t = summary.tally;
     const auto [shortest, longest] = std::minmax_element(t.winSeconds.begin(), t.winSeconds.end());
     const bool lengthsMet = !t.winSeconds.empty() && *shortest >= kShortestBattle && *longest <= kLongestBattle;
     out.push_back(line(lengthsMet, "every won battle lasts 60 to 240 s",
@@ -172,6 +189,7 @@ std::vector<std::string> BalanceReport::Targets() const {
 }
 
 std::string BalanceReport::Markdown() const {
+    const Summary summary = Summarize();
     std::ostringstream md;
     md << "| sub-level | seeds won | tries to win: median | worst | first-try wins | battle s: median | health left: median"
           " | gold a battle: median | upgrades 11–16 at the win |\n";
@@ -180,21 +198,21 @@ std::string BalanceReport::Markdown() const {
     double seconds = 0;
     for (const auto& seed : seeds_)
         for (const BattleRecord& b : seed) ++battles, seconds += b.seconds;
-    for (const SubLevelRow& r : Rows())
+    for (const SubLevelRow& r : summary.rows)
         md << "| " << r.level << "-" << r.subLevel << " | " << r.seedsWon << "/" << r.seeds << " | "
            << Fixed(r.triesMedian, 1) << " | " << Fixed(r.triesWorst, 0) << " | "
            << Fixed(100 * r.firstTryWinRate, 0) << " % | " << Fixed(r.secondsMedian, 0) << " | "
            << Fixed(r.hpLeftMedian, 0) << " | " << Fixed(r.goldMedian, 0) << " | " << Levels(r.upgradesMedian) << " |\n";
     md << "\n| level | first-try wins | tries to win: worst | health left at a win: median | hardest sub-level |\n";
     md << "|---|---|---|---|---|\n";
-    for (const LevelRow& l : LevelRows())
+    for (const LevelRow& l : summary.levels)
         md << "| " << l.level << " | " << Fixed(100 * l.firstTryWinRate, 0) << " % | " << Fixed(l.triesWorst, 0) << " | "
            << Fixed(l.hpLeftMedian, 0) << " | " << l.level << "-" << l.hardestSubLevel << " |\n";
     const double n = seeds_.empty() ? 1 : static_cast<double>(seeds_.size());
     md << "\nCampaign, on average over " << seeds_.size() << " seeds: " << Fixed(battles / n, 1) << " battles, "
        << Fixed(seconds / n / 60, 1) << " minutes of play.\n";
     md << "\nTargets:\n";
-    for (const std::string& target : Targets()) md << "- " << target << "\n";
+    for (const std::string& target : TargetsOf(summary)) md << "- " << target << "\n";
     return md.str();
 }
 

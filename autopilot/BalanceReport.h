@@ -61,7 +61,12 @@ public:
 
 private:
     struct Tally;
+    struct Summary;
     Tally Count() const;
+    Summary Summarize() const;
+    static std::vector<SubLevelRow> RowsOf(Tally& tally);
+    static std::vector<LevelRow> LevelRowsOf(Tally& tally, const std::vector<SubLevelRow>& rows);
+    static std::vector<std::string> TargetsOf(const Summary& summary);
 
     std::vector<std::vector<BattleRecord>> seeds_;
 };
