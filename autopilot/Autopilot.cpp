@@ -48,6 +48,15 @@ constexpr int kAsideBeforeBack = 180;  // frames a shop or the pause screen may 
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
+// Calls `visit` with each active member of a pool.
+template <typename Visit>
+void ForEachActive(int pool, Visit visit) {
+    const ObjectBuffer* pools = ObjectBuffer::objectBuffer;
+    if (!pools || pool < 0 || pool >= static_cast<int>(pools->buffer.size())) return;
+    for (const auto& member : pools->buffer[static_cast<std::size_t>(pool)].objects)
+        if (const SceneObject* object = member.get(); object && object->isActive()) visit(*object);
+}
+
 int HeldProps(int propId) { return ShopPolicy::Held(UserData::Instance(), propId); }
 
 
@@ -287,38 +296,28 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
 
 // A step out of the line of the enemy shells flying at the tank.
 Vec3 Autopilot::Dodge(const Vec3& tank) const {
-    const ObjectBuffer* pools = ObjectBuffer::objectBuffer;
-    if (!pools) return Vec3::Zero();
     Vec3 away = Vec3::Zero();
-    for (const int pool : kEnemyShellPools) {
-        if (pool >= static_cast<int>(pools->buffer.size())) continue;
-        for (const auto& member : pools->buffer[static_cast<std::size_t>(pool)].objects) {
-            const SceneObject* shell = member.get();
-            if (!shell || !shell->isActive()) continue;
-            const Vec3 toTank = Flat(tank - shell->transform().worldPosition());
+    for (const int pool : kEnemyShellPools)
+        ForEachActive(pool, [&](const SceneObject& shell) {
+            const Vec3 toTank = Flat(tank - shell.transform().worldPosition());
             const float d = toTank.Length();
-            const Vec3 flight = Flat(shell->transform().forward()).Normalized();
-            if (d > kDodgeRange || d < 0.1f || flight.x * toTank.x + flight.z * toTank.z < 0.8f * d) continue;
+            const Vec3 flight = Flat(shell.transform().forward()).Normalized();
+            if (d > kDodgeRange || d < 0.1f || flight.x * toTank.x + flight.z * toTank.z < 0.8f * d) return;
             // Sideways from the shell's line, to the side the tank already stands on.
             Vec3 side{-flight.z, 0, flight.x};
             if (side.x * toTank.x + side.z * toTank.z < 0) side = side * -1.f;
             away = away + side * ((kDodgeRange - d) / kDodgeRange);
-        }
-    }
+        });
     return away;
 }
 
 Vec3 Autopilot::AwayFromMines(const Vec3& tank) const {
-    const ObjectBuffer* pools = ObjectBuffer::objectBuffer;
-    if (!pools || ObjectBuffer::kEnemyMine >= static_cast<int>(pools->buffer.size())) return Vec3::Zero();
     Vec3 away = Vec3::Zero();
-    for (const auto& member : pools->buffer[static_cast<std::size_t>(ObjectBuffer::kEnemyMine)].objects) {
-        const SceneObject* mine = member.get();
-        if (!mine || !mine->isActive()) continue;
-        const Vec3 from = Flat(tank - mine->transform().worldPosition());
+    ForEachActive(ObjectBuffer::kEnemyMine, [&](const SceneObject& mine) {
+        const Vec3 from = Flat(tank - mine.transform().worldPosition());
         const float d = from.Length();
         if (d < kMineKeepAway && d > 0.1f) away = away + from * ((kMineKeepAway - d) / (2 * d));
-    }
+    });
     return away;
 }
 
@@ -397,26 +396,21 @@ void Autopilot::UseProps(const Vec3& tank) {
 }
 
 std::optional<Vec3> Autopilot::SafePickup(const Vec3& tank) const {
-    const ObjectBuffer* pools = ObjectBuffer::objectBuffer;
-    if (!pools) return std::nullopt;
     std::optional<Vec3> best;
     float bestDistance = kPickupReach;
     const int wanted[] = {PlayerManager::playerHP < 80 ? kRepairPool : kCoinPool, kCoinPool};
     for (const int pool : wanted) {
-        if (pool >= static_cast<int>(pools->buffer.size())) continue;
-        for (const auto& member : pools->buffer[static_cast<std::size_t>(pool)].objects) {
-            const SceneObject* pickup = member.get();
-            if (!pickup || !pickup->isActive()) continue;
-            const Vec3 at = pickup->transform().worldPosition();
+        ForEachActive(pool, [&](const SceneObject& pickup) {
+            const Vec3 at = pickup.transform().worldPosition();
             const float d = Flat(at - tank).Length();
-            if (d >= bestDistance) continue;
+            if (d >= bestDistance) return;
             bool safe = true;
             for (int i = 0; i < NPCManager::kSlots && safe; ++i)
                 if (NPCManager::IsSlotTaken(i))
                     safe = Flat(at - NPCManager::SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition())
                                .Length() > kPickupSafety;
             if (safe) best = at, bestDistance = d;
-        }
+        });
         if (best) return best;
     }
     return best;
