@@ -2,9 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include "bridges/AdPacing.h"
 #include "bridges/QuarnSdk.h"
 #include "bridges/QuarnSdkListener.h"
 #include "data/UserData.h"
+#include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -41,6 +43,7 @@ AdUnits AdBridge::LoadUnits() {
 void AdBridge::OnCreate() {
     if (!Instance.Claim(this)) return;
     world().KeepAcrossScenes(owner());
+    AdPacing::Instance().Load();
     service_->SetHandlers(
         nullptr, [this](const std::string& e, const std::string& m) { OnInterstitialEvent(e, m); },
         [this](const std::string& e, const std::string& m) { OnVideoEvent(e, m); });
@@ -59,6 +62,10 @@ void AdBridge::OnCreate() {
 void AdBridge::OnRemove() {
     if (Instance.get() == this) service_->SetHandlers(nullptr, nullptr, nullptr);
     Instance.Release(this);
+}
+
+void AdBridge::OnFrame() {
+    if (Instance.get() == this) AdPacing::Instance().AddPlayTime(clock().unscaledFrameTime);
 }
 
 void AdBridge::OnMessage(std::string_view name, float) {
@@ -96,6 +103,8 @@ void AdBridge::OnVideoEvent(const std::string& event, const std::string& message
         CallLater(kRequestVideo, kRetrySeconds);
     } else if (event == "onRewarded") {
         UserData::Instance().AddGold(kVideoReward);
+        // Written at once: a player who closes the app right after the video keeps the gold.
+        UIManager::WriteUserData();
         QuarnSdk::BACK_HOME_AD_TIME = QuarnSdk::NowMilliseconds();
         StartSequence(RaiseRewardFinished());
     }

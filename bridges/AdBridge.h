@@ -29,6 +29,8 @@ public:
 
     void OnCreate() override;
     void OnRemove() override;
+    // Counts the play time the house advertisements are paced by.
+    void OnFrame() override;
     void OnMessage(std::string_view name, float value) override;
 
     void showInterstitial();

@@ -18,8 +18,9 @@ void LocalAdService::LoadInterstitial() {
 }
 
 void LocalAdService::ShowInterstitial() {
-    if (!interstitialReady_) return;
+    if (!IsInterstitialReady()) return;
     interstitialReady_ = false;
+    pacing_.InterstitialShown();
     Raise(interstitial_, "onAdOpened", units_.interstitial);
     auto closed = [this] { Raise(interstitial_, "onAdClosed", units_.interstitial); };
     if (presenter_) presenter_->PresentInterstitial(closed);
@@ -32,8 +33,9 @@ void LocalAdService::LoadRewardedVideo(const std::string& unitId) {
 }
 
 void LocalAdService::ShowRewardedVideo() {
-    if (!videoReady_) return;
+    if (!IsRewardedVideoReady()) return;
     videoReady_ = false;
+    pacing_.VideoShown();
     Raise(video_, "onRewardedVideoStarted", units_.video);
     auto finished = [this] { Raise(video_, "onRewarded", units_.video); };
     auto closed = [this] { Raise(video_, "onAdClosed", units_.video); };

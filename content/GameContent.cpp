@@ -8,6 +8,7 @@
 #include "content/BattleScene.h"
 #include "content/BattleScreens.h"
 #include "content/EnemyContent.h"
+#include "content/HouseAdPresenter.h"
 #include "content/ShotContent.h"
 #include "content/TankContent.h"
 #include "content/StartScene.h"
@@ -39,6 +40,7 @@ void GameContent::AddDumpKeys(World& world) {
     EnemyContent::AddDumpKeys();
     ShotContent::AddDumpKeys();
     BattleScreens::AddDumpKeys();
+    HouseAdPresenter::AddDumpKey();
 }
 
 void GameContent::AddGameKeys() {

@@ -7,12 +7,16 @@
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
 #include "flow/UIManager.h"
+#include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 
 namespace tw {
 
 namespace {
+
+// The advertisement on screen, gone once it is skipped or has played.
+Ref<HouseAd> showing;
 
 SceneObject* MakeAdScreen(bool isVideo, std::function<void()> finished, std::function<void()> closed) {
     UIManager* manager = UIManager::UIManagerScript;
@@ -34,6 +38,7 @@ SceneObject* MakeAdScreen(bool isVideo, std::function<void()> finished, std::fun
                                     {-130, -70}, {200, 76}, "button_grey", [&ad] { ad.Skip(); });
     skip.owner().SetActive(false);
     ad.skipButton = Ref<SceneObject>(skip.owner());
+    showing = Ref<HouseAd>(ad);
     return &root;
 }
 
@@ -52,6 +57,16 @@ void HouseAdPresenter::PresentVideo(std::function<void()> finished, std::functio
     if (MakeAdScreen(true, finished, closed)) return;
     if (finished) finished();
     if (closed) closed();
+}
+
+const char* HouseAdPresenter::Showing() {
+    const HouseAd* ad = showing.get();
+    if (!ad || ad->owner().IsDestroyed()) return "none";
+    return ad->isVideo ? "video" : "interstitial";
+}
+
+void HouseAdPresenter::AddDumpKey() {
+    StateDump::Add("ad", [] { return StateDump::Quote(Showing()); });
 }
 
 void HouseAd::OnFirstFrame() { StartSequence(Run()); }

@@ -8,6 +8,7 @@
 #include "content/UiStyle.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/LevelCell.h"
+#include "flow/VideoOffer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
@@ -77,8 +78,12 @@ void LevelScreen::BuildBottomBar(SceneObject& root, GameLevelQuarn& screen) {
     UiKit::AddReportingButton(middle, "MoneyShop", "PROPS", {130, y}, {190, 88}, "button_blue", root);
     Button& video = UiKit::AddButton(right, "GetVideoReward", "+1000", {-130, y}, {200, 88}, "button_orange",
                                      [&screen] { screen.GetVideoReward(); });
-    video.owner().FindChild("caption")->transform().SetLocalPosition({22, 3, 0});
+    SceneObject* caption = video.owner().FindChild("caption");
+    caption->transform().SetLocalPosition({22, 3, 0});
     UiKit::AddSprite(video.owner(), "coin", "coin", {-62, 2}, {46, 46}, Color::White(), 4);
+    VideoOffer& offer = video.owner().Attach<VideoOffer>();
+    offer.caption = Ref<Label>(caption->FindComponent<Label>());
+    offer.face = Ref<Sprite>(video.owner().FindComponent<Sprite>());
 }
 
 void LevelScreen::BuildCell(SceneObject& root) {

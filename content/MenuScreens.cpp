@@ -175,9 +175,14 @@ void MenuScreens::BuildNotEnoughCoin(SceneObject& root) {
     NotEnoughtCoin& dialog = root.Attach<NotEnoughtCoin>();
     SceneObject& window = UiKit::PopUp(root, "NOT ENOUGH GOLD", {700, 380}, ScreenDepth::kPopUI, 0.65f);
     UiKit::AddSprite(window, "coin", "coin", {-220, 40}, {72, 72}, Color::White(), 3);
-    UiKit::AddLabel(window, "offer", "Watch a short video for 1000 gold?", {40, 40}, UiStyle::kBodySize, UiStyle::kText, 3);
-    UiKit::AddButton(window, "RewardCoin", "WATCH", {-140, -90}, {230, 88}, "button_green", [&dialog] { dialog.RewardCoin(); });
-    UiKit::AddButton(window, "Close", "NO THANKS", {140, -90}, {230, 88}, "button_grey", [&dialog] { dialog.Close(); });
+    dialog.offer = Ref<Label>(UiKit::AddLabel(window, "offer", "Watch a short video for 1000 gold?", {40, 40},
+                                              UiStyle::kBodySize, UiStyle::kText, 3));
+    dialog.rewardButton = Ref<SceneObject>(
+        UiKit::AddButton(window, "RewardCoin", "WATCH", {-140, -90}, {230, 88}, "button_green", [&dialog] { dialog.RewardCoin(); })
+            .owner());
+    dialog.closeButton = Ref<SceneObject>(
+        UiKit::AddButton(window, "Close", "NO THANKS", {140, -90}, {230, 88}, "button_grey", [&dialog] { dialog.Close(); })
+            .owner());
 }
 
 void MenuScreens::BuildGetReward(SceneObject& root) {

@@ -58,6 +58,17 @@ public:
     static constexpr std::string_view JoyScaleBG = "JoyScaleBG";        // int text, percent
     static constexpr std::string_view kJoyPercentDefault = "100";
 
+    // The house advertisements' caps, carried across restarts (AdPacing).
+    static constexpr std::string_view AdPlaySeconds = "AdPlaySeconds";            // float, seconds of play in this install
+    static constexpr std::string_view AdBattlesFinished = "AdBattlesFinished";    // int, results screens opened
+    static constexpr std::string_view AdLastInterstitial = "AdLastInterstitial";  // float, play second of the last one; -1 none
+    static constexpr std::string_view AdLastVideo = "AdLastVideo";                // float, play second of the last video; -1 none
+    static constexpr std::string_view AdVideoDay = "AdVideoDay";                  // int, local day of the videos counted
+    static constexpr std::string_view AdVideosToday = "AdVideosToday";            // int, videos shown that day
+
+    // 1 once the tank has moved in a battle: the stick's hint no longer shows (int, 0).
+    static constexpr std::string_view StickHintDone = "StickHintDone";
+
     // The device's language as the language names spell it ("Chinese",
     // "English", ...), from the locale; "Unknown" when it names none.
     static std::string DeviceLanguage();

@@ -1,5 +1,6 @@
 #include "flow/GameOver.h"
 
+#include "bridges/AdPacing.h"
 #include "bridges/QuarnSdk.h"
 #include "data/LevelConfig.h"
 #include "data/UserData.h"
@@ -24,8 +25,6 @@ void ShowPanel(const Ref<SceneObject>& panel, bool shown) {
 
 }  // namespace
 
-void GameOver::OnActivate() { QuarnSdk::ShowAd("result"); }
-
 void GameOver::OnFirstFrame() {
     UIManager* manager = UIManager::UIManagerScript;
     if (manager) manager->ShowBackGround();
@@ -43,6 +42,14 @@ void GameOver::OnFirstFrame() {
     const std::string gold = std::to_string(PlayerManager::playerGoldNum);
     if (Label* label = coinNum.get()) label->SetText(gold);
     if (Label* label = coinNumwin.get()) label->SetText(gold);
+    AdPacing::Instance().BattleFinished();
+    StartSequence(ShowAdLater());
+}
+
+Sequence GameOver::ShowAdLater() {
+    // The player sees the result first; the screen holds the time scale at 0, so the wait is in real time.
+    co_await WaitRealSeconds{AdPacing::kResultAdDelay};
+    QuarnSdk::ShowAd("result");
 }
 
 void GameOver::OnRemove() {

@@ -7,7 +7,8 @@
 // Clicks by name wait for the panel's animation: the opening motion ends by
 // opening the screen for clicks, and a click plays a short motion whose end
 // carries it out, so one click makes at most one action. The motions run in
-// unscaled time, since the screen holds the time scale at 0.
+// unscaled time, since the screen holds the time scale at 0. An interstitial
+// may follow once the result has been on screen a moment.
 
 #include <string>
 
@@ -30,7 +31,6 @@ public:
     // The victory panel's "NextLevel" button, shown only when there is a next sub-level.
     Ref<SceneObject> nextLevelButton;
 
-    void OnActivate() override;
     void OnFirstFrame() override;
     void OnRemove() override;
     void ButtonMessage(SceneObject& obj) override;
@@ -51,6 +51,7 @@ private:
     // Makes sub-level index i current and reloads the battle for it.
     void PlaySubLevel(int i);
     Sequence ReturnGameLevelQuarn();
+    Sequence ShowAdLater();
 
     std::string buttonName_ = "init";
     bool leaving_ = false;

@@ -5,6 +5,19 @@
 
 namespace tw {
 
+void NotEnoughtCoin::OnFirstFrame() {
+    const AdBridge* bridge = AdBridge::Instance.get();
+    if (bridge && bridge->service().IsRewardedVideoReady()) return;
+    if (Label* label = offer.get()) label->SetText(kNoOffer);
+    if (SceneObject* reward = rewardButton.get()) reward->SetActive(false);
+    if (SceneObject* close = closeButton.get()) {
+        Vec3 at = close->transform().localPosition();
+        close->transform().SetLocalPosition({0, at.y, at.z});
+        if (SceneObject* caption = close->FindChild("caption"))
+            if (Label* text = caption->FindComponent<Label>()) text->SetText("OK");
+    }
+}
+
 void NotEnoughtCoin::Close() { world().Destroy(owner()); }
 
 void NotEnoughtCoin::RewardCoin() {

@@ -1,12 +1,21 @@
 #pragma once
-// The dialog that says the player lacks gold, with a rewarded video to earn some.
+// The dialog that says the player lacks gold. While a rewarded video may
+// play it offers one for gold; otherwise it only says so, with one button.
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
 
 namespace tw {
 
 class NotEnoughtCoin : public Component {
 public:
+    static constexpr const char* kNoOffer = "Win battles to earn more gold.";
+
+    Ref<Label> offer;
+    Ref<SceneObject> rewardButton, closeButton;
+
+    void OnFirstFrame() override;
     void Close();
     void RewardCoin();
 };

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "bridges/AdBridge.h"
+#include "bridges/AdPacing.h"
 #include "bridges/LocalAdService.h"
 #include "bridges/QuarnSdk.h"
 #include "bridges/QuarnSdkListener.h"
+#include "data/GameData.h"
 #include "data/UserData.h"
+#include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "tests/platform/TempFolder.h"
 
 namespace tw {
 namespace {
@@ -29,7 +35,79 @@ public:
     }
 };
 
-class AdBridgeTest : public ::testing::Test {
+// A fresh install's preference store in a temporary folder, and a day the test sets.
+class AdPacingFixture : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    int today = 20000;
+
+    void SetUp() override {
+        DataFolder::SetPath(folder.path());
+        Preferences::Reload();
+        Pacing().Load([this] { return today; });
+    }
+    void TearDown() override { Preferences::Reload(); }
+    static AdPacing& Pacing() { return AdPacing::Instance(); }
+    // The app closed and started again: the counters come back from the store's file.
+    void Restart() {
+        ASSERT_TRUE(Preferences::Flush());
+        Preferences::Reload();
+        Pacing().Load([this] { return today; });
+    }
+    void FinishBattles(int n) {
+        for (int i = 0; i < n; ++i) Pacing().BattleFinished();
+    }
+};
+
+using AdPacingTest = AdPacingFixture;
+
+TEST_F(AdPacingTest, InterstitialsWaitForTheFourthResultThenComeEveryThreeMinutesOfPlay) {
+    for (int battle = 1; battle <= AdPacing::kAdFreeBattles; ++battle) {
+        FinishBattles(1);
+        Pacing().AddPlayTime(600);
+        EXPECT_FALSE(Pacing().InterstitialAllowed()) << "after battle " << battle;
+    }
+    FinishBattles(1);
+    ASSERT_TRUE(Pacing().InterstitialAllowed());
+    Pacing().InterstitialShown();
+    Pacing().AddPlayTime(AdPacing::kInterstitialGap - 1);
+    FinishBattles(1);
+    EXPECT_FALSE(Pacing().InterstitialAllowed());
+    Restart();  // the gap counts play, not the hours the app was closed
+    EXPECT_FALSE(Pacing().InterstitialAllowed());
+    EXPECT_EQ(Pacing().battlesFinished(), AdPacing::kAdFreeBattles + 2);
+    Pacing().AddPlayTime(1);
+    EXPECT_TRUE(Pacing().InterstitialAllowed());
+}
+
+TEST_F(AdPacingTest, VideosComeEveryTenMinutesOfPlayAndThreeTimesADay) {
+    EXPECT_EQ(Pacing().SecondsUntilVideo(), 0);
+    for (int video = 1; video <= AdPacing::kVideosADay; ++video) {
+        ASSERT_TRUE(Pacing().VideoAllowed()) << "video " << video;
+        Pacing().VideoShown();
+        if (video == 2) Restart();
+        if (video < AdPacing::kVideosADay) {
+            EXPECT_DOUBLE_EQ(Pacing().SecondsUntilVideo(), AdPacing::kVideoGap);
+            Pacing().AddPlayTime(AdPacing::kVideoGap - 1);
+            EXPECT_FALSE(Pacing().VideoAllowed());
+            Pacing().AddPlayTime(1);
+        }
+    }
+    Pacing().AddPlayTime(3 * AdPacing::kVideoGap);
+    EXPECT_EQ(Pacing().SecondsUntilVideo(), AdPacing::kNeverToday);
+    ++today;
+    EXPECT_TRUE(Pacing().VideoAllowed());
+}
+
+TEST_F(AdPacingTest, AStoredTimeBeyondThePlayTimeHoldsNothingBack) {
+    Preferences::SetFloat("AdPlaySeconds", 100);
+    Preferences::SetFloat("AdLastVideo", 1e9f);
+    Restart();
+    Pacing().AddPlayTime(AdPacing::kVideoGap);
+    EXPECT_TRUE(Pacing().VideoAllowed());
+}
+
+class AdBridgeTest : public AdPacingFixture {
 protected:
     World world;
     std::vector<std::string> events;
@@ -37,6 +115,7 @@ protected:
     AdBridge* bridge = nullptr;
 
     void SetUp() override {
+        AdPacingFixture::SetUp();
         Application::Reset();
         UserData::ResetInstance();
         QuarnSdkListener::Clear();
@@ -49,6 +128,8 @@ protected:
         Application::Reset();
         QuarnSdkListener::Clear();
         UserData::ResetInstance();
+        UIManager::saveFileReady = false;
+        AdPacingFixture::TearDown();
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 100); ++i) world.Step(0.01f);
@@ -58,8 +139,29 @@ protected:
 TEST_F(AdBridgeTest, StartUpRequestsAnInterstitialAndAVideo) {
     EXPECT_EQ(AdBridge::Instance.get(), bridge);
     EXPECT_TRUE(bridge->prLoadVIS);
+    EXPECT_FALSE(bridge->service().IsInterstitialReady());  // loaded, but not in a fresh install's first battles
+    FinishBattles(AdPacing::kAdFreeBattles + 1);
     EXPECT_TRUE(bridge->service().IsInterstitialReady());
     EXPECT_TRUE(bridge->service().IsRewardedVideoReady());
+}
+
+TEST_F(AdBridgeTest, TheBridgeCountsPlayTimeInUnscaledFrames) {
+    const double before = Pacing().PlaySeconds();
+    world.clock().timeScale = 0;
+    Seconds(2);
+    EXPECT_NEAR(Pacing().PlaySeconds() - before, 2, 1e-6);
+}
+
+TEST_F(AdBridgeTest, AWatchedVideosGoldIsInTheSaveFileAtOnceAndASecondIsRefused) {
+    UIManager::saveFileReady = true;
+    const int gold = UserData::Instance().player_gold_num;
+    bridge->showRewardVideo();
+    GameData::Instance().ReadUserData();
+    EXPECT_EQ(UserData::Instance().player_gold_num, gold + AdBridge::kVideoReward);
+    Seconds(AdBridge::kRetrySeconds + 0.1f);  // the next video has loaded
+    bridge->showRewardVideo();
+    EXPECT_EQ(UserData::Instance().player_gold_num, gold + AdBridge::kVideoReward);
+    EXPECT_FALSE(bridge->service().IsRewardedVideoReady());
 }
 
 TEST_F(AdBridgeTest, AWatchedVideoGrantsGoldOnceAndRaisesTheFinishedEventLater) {
@@ -81,10 +183,12 @@ TEST_F(AdBridgeTest, AfterAClosedVideoTheNextIsRequestedInGameTime) {
     EXPECT_TRUE(bridge->IsCallPending("RequestVideo"));
     Seconds(1.6f);
     EXPECT_FALSE(bridge->IsCallPending("RequestVideo"));
+    Pacing().AddPlayTime(AdPacing::kVideoGap);
     EXPECT_TRUE(bridge->service().IsRewardedVideoReady());
 }
 
 TEST_F(AdBridgeTest, InterstitialShowsWhenReadyAndIsRequestedAgainWhenClosed) {
+    FinishBattles(AdPacing::kAdFreeBattles + 1);
     events.clear();
     QuarnSdk::ShowAd("start");
     EXPECT_EQ(events, (std::vector<std::string>{"interstitial:onAdOpened", "interstitial:onAdClosed",
@@ -96,6 +200,7 @@ TEST_F(AdBridgeTest, InterstitialShowsWhenReadyAndIsRequestedAgainWhenClosed) {
 }
 
 TEST_F(AdBridgeTest, GoingToTheBackgroundShowsAnInterstitialAtMostEveryEightSeconds) {
+    FinishBattles(AdPacing::kAdFreeBattles + 1);
     bridge->canshowad = true;  // only its own wait sets it in play
     Application::NotifyPaused(true);
     EXPECT_FALSE(bridge->canshowad);
