@@ -73,7 +73,13 @@ void PlayerManager::Dead() {
     ObjectBuffer::InstantiateObject(playerExploPool, at, tank->worldRotation());
     ObjectBuffer::InstantiateObject(ObjectBuffer::kDeathEffect, at, kLaidFlat);
     tank->owner().SetActive(false);
-    GameOver();
+    // The defeat is kept at once; the results wait until the player has seen the tank blow up.
+    UIManager::WriteUserData();
+    CallLater(kShowDefeat, kDefeatDelay);
+}
+
+void PlayerManager::OnMessage(std::string_view name, float) {
+    if (name == kShowDefeat) GameOver();
 }
 
 void PlayerManager::Revive() {

@@ -6,7 +6,8 @@
 //
 // Steps: creation zeroes the prop timers and fills the health bar; the first
 // frame asks for a birth; each frame in `run` carries out what `playerState`
-// asks for, so every transition takes one frame.
+// asks for, so every transition takes one frame. A destroyed tank's results
+// open a moment later, once its explosion has been seen.
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,9 @@ public:
 
     static constexpr float kFullHealth = 100;
     static constexpr int kTankTemplates = 2;
+    // Seconds between the tank's destruction and the results.
+    static constexpr float kDefeatDelay = 1.5f;
+    static constexpr const char* kShowDefeat = "GameOver";
 
     // Upgrade levels per tank slot, carried in the preference store.
     static inline std::array<PlayerAttribute, kTankTemplates> playerAttribute{};
@@ -49,6 +53,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnMessage(std::string_view name, float value) override;
 
     static void AddScore(int num);
     static void AddGold(int num);

@@ -20,6 +20,7 @@ protected:
         if (won) manager->ShowGameWin();
         else PlayerManager::ApplyNPCDamage(1000);
         Frame();
+        if (!won) Seconds(PlayerManager::kDefeatDelay);  // the tank's explosion before the results
         Frame();
         ASSERT_TRUE(IsOpen(manager->gameOver));
         Seconds(0.5f);

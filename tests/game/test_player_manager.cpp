@@ -65,8 +65,10 @@ TEST_F(PlayerManagerTest, AHitWithNoLiveTankDoesNothing) {
     EXPECT_EQ(PlayerManager::playerHP, 100);
 }
 
-TEST_F(PlayerManagerTest, HealthStopsAtZeroAndTheNextBattleFrameOpensTheDefeat) {
+TEST_F(PlayerManagerTest, HealthStopsAtZeroAndTheDefeatIsSavedAtOnceAndShownOnceTheTankBlewUp) {
     StartWithTank();
+    UIManager::saveFileReady = true;
+    UserData::Instance().AddGold(70);
     PlayerManager::ApplyNPCDamage(60);
     PlayerManager::ApplyNPCDamage(40);
     EXPECT_EQ(PlayerManager::playerHP, 0);
@@ -74,8 +76,17 @@ TEST_F(PlayerManagerTest, HealthStopsAtZeroAndTheNextBattleFrameOpensTheDefeat) 
     Frame();
     EXPECT_EQ(PlayerManager::playerState, PlayerManager::PlayerState::wait);
     EXPECT_FALSE(PlayerManager::LiveTank());
+    const int gold = UserData::Instance().player_gold_num;
+    UserData::ResetInstance();
+    GameData::Instance().ReadUserData();
+    EXPECT_EQ(UserData::Instance().player_gold_num, gold);
+    EXPECT_EQ(UIManager::gameState, GameState::run);
+    Seconds(PlayerManager::kDefeatDelay - 0.1f);
+    EXPECT_FALSE(manager->gameOver);
+    Seconds(0.2f);
     EXPECT_EQ(UIManager::gameState, GameState::GameOver);
     EXPECT_TRUE(manager->gameOver);
+    UIManager::saveFileReady = false;
 }
 
 TEST_F(PlayerManagerTest, ARevivedTankComesBackWhereItFellWithFullHealth) {

@@ -144,7 +144,7 @@ TEST_P(WinDelayTest, LeavingOrLosingRecordsNoWin) {
         manager->ShowGameLevelQuarn();
     } else {
         PlayerManager::ApplyNPCDamage(1000);
-        Frame();
+        Seconds(PlayerManager::kDefeatDelay + 0.1f);
         EXPECT_EQ(UIManager::gameState, GameState::GameOver);
         world.clock().timeScale = 1;  // even with time running on behind the results
     }
