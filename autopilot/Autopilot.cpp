@@ -64,6 +64,14 @@ int HeldProps(int propId) { return ShopPolicy::Held(UserData::Instance(), propId
 
 Autopilot::Autopilot(World& world, Options options) : world_(world), options_(std::move(options)) {}
 
+std::optional<Autopilot::Profile> Autopilot::ProfileNamed(const std::string& name) {
+    for (const Profile p : {Profile::skilled, Profile::novice})
+        if (name == NameOf(p)) return p;
+    return std::nullopt;
+}
+
+const char* Autopilot::NameOf(Profile profile) { return profile == Profile::novice ? "novice" : "skilled"; }
+
 void Autopilot::BeforeFrame() {
     if (done_) return;
     if (tapDown_) {
@@ -168,10 +176,31 @@ void Autopilot::InBattle() {
         return;
     }
     if (!inBattle_) StartBattleRecord();
+    CountHealthLost();
     const Vec3 at = tank->worldPosition();
+    if (options_.profile == Profile::novice) {
+        InBattleAsNovice(at);
+        return;
+    }
     PickTarget(at);
     UseProps(at);
     Drive(ChooseDirection(at));
+}
+
+void Autopilot::InBattleAsNovice(const Vec3& tank) {
+    const NovicePlay::Orders orders =
+        novice_.Decide(world_.clock().gameTime, PlayerManager::playerHP, HeldProps(MoneyPropConfig::FixBox) > 0);
+    if (orders.repair) Tap("FixBox");
+    // A touch that would land on a button presses the button instead: a new player aims it off them.
+    else if (orders.tapAt && !tapDown_ && !world_.Service<WidgetTree>().HitTest(*orders.tapAt)) TapAt(*orders.tapAt);
+    // Even a new player steers off a wall they drive into.
+    Drive(AvoidWalls(tank, orders.drive));
+}
+
+// Every point lost counts, also those a repair gave back later.
+void Autopilot::CountHealthLost() {
+    if (PlayerManager::playerHP < lastHp_) record_.hpLost += lastHp_ - PlayerManager::playerHP;
+    lastHp_ = PlayerManager::playerHP;
 }
 
 void Autopilot::StartBattleRecord() {
@@ -188,6 +217,8 @@ void Autopilot::StartBattleRecord() {
     const PlayerAttribute& a = UserData::Instance().player_attribute;
     for (int i = 0; i < 6; ++i) record_.upgrades[static_cast<std::size_t>(i)] = a.getAttributeLevelByPropId(11 + i);
     battleStart_ = world_.clock().gameTime;
+    lastHp_ = PlayerManager::playerHP;
+    novice_.Reset(battleStart_);
 }
 
 void Autopilot::OnResult(bool won) {
@@ -196,6 +227,7 @@ void Autopilot::OnResult(bool won) {
         inBattle_ = false;
         record_.won = won;
         record_.seconds = world_.clock().gameTime - battleStart_;
+        CountHealthLost();
         record_.hpLeft = PlayerManager::playerHP;
         record_.gold = PlayerManager::playerGoldNum;
         ++battles_;

@@ -11,7 +11,8 @@
 //   main menu       → "StartGame"
 //   level selection → buy (see ShopPolicy), then the first sub-level not passed
 //   battle          → drive, pick the most dangerous enemy (never a TNT tank
-//                     too near to shoot dead safely), use props
+//                     too near to shoot dead safely), use props; or, as a
+//                     novice, play as a new player does (NovicePlay)
 //   results         → "Return" to level selection, to shop before the next battle
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "autopilot/BattleRecord.h"
+#include "autopilot/NovicePlay.h"
 #include "autopilot/ShopPolicy.h"
 #include "platform/core/Vec.h"
 
@@ -33,10 +35,16 @@ class World;
 
 class Autopilot {
 public:
+    // How well it plays: dodging, circling and choosing its targets, or as a new player.
+    enum class Profile { skilled, novice };
+    static std::optional<Profile> ProfileNamed(const std::string& name);
+    static const char* NameOf(Profile profile);
+
     struct Options {
         int untilLevel = 0, untilSubLevel = 0;  // stop once this sub-level is passed; 0: never
         int battles = 0;                        // stop after this many battles; 0: never
         std::function<void(const BattleRecord&)> onBattle;
+        Profile profile = Profile::skilled;
     };
 
     static constexpr int kStickFinger = 7;
@@ -53,6 +61,8 @@ private:
     void InMenus();
     void InLevelSelection();
     void InBattle();
+    void InBattleAsNovice(const Vec3& tank);
+    void CountHealthLost();
     void OnResult(bool won);
     bool Tap(const std::string& widget);
     void TapAt(Vec2 pixel);
@@ -72,6 +82,7 @@ private:
     World& world_;
     Options options_;
     ShopPolicy shop_;
+    NovicePlay novice_;
     bool done_ = false;
     bool tapDown_ = false;
     Vec2 lastTap_;
@@ -93,6 +104,7 @@ private:
     Vec3 reposition_;
     bool inBattle_ = false;
     bool resultSeen_ = false;
+    float lastHp_ = 0;
     BattleRecord record_;
 };
 

@@ -1,16 +1,18 @@
 #pragma once
-// What the balance runs add up to: per sub-level, how many tries the seeds
-// needed to win it, how often the first try won, how long a won battle lasted,
-// the health left and the gold earned, the upgrade levels by then; per level,
-// the same summed up with its hardest sub-level; the whole campaign's battles
-// and minutes; and whether the campaign meets the balance targets. Written as
-// Markdown, CSV and a chart.
+// What the balance runs of one autopilot profile add up to: per sub-level, how
+// many tries the seeds needed to win it, how often the first try won, how long
+// a won battle lasted, the health left and lost and the gold earned, the
+// upgrade levels by then; per level, the same summed up with its hardest
+// sub-level; the whole campaign's battles and minutes; and whether the
+// campaign meets the profile's balance targets. Written as Markdown, CSV and a
+// chart.
 
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "autopilot/Autopilot.h"
 #include "autopilot/BattleRecord.h"
 
 namespace tw {
@@ -25,6 +27,7 @@ public:
         double firstTryWinRate = 0;
         double secondsMedian = 0;  // of the won battles
         double hpLeftMedian = 0;   // at the wins
+        double hpLostMedian = 0;   // in the won battles, repairs counted
         double goldMedian = 0;     // gold picked up in one battle
         std::array<int, 6> upgradesMedian{};  // levels of ids 11–16 at the first win
         int triesTotal = 0;        // every seed's tries to its first win, summed
@@ -35,14 +38,21 @@ public:
         double firstTryWinRate = 0;  // over the first tries of all its sub-levels
         double triesWorst = 0;       // the most tries any seed needed at any of them
         double hpLeftMedian = 0;     // over the wins of all its sub-levels
+        double hpLostMedian = 0;     // the same, for the health lost
         int hardestSubLevel = 0;     // the most tries, all seeds together; on a tie the least health left
     };
 
-    // The balance targets the shipped tables are tuned for.
+    // The balance targets the shipped tables are tuned for. The skilled profile:
     static constexpr int kMostTries = 3;
+    static constexpr double kWithinMostTries = 0.98;  // of the seed-sub-levels
+    static constexpr int kMostTriesEver = 6;
     static constexpr double kShortestBattle = 60, kLongestBattle = 240;
     static constexpr double kLastLevelFirstTryLow = 0.4, kLastLevelFirstTryHigh = 0.7;
     static constexpr double kFirstLevelFirstTry = 0.9;  // "about 100 %"
+    // The novice: every sub-level of level 1 (1-1 by every seed) and of level 2.
+    static constexpr double kNoviceLevel1FirstTry = 0.8, kNoviceLevel2FirstTry = 0.5;
+
+    explicit BalanceReport(Autopilot::Profile profile = Autopilot::Profile::skilled) : profile_(profile) {}
 
     // The battles of one seed, in the order it played them.
     void AddSeed(std::vector<BattleRecord> battles);
@@ -66,8 +76,11 @@ private:
     Summary Summarize() const;
     static std::vector<SubLevelRow> RowsOf(Tally& tally);
     static std::vector<LevelRow> LevelRowsOf(Tally& tally, const std::vector<SubLevelRow>& rows);
-    static std::vector<std::string> TargetsOf(const Summary& summary);
+    static std::vector<std::string> SkilledTargets(const Summary& summary);
+    static std::vector<std::string> NoviceTargets(const Summary& summary);
+    std::vector<std::string> TargetsOf(const Summary& summary) const;
 
+    Autopilot::Profile profile_;
     std::vector<std::vector<BattleRecord>> seeds_;
 };
 

@@ -12,6 +12,7 @@ struct BattleRecord {
     bool won = false;
     double seconds = 0;     // from the battle's start to its result
     float hpLeft = 0;
+    float hpLost = 0;       // every point of health lost, also those a repair gave back
     int gold = 0;           // gold picked up in the battle
     std::array<int, 6> upgrades{};  // levels of ids 11–16 when it began
 

@@ -1,8 +1,9 @@
-// tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S]: plays the
-// campaign with the autopilot from a fresh save, once per seed, in parallel
-// processes of the game, and writes what the runs add up to: balance.md,
-// balance.csv and balance.png in DIR. Exit 0 when every seed passed the
-// campaign (or L-S), 1 when one did not, 2 for a wrong option.
+// tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S] [--profile skilled|novice]:
+// plays the campaign with the autopilot from a fresh save, once per seed, in
+// parallel processes of the game, and writes what the runs add up to:
+// balance.md, balance.csv and balance.png in DIR. The novice plays to 2-3
+// unless told otherwise and gives up after kNoviceBattles battles. Exit 0 when
+// every seed passed the campaign (or L-S), 1 when one did not, 2 for a wrong option.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -20,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "autopilot/Autopilot.h"
 #include "autopilot/BalanceReport.h"
 
 extern char** environ;
@@ -32,8 +34,13 @@ struct Options {
     int seeds = 8;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     fs::path out = "balance";
-    std::string until = "8-3";
+    std::string until;  // empty: the profile's own end
+    std::string profile = "skilled";
 };
+
+constexpr const char* kSkilledUntil = "8-3";
+constexpr const char* kNoviceUntil = "2-3";
+constexpr int kNoviceBattles = 60;
 
 bool ParseCount(const std::string& text, int& out) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -48,6 +55,7 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--jobs" && hasValue && ParseCount(argv[i + 1], o.jobs)) ++i;
         else if (a == "--out" && hasValue) o.out = argv[++i];
         else if (a == "--until" && hasValue) o.until = argv[++i];
+        else if (a == "--profile" && hasValue && tw::Autopilot::ProfileNamed(argv[i + 1])) o.profile = argv[++i];
         else {
             error = "cannot read the option " + a;
             return false;
@@ -67,9 +75,10 @@ pid_t StartRun(const fs::path& game, const Options& o, int seed) {
     const fs::path folder = o.out / "runs" / std::to_string(seed);
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
-    std::vector<std::string> args = {game.string(), "--headless", "--autopilot", "--seed", std::to_string(seed),
+    std::vector<std::string> args = {game.string(), "--headless", "--autopilot", o.profile, "--seed", std::to_string(seed),
                                      "--data-dir", (folder / "data").string(), "--until-passed", o.until,
                                      "--report", (folder / "battles.csv").string()};
+    if (o.profile == "novice") args.insert(args.end(), {"--battles", std::to_string(kNoviceBattles)});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -97,9 +106,10 @@ int main(int argc, char** argv) {
     std::string error;
     if (!Parse(argc, argv, o, error)) {
         std::cerr << "tankwaves-balance: " << error
-                  << "\nusage: tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S]" << std::endl;
+                  << "\nusage: tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S] [--profile skilled|novice]" << std::endl;
         return 2;
     }
+    if (o.until.empty()) o.until = o.profile == "novice" ? kNoviceUntil : kSkilledUntil;
     const fs::path game = GameProgram();
     std::map<pid_t, int> running;
     int next = 1, failed = 0;
@@ -121,7 +131,7 @@ int main(int argc, char** argv) {
         if (!passed) ++failed;
         std::cout << "seed " << seed << (passed ? ": passed " + o.until : ": did not pass " + o.until) << std::endl;
     }
-    tw::BalanceReport report;
+    tw::BalanceReport report(*tw::Autopilot::ProfileNamed(o.profile));
     for (int seed = 1; seed <= o.seeds; ++seed)
         report.AddSeed(tw::BalanceReport::ReadRuns(ReadWhole(o.out / "runs" / std::to_string(seed) / "battles.csv")));
     std::ofstream(o.out / "balance.md") << report.Markdown();

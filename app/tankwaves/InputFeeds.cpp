@@ -52,6 +52,7 @@ bool InputFeeds::OpenBot(World& world, std::string& error) {
         }
     }
     Autopilot::Options bot;
+    bot.profile = Autopilot::ProfileNamed(options_.autopilotProfile).value_or(Autopilot::Profile::skilled);
     bot.untilLevel = options_.untilLevel;
     bot.untilSubLevel = options_.untilSubLevel;
     bot.battles = options_.battles;

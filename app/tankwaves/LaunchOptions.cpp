@@ -33,7 +33,7 @@ bool ParseSubLevel(const std::string& text, int& level, int& subLevel) {
 
 const char* LaunchOptions::Usage() {
     return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--dt SECONDS]\n"
-           "                 [--autopilot [--until-passed L-S] [--battles N] [--report FILE]]\n"
+           "                 [--autopilot [novice|skilled] [--until-passed L-S] [--battles N] [--report FILE]]\n"
            "                 [--record FILE] [--frames N] [--house-ads]";
 }
 
@@ -61,6 +61,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(o.dataDir) || o.dataDir.empty()) return refuse("--data-dir needs a folder");
         } else if (a == "--autopilot") {
             o.autopilot = true;
+            // An optional profile; anything else after it is the next option.
+            if (i + 1 < args.size() && (args[i + 1] == "novice" || args[i + 1] == "skilled")) o.autopilotProfile = args[++i];
         } else if (a == "--until-passed") {
             if (!value(v) || !ParseSubLevel(v, o.untilLevel, o.untilSubLevel))
                 return refuse("--until-passed needs a sub-level LEVEL-SUBLEVEL, e.g. 1-3");

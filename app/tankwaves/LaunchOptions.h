@@ -18,6 +18,7 @@ struct LaunchOptions {
     int height = 720;
     float frameTime = 1.f / 60.f;
     bool autopilot = false;  // a bot plays
+    std::string autopilotProfile = "skilled";  // --autopilot novice: as a new player
     int untilLevel = 0, untilSubLevel = 0;  // --until-passed L-S: the bot stops once it is passed
     int battles = 0;                        // --battles N: the bot stops after N battles
     std::string report;                     // --report FILE: one CSV line a battle the bot played

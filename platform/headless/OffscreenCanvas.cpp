@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -73,6 +74,26 @@ bool OffscreenCanvas::SavePng(const Texture& picture, const std::string& path) {
     if (!written) Log::Error("cannot write " + path + ": " + IMG_GetError());
     SDL_FreeSurface(surface);
     return written;
+}
+
+bool OffscreenCanvas::SavePng(const Texture& picture, const std::vector<Caption>& captions, const std::string& path) {
+    OffscreenCanvas out(picture.width(), picture.height());
+    if (!out.canvas_) return false;
+    const float w = static_cast<float>(out.width_), h = static_cast<float>(out.height_);
+    const Color white = Color::White();
+    // The picture as two triangles over the whole canvas (y up, v down).
+    const CanvasVertex quad[6] = {{{0, 0}, white, {0, 1}}, {{w, 0}, white, {1, 1}}, {{w, h}, white, {1, 0}},
+                                  {{0, 0}, white, {0, 1}}, {{w, h}, white, {1, 0}}, {{0, h}, white, {0, 0}}};
+    out.canvas_->DrawTriangles(&picture, quad, 6);
+    for (const Caption& c : captions) {
+        const Vec2 size = out.canvas_->MeasureText(c.text, c.pixelSize);
+        const float left = std::round(c.centred ? c.at.x - size.x / 2 : c.at.x);
+        const float top = std::round(h - c.at.y + size.y / 2);
+        const Vec2 corners[4] = {{left, top - size.y}, {left + size.x, top - size.y}, {left + size.x, top}, {left, top}};
+        out.canvas_->DrawText(c.text, c.pixelSize, corners, c.color);
+    }
+    SDL_RenderFlush(out.renderer_);
+    return out.SavePng(path);
 }
 
 std::unique_ptr<Texture> OffscreenCanvas::LoadPng(const std::string& path) {

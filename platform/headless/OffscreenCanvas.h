@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Vec.h"
 #include "platform/render/Texture.h"
@@ -39,6 +40,17 @@ public:
     static bool Shot(World& world, int width, int height, const std::string& path);
     // Writes a texture (a chart drawn by a painter, say) as a PNG; false on failure.
     static bool SavePng(const Texture& picture, const std::string& path);
+    // A line of text over a picture: its left (or centre) at `at`, in the
+    // picture's pixels counted from its top left, as a painter counts them.
+    struct Caption {
+        std::string text;
+        Vec2 at;
+        int pixelSize = 14;
+        Color color = Color::White();
+        bool centred = false;
+    };
+    // Writes the picture with text over it as a PNG; false on failure.
+    static bool SavePng(const Texture& picture, const std::vector<Caption>& captions, const std::string& path);
     // A PNG file as a texture; null when it cannot be read.
     static std::unique_ptr<Texture> LoadPng(const std::string& path);
 
