@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "content/HudExtras.h"
 #include "content/ScreenDepth.h"
 #include "content/ShopScreens.h"
 #include "content/ShotContent.h"
@@ -130,6 +131,7 @@ void BattleScreens::BuildHud(SceneObject& root) {
     BuildPropButtons(root, hud);
     BuildWaveTip(root, hud);
     TankContent::BuildStick(root);
+    HudExtras::Build(root, hud);
 }
 
 void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {

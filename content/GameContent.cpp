@@ -9,6 +9,7 @@
 #include "content/BattleScreens.h"
 #include "content/EnemyContent.h"
 #include "content/HouseAdPresenter.h"
+#include "content/HudExtras.h"
 #include "content/ShotContent.h"
 #include "content/TankContent.h"
 #include "content/StartScene.h"
@@ -41,6 +42,7 @@ void GameContent::AddDumpKeys(World& world) {
     ShotContent::AddDumpKeys();
     BattleScreens::AddDumpKeys();
     HouseAdPresenter::AddDumpKey();
+    HudExtras::AddDumpKeys();
 }
 
 void GameContent::AddGameKeys() {

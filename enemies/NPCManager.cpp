@@ -106,8 +106,10 @@ void NPCManager::SpawnStep() {
     const double now = world().clock().gameTime;
     if (now <= nextCreate) return;
     if (currentSceneNpcSum >= npcUpperLimit) return;
+    const NpcInfo& next = npc_info_list[static_cast<std::size_t>(currentWaveCreatedNpcSum)];
+    if (next.boss == 1 && !BossArrives(next, now)) return;
     nextCreate = static_cast<float>(now + creatTime);
-    Spawn(npc_info_list[static_cast<std::size_t>(currentWaveCreatedNpcSum)]);
+    Spawn(next);
     ++currentWaveCreatedNpcSum;
     ambientValue = AmbientFor(static_cast<float>(currentWaveCreatedNpcSum) / static_cast<float>(waveNpcNum));
     changeAmbient = true;
@@ -136,6 +138,31 @@ void NPCManager::Spawn(const NpcInfo& info) {
     npc->InitData(slot, info.npc_id, info.blood, info.damage, info.boss);
     ++currentSceneNpcSum;
     ++spawnedInBattle_;
+}
+
+bool NPCManager::BossArrives(const NpcInfo& boss, double now) {
+    if (bossDueAt_ < 0) {
+        bossDueAt_ = now + kBossWarning;
+        announcedBoss_ = boss.npc_id;
+        return false;
+    }
+    if (now < bossDueAt_) return false;
+    bossDueAt_ = -1;
+    return true;
+}
+
+float NPCManager::SecondsToNextWave() const {
+    const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+    if (enemyState != EnemyState::WaitNextWave || !level || currentWaveNum >= level->wave_num || nextWaveTime <= 0)
+        return -1;
+    return std::max(0.f, static_cast<float>(nextWaveTime - world().clock().gameTime));
+}
+
+bool NPCManager::CallNextWave() {
+    if (SecondsToNextWave() < 0 || currentSceneNpcSum > 0 || UIManager::gameState != GameState::run) return false;
+    // The timer answers yes at the next frame, which starts the wave and re-arms it from then.
+    nextWaveTime = std::max(0.001f, static_cast<float>(world().clock().gameTime));
+    return true;
 }
 
 void NPCManager::WaitNextWave() {

@@ -6,6 +6,10 @@
 // the ambient light as a wave fills up and declares the win 5 s after the last
 // wave's last enemy is gone.
 //
+// A boss-class enemy is announced kBossWarning seconds before it comes: the
+// spawning waits for it. Between waves the player may call the next wave at
+// once while no enemy is alive.
+//
 // A battle passes through the states in their order:
 //   NPCUnits (build the wave's spawn list, one frame) → CNPC (spawning) →
 //   WaitNextWave (wave timer) → NPCUnits … → WaitResult (no enemy left?) → Win.
@@ -40,6 +44,7 @@ public:
     // A later slot becomes the nearest only when it is this much nearer.
     static constexpr float kNearerBy = 3;
     static constexpr float kAmbientFadeTime = 3;
+    static constexpr float kBossWarning = 2;
 
     // The live enemies; an empty, destroyed or inactive entry is a free slot.
     static inline std::array<Ref<NPC>, kSlots> SceneNpc{};
@@ -90,6 +95,12 @@ public:
     std::int32_t spawnedInBattle() const { return spawnedInBattle_; }
     std::int32_t killsInBattle() const { return spawnedInBattle_ - currentSceneNpcSum; }
     static const char* StateName(EnemyState state);
+    // The boss kind being announced, 0 while none is.
+    std::int32_t AnnouncedBoss() const { return bossDueAt_ >= 0 ? announcedBoss_ : 0; }
+    // Seconds until the next wave starts, while one is still to come; −1 otherwise.
+    float SecondsToNextWave() const;
+    // Starts the next wave now, when one is still to come and no enemy is alive.
+    bool CallNextWave();
     // The ambient target colour once `fraction` of the wave is out.
     static Color AmbientFor(float fraction);
 
@@ -98,6 +109,8 @@ private:
     void StartWave();
     void SpawnStep();
     void Spawn(const NpcInfo& info);
+    // Whether a boss may come now; the first ask announces it.
+    bool BossArrives(const NpcInfo& boss, double now);
     void WaitNextWave();
     void WaitResult();
     void FadeAmbient();
@@ -106,6 +119,8 @@ private:
     void DropSelection();
 
     std::int32_t spawnedInBattle_ = 0;
+    double bossDueAt_ = -1;  // −1: no boss announced
+    std::int32_t announcedBoss_ = 0;
 };
 
 }  // namespace tw

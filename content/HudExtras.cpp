@@ -1,0 +1,105 @@
+#include "content/HudExtras.h"
+
+#include <cmath>
+
+#include "content/ScreenDepth.h"
+#include "content/UiKit.h"
+#include "content/UiStyle.h"
+#include "enemies/NPCManager.h"
+#include "flow/BossAlert.h"
+#include "flow/GameScene.h"
+#include "flow/StickHint.h"
+#include "flow/UIManager.h"
+#include "flow/WaveCall.h"
+#include "platform/headless/StateDump.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+
+namespace tw {
+
+namespace {
+
+// Below the tank, which stands in the middle of the screen, and above the prop buttons.
+constexpr float kBannerY = -120;
+constexpr Color kBossRed = Color::Rgb(0xe04a3a);
+
+// A component of the open battle screen.
+template <class Part>
+const Part* OnHud() {
+    const UIManager* manager = UIManager::UIManagerScript;
+    const SceneObject* hud = manager && UIManager::BattleScreenOpen() ? manager->gameScene.get() : nullptr;
+    if (!hud) return nullptr;
+    std::vector<Part*> found;
+    hud->CollectComponentsBelow(found);
+    return found.empty() ? nullptr : found.front();
+}
+
+bool Shown(const SceneObject* object) { return object && object->isActive(); }
+
+}  // namespace
+
+void HudExtras::Build(SceneObject& hud, GameScene& screen) {
+    BuildBossAlert(hud, screen);
+    BuildWaveCall(hud);
+    BuildStickHint(hud);
+}
+
+void HudExtras::BuildBossAlert(SceneObject& hud, GameScene& screen) {
+    SceneObject& banner = UiKit::Node(hud, "BossIncoming", {0, kBannerY});
+    banner.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
+    UiKit::AddSliced(banner, "ribbon", "banner", {}, {600, 96}, kBossRed, 1);
+    Label& text = UiKit::AddLabel(banner, "text", "BOSS INCOMING", {0, 3}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    text.edge = TextEdge::Outline;
+    text.edgeColor = UiStyle::kInk;
+    text.maxWidth = 560;
+    BossAlert& alert = hud.Attach<BossAlert>();
+    alert.banner = Ref<SceneObject>(banner);
+    alert.hud = Ref<GameScene>(screen);
+}
+
+void HudExtras::BuildWaveCall(SceneObject& hud) {
+    WaveCall& call = hud.Attach<WaveCall>();
+    Label& countdown = UiKit::AddLabel(hud, "nextWaveIn", "NEXT WAVE IN 20", {0, kBannerY + 20}, UiStyle::kBodySize,
+                                       UiStyle::kText, 3);
+    countdown.edge = TextEdge::Outline;
+    countdown.edgeColor = UiStyle::kInk;
+    call.countdown = Ref<Label>(countdown);
+    Button& button = UiKit::AddButton(hud, "NextWave", "NEXT WAVE", {0, kBannerY - 50}, {260, 76}, "button_green",
+                                      [&call] { call.NextWave(); });
+    call.nextWaveButton = Ref<SceneObject>(button.owner());
+}
+
+void HudExtras::BuildStickHint(SceneObject& hud) {
+    // Over the stick's base, which the stick's layout keeps near the bottom-left corner.
+    SceneObject* joy = hud.FindChild("MoveJoy");
+    SceneObject* panel = joy ? joy->FindChild("panel") : nullptr;
+    SceneObject* base = panel ? panel->FindChild("bg") : nullptr;
+    if (!base) return;
+    SceneObject& hint = UiKit::Node(*base, "stickHint", {0, 150});
+    Label& text = UiKit::AddLabel(hint, "text", "drag to drive", {}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3);
+    text.edge = TextEdge::Outline;
+    text.edgeColor = UiStyle::kInk;
+    hint.Attach<StickHint>();
+}
+
+void HudExtras::AddDumpKeys() {
+    StateDump::Add("bossAlert", [] {
+        const BossAlert* alert = OnHud<BossAlert>();
+        return StateDump::Number(alert && alert->showing() ? 1 : 0);
+    });
+    StateDump::Add("nextWaveIn", [] {
+        const NPCManager* director = UIManager::BattleScreenOpen() ? NPCManager::running.get() : nullptr;
+        const float left = director ? director->SecondsToNextWave() : -1;
+        return StateDump::Number(left < 0 ? -1 : static_cast<int>(std::ceil(left)));
+    });
+    StateDump::Add("nextWaveButton", [] {
+        const WaveCall* call = OnHud<WaveCall>();
+        return StateDump::Number(call && Shown(call->nextWaveButton.get()) ? 1 : 0);
+    });
+    StateDump::Add("stickHint", [] {
+        const StickHint* hint = OnHud<StickHint>();
+        return StateDump::Number(hint && hint->owner().isActive() ? 1 : 0);
+    });
+}
+
+}  // namespace tw

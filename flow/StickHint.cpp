@@ -1,0 +1,36 @@
+#include "flow/StickHint.h"
+
+#include <string>
+
+#include "data/PreferenceKeys.h"
+#include "enemies/NPCManager.h"
+#include "flow/UIManager.h"
+#include "platform/physics/Body.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Preferences.h"
+#include "player/PlayerManager.h"
+
+namespace tw {
+
+bool StickHint::Done() { return Preferences::GetInt(std::string(PreferenceKeys::StickHintDone), 0) != 0; }
+
+void StickHint::OnFirstFrame() {
+    if (Done()) Hide();
+}
+
+void StickHint::OnFrame() {
+    if (UIManager::gameState != GameState::run) return;
+    if (NPCManager::currentWaveNum > 1) {
+        Hide();
+        return;
+    }
+    const Transform* tank = PlayerManager::LiveTank();
+    const Body* body = tank ? tank->owner().FindComponent<Body>() : nullptr;
+    if (!body || Vec3{body->velocity.x, 0, body->velocity.z}.Length() < kMovedSpeed) return;
+    Preferences::SetInt(std::string(PreferenceKeys::StickHintDone), 1);
+    Hide();
+}
+
+void StickHint::Hide() { owner().SetActive(false); }
+
+}  // namespace tw
