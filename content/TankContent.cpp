@@ -36,6 +36,13 @@ namespace tw {
 namespace {
 
 constexpr Vec3 kHullSize{3.2f, 1.2f, 4.4f};
+// The player's tank is drawn larger than the hull it is built on, and hits it a little larger, so a
+// phone's screen (844 × 390) shows it at least 40 pixels long.
+constexpr float kModelScale = 1.65f;
+constexpr float kBodyScale = 1.25f;
+// The ring under the tank: bright and unlit, so it shows on every ground and under the wave tint.
+constexpr float kRingInner = 4.6f, kRingOuter = 5.4f;
+constexpr Color kRingColor = Color::Rgb(0x7ff0ff, 0.75f);
 constexpr int kStickFinger = 8;  // the finger a script's `stick` command uses
 constexpr int kModelSets[] = {0, 1, 3};
 
@@ -119,11 +126,11 @@ void BuildGun(Weapons::Attribute& set, int model, SceneObject& turret, const Tan
                                  Paint(Color::Rgb(0xff7a1a), Shading::Unlit), {0, 0.5f, 0});
 }
 
-void BuildEffects(Weapons& weapons, SceneObject& root, SceneObject& turret) {
-    weapons.shield = Mesh(root, "shield", Meshes::Cylinder(3.6f, 2.8f, 18),
+void BuildEffects(Weapons& weapons, SceneObject& root, SceneObject& model, SceneObject& turret) {
+    weapons.shield = Mesh(root, "shield", Meshes::Cylinder(3.6f * kBodyScale, 2.8f * kBodyScale, 18),
                           Paint(Color::Rgb(0x6fd8ff, 0.35f), Shading::Unlit), {0, 0.6f, 0});
     for (float side : {-1.f, 1.f})
-        weapons.magnetRender.push_back(Mesh(root, "magnet", Meshes::Box({0.5f, 1.6f, 0.5f}),
+        weapons.magnetRender.push_back(Mesh(model, "magnet", Meshes::Box({0.5f, 1.6f, 0.5f}),
                                             Paint(Color::Rgb(0xe0303a), Shading::Unlit), {side * 1.9f, 1.6f, -1.6f}));
     for (float side : {-1.f, 1.f})
         weapons.bulletPos.push_back(Ref<Transform>(Part(turret, "missilePos", {side * 1.3f, 0.6f, 0.4f}).transform()));
@@ -141,16 +148,20 @@ void BuildTank(SceneObject& root, int tank) {
     const TankPaint& paint = PaintOf(tank);
     root.SetTag("PC");
     root.SetLayer(BattleLayers::kPlayerTank);
-    root.Attach<BoxVolume>().size = kHullSize;
+    root.Attach<BoxVolume>().size = kHullSize * kBodyScale;
     root.Attach<Body>().affectedByGravity = false;
-    SceneObject& hull = Part(root, "armors", {0, 0, 0});
+    Mesh(root, "ring", Meshes::Ring(kRingInner, kRingOuter), Paint(kRingColor, Shading::Unlit), {0, -0.45f, 0});
+    // Larger across the ground only: the guns keep the height at which their shells meet the enemies.
+    SceneObject& model = Part(root, "model", {0, 0, 0});
+    model.transform().SetLocalScale({kModelScale, 1, kModelScale});
+    SceneObject& hull = Part(model, "armors", {0, 0, 0});
     for (float side : {-1.f, 1.f}) {
         Mesh(hull, "track", Meshes::Box({0.8f, 0.9f, kHullSize.z + 0.4f}), Paint(paint.tracks),
              {side * (kHullSize.x / 2 - 0.1f), -0.2f, 0});
         // The rear wheel of each track lays its tyre mark on the ground.
         Part(hull, "wheel", {side * (kHullSize.x / 2 - 0.1f), -0.5f, -kHullSize.z / 2}).Attach<WheelSkid>();
     }
-    SceneObject& turret = Part(root, "weapons", {0, 0.95f, -0.2f});
+    SceneObject& turret = Part(model, "weapons", {0, 0.95f, -0.2f});
     root.Attach<MaterialFlash>();
     Weapons& weapons = root.Attach<Weapons>();
     weapons.armors = Ref<Transform>(hull.transform());
@@ -164,7 +175,7 @@ void BuildTank(SceneObject& root, int tank) {
         BuildGun(set, model, turret, paint);
     }
     weapons.guide = BattlePools::kHomingMissile;
-    BuildEffects(weapons, root, turret);
+    BuildEffects(weapons, root, model, turret);
     root.Attach<SoundSource>(nullptr);
     root.Attach<TankMovementMotor>().armors = Ref<Transform>(hull.transform());
     root.Attach<TankMoveController>();

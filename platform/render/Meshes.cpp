@@ -65,6 +65,24 @@ MeshPtr Meshes::Cylinder(float radius, float height, int segments) {
     return mesh;
 }
 
+MeshPtr Meshes::Ring(float innerRadius, float outerRadius, int segments) {
+    auto mesh = std::make_shared<Mesh>();
+    segments = std::max(segments, 3);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = 2 * std::numbers::pi_v<float> * i / segments;
+        const float a1 = 2 * std::numbers::pi_v<float> * (i + 1) / segments;
+        const Vec3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)};
+        const float u0 = static_cast<float>(i) / segments, u1 = static_cast<float>(i + 1) / segments;
+        const int in0 = mesh->AddVertex(d0 * innerRadius, {u0, 1});
+        const int out0 = mesh->AddVertex(d0 * outerRadius, {u0, 0});
+        const int out1 = mesh->AddVertex(d1 * outerRadius, {u1, 0});
+        const int in1 = mesh->AddVertex(d1 * innerRadius, {u1, 1});
+        AddFacing(*mesh, in0, out0, out1, Vec3::Up());
+        AddFacing(*mesh, in0, out1, in1, Vec3::Up());
+    }
+    return mesh;
+}
+
 MeshPtr Meshes::Plane(float width, float depth) {
     auto mesh = std::make_shared<Mesh>();
     AddFace(*mesh, Vec3::Zero(), {width * 0.5f, 0, 0}, {0, 0, depth * 0.5f}, Vec3::Up());

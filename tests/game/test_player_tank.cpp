@@ -180,9 +180,9 @@ TEST_F(PlayerTankTest, TheTurretTurnsToTheTargetWhileTheHullKeepsItsHeading) {
     StartWithTarget();
     Slot(0)->transform().SetWorldPosition({15, 0.5f, 0});
     Seconds(2);
-    const Transform* turret = PlayerManager::playerTransform->Find("weapons");
+    const Transform* turret = PlayerManager::playerTransform->Find("model/weapons");
     EXPECT_NEAR(turret->worldEuler().y, 90, 2);
-    EXPECT_NEAR(PlayerManager::playerTransform->Find("armors")->worldEuler().y, 0, 0.5f);
+    EXPECT_NEAR(PlayerManager::playerTransform->Find("model/armors")->worldEuler().y, 0, 0.5f);
 }
 
 TEST_F(PlayerTankTest, ASkillVolleyCutShortStillEndsTheShellSuppression) {
