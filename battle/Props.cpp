@@ -5,6 +5,7 @@
 #include "battle/FloatingEffect.h"
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
+#include "enemies/NPCManager.h"
 #include "flow/UIManager.h"
 #include "battle/EffectRandom.h"
 #include "platform/physics/Collider.h"
@@ -105,7 +106,9 @@ bool Props::CheckDistance(const Transform& tank) {
         Collect();
         return true;
     }
-    state = dis < adsorbDis ? "move" : "stop";
+    // Once the last enemy is gone every coin comes to the tank before the victory.
+    const bool gather = kind_ == Kind::Coin && NPCManager::LastEnemyGone();
+    state = dis < adsorbDis || gather ? "move" : "stop";
     return false;
 }
 

@@ -3,7 +3,8 @@
 // selects the behaviour:
 //   collectibles ("PC_Coin", "PC_FixBox", "Prop_Magnet", "Prop_Shield",
 //   "Prop_Speed", "Prop_FirePower") lie 20 s, fly to the tank once it is
-//   within the attraction radius and take effect within 5 units of it;
+//   within the attraction radius (a coin: also once the battle's last enemy
+//   is gone) and take effect within 5 units of it;
 //   "NPC_Bomb", an enemy mine, hurts the tank that touches it and can be shot;
 //   "PC_Bomb", the player's bomb, hurts the first enemy that touches it.
 // Any other type lies there and does nothing.

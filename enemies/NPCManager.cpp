@@ -292,6 +292,13 @@ bool NPCManager::isSceneNpcAllKilled() {
     return true;
 }
 
+bool NPCManager::LastEnemyGone() {
+    if (enemyState == EnemyState::Win) return true;
+    const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+    const bool lastWaveOut = enemyState == EnemyState::WaitNextWave || enemyState == EnemyState::WaitResult;
+    return lastWaveOut && level && currentWaveNum >= level->wave_num && currentSceneNpcSum == 0;
+}
+
 int NPCManager::GetNearestNPCIdx() {
     int best = 0;
     for (int i = 1; i < npcUpperLimit; ++i) {

@@ -85,6 +85,8 @@ public:
     // The slot holding an active enemy?
     static bool IsSlotTaken(int index);
     static bool isSceneNpcAllKilled();
+    // The last wave is all out and none of it is left: the battle is as good as won.
+    static bool LastEnemyGone();
     static int GetNearestNPCIdx();
     static int NpcIdToObjectBufferId(int npc_id);
     // Shows the win screen, while this battle is still on.

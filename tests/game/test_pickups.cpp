@@ -6,6 +6,7 @@
 #include "battle/Props.h"
 #include "content/ShotContent.h"
 #include "data/UserData.h"
+#include "enemies/NPCManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "tests/game/ShotFixture.h"
@@ -57,6 +58,19 @@ TEST_F(PickupTest, ACoinStopsFlyingWhenTheTankLeavesTheRadius) {
     Seconds(0.2f);
     EXPECT_EQ(coin.state, "stop");
     EXPECT_FLOAT_EQ(coin.transform().worldPosition().x, x);
+}
+
+TEST_F(PickupTest, OnceTheLastEnemyIsGoneEveryCoinComesToTheTank) {
+    Props& coin = Drop(kCoinPool, {60, 0, 40});
+    Props& box = Drop(kRepairPool, {-60, 0, 0});
+    const Ref<SceneObject> lying(coin.owner());
+    Seconds(0.2f);
+    ASSERT_EQ(coin.state, "stop");
+    NPCManager::enemyState = NPCManager::EnemyState::Win;
+    Seconds(4);
+    EXPECT_FALSE(lying->activeFlag()) << "collected before the victory, 5 s after the last enemy";
+    EXPECT_EQ(box.state, "stop") << "only the coins";
+    NPCManager::enemyState = NPCManager::EnemyState::NPCUnits;
 }
 
 TEST_F(PickupTest, TheMagnetWidensTheRadiusToItsTopLevel) {
