@@ -272,11 +272,12 @@ void NPC::ApplyPlayDamage(int amount) {
     isShowBlood = true;
     showBloodTime = 0;
     if (_currentHealth > 0) return;
-    Die(taken);
+    Die();
 }
 
-void NPC::Die(float amountTaken) {
-    if (npc_id == kTnt && npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(amountTaken - Armor());
+void NPC::Die() {
+    // A TNT tank shot nearby blows up as it would by itself: its own blast, whatever shell killed it.
+    if (npc_id == kTnt && npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(damage - Armor());
     ChangeUnitsNum();
     DeadSpecialEffect();
     ObjectBuffer::InstantiateObject(explosionPool, transform().worldPosition() + kEffectRise, Quat::Identity());

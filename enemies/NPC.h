@@ -130,7 +130,7 @@ private:
     void ShowMuzzles(bool on);
     void FireRoutine(int routine, float interval, int pool, const std::vector<Ref<Transform>>& left,
                      const std::vector<Ref<Transform>>& right, std::int32_t& pair);
-    void Die(float amountTaken);
+    void Die();
     void HandBack(bool blastDebris);
     void PlayClip(std::string_view clip) const;
     bool IsClipPlaying(std::string_view clip) const;
