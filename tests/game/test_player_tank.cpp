@@ -4,6 +4,7 @@
 
 #include "content/BattlePools.h"
 #include "content/TankContent.h"
+#include "data/MoneyPropConfig.h"
 #include "data/PreferenceKeys.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
@@ -138,10 +139,24 @@ protected:
         ASSERT_TRUE(weapons);
         ASSERT_TRUE(RunUntil([] { return NPCManager::currentSceneNpcSum == 1; }, 2));
     }
+
+    void ExpectFiveVolleysAFireIntervalApart();
 };
 
 TEST_F(PlayerTankTest, ABurstIsFiveVolleysAFireIntervalApartThenAShortPause) {
     StartWithTarget();
+    ExpectFiveVolleysAFireIntervalApart();
+}
+
+// Fire power weighs the shells (the shell tests) and leaves the gun's rate alone.
+TEST_F(PlayerTankTest, FirePowerKeepsTheFireInterval) {
+    StartWithTarget();
+    ASSERT_GT(MoneyPropConfig::Instance().RatioByName("FirePower", 1), 1);
+    UIManager::firePowerProp = 30;
+    ExpectFiveVolleysAFireIntervalApart();
+}
+
+void PlayerTankTest::ExpectFiveVolleysAFireIntervalApart() {
     std::vector<double> volleys;
     ASSERT_TRUE(RunUntil(
         [&] {
