@@ -175,7 +175,8 @@ void UIManager::ShowGameScene() {
     } else {
         gameState = GameState::run;
     }
-    PlayBackSound(Random::Int(1, 5), true);
+    battleClip_ = Random::Int(1, 5);
+    PlayBackSound(battleClip_, true);
 }
 
 void UIManager::ShowGamePause() {
@@ -218,6 +219,7 @@ void UIManager::ShowGameInfo() {
 
 void UIManager::CloseGameScene() {
     if (IsOpen(gameScene)) world().Destroy(*gameScene);
+    battleClip_ = -1;
     // The frozen battle may stay loaded behind the menus; nothing of it may float over them.
     if (SceneObject* floating = SpecialEffectParent.get())
         for (int i = 0; i < floating->childCount(); ++i) SpecialEffect::LeaveBattle(*floating->GetChild(i));
@@ -228,6 +230,11 @@ void UIManager::CloseInfo() {
 }
 
 void UIManager::ShowBackGround() { PlayBackSound(0, true); }
+
+void UIManager::CloseBackGround() {
+    if (battleClip_ < 0 || !IsOpen(gameScene) || gameState != GameState::run) return;
+    PlayBackSound(battleClip_, true);
+}
 
 void UIManager::ShowGame() {
     PlayBackSound(0, true);
