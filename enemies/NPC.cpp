@@ -75,6 +75,9 @@ void NPC::OnCreate() {
 void NPC::OnActivate() {
     if (!flash) flash = owner().FindComponent<MaterialFlash>();
     _currentHealth = maxHealth;
+    // A tank taken again from its pool starts afresh: unmeasured, its pattern off.
+    npcDis = kFarAway;
+    if (bulletFlower) bulletFlower->SwitchOn(false);
     CallEvery("DistanceAndPlayer", 0, kDistanceCheckEvery);
     _once = {false, false};
     if (npc_id == kMineLayer) bombTime = static_cast<float>(world().clock().gameTime + kFirstMineAfter);

@@ -67,7 +67,8 @@ public:
     std::int32_t boss = 0;
     float moveSpeed = 6;
     float stopDistance = 30;
-    float npcDis = 1000;
+    static constexpr float kFarAway = 1000;  // the distance of a tank not measured yet
+    float npcDis = kFarAway;
     bool inScreen = false;
     Vec3 _screenPos;
     std::array<bool, 2> _once{};

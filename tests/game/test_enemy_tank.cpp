@@ -196,6 +196,20 @@ TEST_F(EnemyTankTest, APatternSwitchesOnWithinFiftyAndStaysOn) {
     EXPECT_FALSE(npc.bulletFlower->switchedOn());
 }
 
+// Killed while firing and taken again from its pool far away: it holds fire until within 50.
+TEST_F(EnemyTankTest, ATankTakenAgainFromItsPoolStartsWithItsPatternOff) {
+    NPC& npc = Spawn(1, {0, 0.5f, 30});
+    Seconds(0.6f);
+    ASSERT_TRUE(npc.bulletFlower->switchedOn());
+    npc.owner().SendByName("ApplyPlayDamage", 1000);
+    ReuseNext(npc.owner());
+    NPC& again = Spawn(1, {0, 0.5f, 62});
+    ASSERT_EQ(&again, &npc);
+    EXPECT_FALSE(again.bulletFlower->switchedOn());
+    Seconds(0.6f);
+    EXPECT_FALSE(again.bulletFlower->switchedOn());
+}
+
 // A boss flies in at 40 u/s firing routine 3, walks at 10 from 40, and within its stop distance
 // stands, plays "attack" and fires routine 1 every 0.2 s and routine 2 every 1.5 s.
 TEST_F(EnemyTankTest, ABossFliesWalksAndFiresItsRoutinesByDistance) {
