@@ -56,6 +56,9 @@ TEST_F(StickTest, TheKnobStaysInsideTheRingWhateverTheDrag) {
         {"-50", "100", "100", {300, 0}, 0, 0},     {"100", "-100", "100", {0, 200}, 0, 0},
         {"12.5", "100", "100", {300, 0}, 96, 48},  {"lots", "100", "100", {300, 0}, 96, 48},
         {"100", "100", "100", {0, 0}, 0, 0},
+        // A knob as wide as the ring, or wider, still travels a quarter of the drag radius.
+        {"100", "100", "200", {300, 0}, 96, 24},   {"100", "100", "400", {0, 300}, 96, 24},
+        {"100", "100", "180", {300, 0}, 96, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.joyRadius) + " " + c.joyScaleBG + " " + c.joyScaleTouch);
