@@ -19,6 +19,24 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
 
 const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(this)->Find(id); }
 
+Mixer::Voice* Mixer::JustStarted(const SoundClipPtr& clip) {
+    const auto moment = static_cast<std::uint64_t>(kJoinSeconds * static_cast<float>(clip->sampleRate())) << kFraction;
+    for (Voice& voice : voices_)
+        if (voice.id != 0 && voice.clip == clip && !voice.loop && !voice.paused && voice.place < moment) return &voice;
+    return nullptr;
+}
+
+Mixer::Voice* Mixer::VoiceToTakeOver(const SoundClipPtr& clip) {
+    Voice* furthest = nullptr;
+    int sounding = 0;
+    for (Voice& voice : voices_) {
+        if (voice.id == 0 || voice.clip != clip || voice.loop) continue;
+        ++sounding;
+        if (!furthest || voice.place > furthest->place) furthest = &voice;
+    }
+    return sounding >= kVoicesOfOneClip ? furthest : nullptr;
+}
+
 Mixer::Voice* Mixer::SlotForNewVoice() {
     Voice* oldest = nullptr;
     for (Voice& voice : voices_) {
@@ -33,11 +51,18 @@ VoiceId Mixer::Play(const SoundClipPtr& clip, float volume, bool loop) {
     if (clips_ == Clips::MakeAtPlay) clip->samples();
     else clip->Prepare();
     const std::lock_guard hold(lock_);
-    Voice* voice = SlotForNewVoice();
+    volume = std::clamp(volume, 0.f, 1.f);
+    if (Voice* twin = loop ? nullptr : JustStarted(clip)) {
+        twin->id = nextVoice_++;  // the newest start owns it
+        twin->volume = std::max(twin->volume, volume);
+        return twin->id;
+    }
+    Voice* voice = loop ? nullptr : VoiceToTakeOver(clip);
+    if (!voice) voice = SlotForNewVoice();
     if (!voice) return 0;
     *voice = Voice{.id = nextVoice_++,
                    .clip = clip,
-                   .volume = std::clamp(volume, 0.f, 1.f),
+                   .volume = volume,
                    .loop = loop,
                    .step = (static_cast<std::uint64_t>(clip->sampleRate()) << kFraction) / kSampleRate};
     return voice->id;

@@ -11,6 +11,14 @@
 // game's own clock, which must come out the same on every run) or made on a
 // worker thread while its voice waits, keeping its volume, loop flag and
 // pause, and starts with the first Render after the clip is ready.
+//
+// One clip started several times at once (coins picked up together, a
+// volley's launches) would add up in phase into one sound many times as
+// loud: a one-shot clip started again within kJoinSeconds of its last start
+// joins that voice, which plays on at the louder of the two volumes. And
+// no clip sounds more than kVoicesOfOneClip times at once (a shower of coins
+// is heard as a shower, not as a wall): one more takes the place of the
+// voice of that clip furthest along.
 
 #include <array>
 #include <cstdint>
@@ -25,6 +33,8 @@ class Mixer : public AudioBackend {
 public:
     static constexpr int kSampleRate = Limiter::kSampleRate;
     static constexpr int kVoices = 32;
+    static constexpr float kJoinSeconds = 0.04f;
+    static constexpr int kVoicesOfOneClip = 3;
     enum class Clips { MakeAtPlay, MakeMeanwhile };
 
     explicit Mixer(Clips clips);
@@ -57,6 +67,10 @@ private:
 
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
+    // A one-shot voice of the clip that began a moment ago, if any.
+    Voice* JustStarted(const SoundClipPtr& clip);
+    // The clip's voice furthest along when the clip sounds its most, else null.
+    Voice* VoiceToTakeOver(const SoundClipPtr& clip);
     // A free slot, else the one-shot voice furthest into its clip; null when every voice loops.
     Voice* SlotForNewVoice();
     // Adds the voice into the block; false once a one-shot voice has played out.

@@ -97,6 +97,20 @@ TEST(Mixer, ANewVoiceTakesTheOldestOneShotWhenAllAreBusy) {
     EXPECT_TRUE(mixer.IsSounding(music)) << "a loop never gives way";
 }
 
+TEST(Mixer, OneClipStartedAgainAtOnceJoinsItsVoiceAndSoundsAtMostThreeTimes) {
+    Mixer mixer(Mixer::Clips::MakeAtPlay);
+    const auto coin = Level(2000, 44100);
+    for (int i = 0; i < 6; ++i) mixer.Play(coin, 0.5f, false);  // six coins picked up in one frame
+    const VoiceId louder = mixer.Play(coin, 1, false);
+    EXPECT_EQ(Peak(Render(mixer, 1000)), 2000) << "as loud as the loudest one, not six";
+    EXPECT_TRUE(mixer.IsSounding(louder));
+    Render(mixer, 2000);  // later starts do add up, up to three at once
+    for (int i = 0; i < 4; ++i) {
+        mixer.Play(coin, 1, false);
+        EXPECT_EQ(Peak(Render(mixer, 2205)), 2000 * std::min(i + 2, Mixer::kVoicesOfOneClip)) << "start " << i;
+    }
+}
+
 TEST(Limiter, TheSumOfTheLoudestClipsNeverClipsAndQuietSoundPassesUntouched) {
     Mixer loud(Mixer::Clips::MakeAtPlay);
     for (int i = 0; i < 8; ++i) loud.Play(Square(44100), 1, false);
