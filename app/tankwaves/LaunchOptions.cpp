@@ -34,7 +34,7 @@ bool ParseSubLevel(const std::string& text, int& level, int& subLevel) {
 const char* LaunchOptions::Usage() {
     return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--dt SECONDS]\n"
            "                 [--autopilot [--until-passed L-S] [--battles N] [--report FILE]]\n"
-           "                 [--record FILE] [--frames N] [--house-ads]";
+           "                 [--record FILE] [--frames N] [--house-ads] [--audio-out FILE.wav]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -72,6 +72,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             o.houseAds = true;
         } else if (a == "--record") {
             if (!value(o.record) || o.record.empty()) return refuse("--record needs a file");
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut) || o.audioOut.empty()) return refuse("--audio-out needs a file");
         } else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return refuse("--frames needs a whole number above 0");
         } else if (a == "--assets") {

@@ -11,11 +11,17 @@ std::function<void()>& FrameRunner::InputSource() {
     return source;
 }
 
+std::function<void(float)>& FrameRunner::FrameEnd() {
+    static std::function<void(float)> listener;
+    return listener;
+}
+
 void FrameRunner::RunFrame(World& world, float frameTime, float realElapsed) {
     if (const auto& source = InputSource()) source();
     Input::BeginFrame();
     world.Step(frameTime, realElapsed);
     Preferences::FlushWhenDue();
+    if (const auto& listener = FrameEnd()) listener(frameTime);
 }
 
 }  // namespace tw

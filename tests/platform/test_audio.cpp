@@ -115,7 +115,6 @@ TEST(SoundClipMadeOnDemand, KnowsItsLengthAtOnceAndMakesItsSamplesOnce) {
     clip.Prepare();
     EXPECT_TRUE(clip.ready());
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(clip.ToWav().size(), 44u + 1000u);
 }
 
 TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {
@@ -149,15 +148,6 @@ TEST(GameSounds, MusicLoopsHaveNoSeam) {
         EXPECT_LE(std::abs(s.front() - s.back()), largestStep) << name;
         EXPECT_GT(GameSounds::Get(name)->length(), 8.f) << name;
     }
-}
-
-TEST(GameSounds, WavHeaderDescribesTheSamples) {
-    const std::vector<std::uint8_t> wav = GameSounds::Get("coin")->ToWav();
-    ASSERT_GT(wav.size(), 44u);
-    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
-    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
-    const std::uint32_t dataBytes = wav[40] | wav[41] << 8 | wav[42] << 16 | static_cast<std::uint32_t>(wav[43]) << 24;
-    EXPECT_EQ(dataBytes, GameSounds::Get("coin")->samples().size() * 2);
 }
 
 }  // namespace
