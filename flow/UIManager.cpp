@@ -54,6 +54,7 @@ void UIManager::OnCreate() {
     startupFinished = false;
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
+    music_->time = SoundTime::Real;  // a paused battle still hears its music
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
 }
@@ -317,7 +318,7 @@ void UIManager::SaveAll() {
 void UIManager::PlayMusic(const SoundClipPtr& clip) {
     const float volume = UserData::Instance().user_setting.sound_volume;
     if (!clip || volume <= 0) return;
-    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false);
+    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false, SoundTime::Game);
 }
 
 const SceneObject* UIManager::TopScreen() const {

@@ -1,8 +1,8 @@
 #pragma once
 // One frame of the game as every loop runs it, window or headless: this
-// frame's input, the world's step, the preference store's pending write, then
-// whatever follows the frame's time (the mix on the game's clock). Drawing is
-// the caller's.
+// frame's input, the world's step, game-time sounds held while the game
+// stands still, the preference store's pending write, then whatever follows
+// the frame's time (the mix on the game's clock). Drawing is the caller's.
 
 #include <functional>
 

@@ -22,7 +22,7 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(th
 Mixer::Voice* Mixer::JustStarted(const SoundClipPtr& clip) {
     const auto moment = static_cast<std::uint64_t>(kJoinSeconds * static_cast<float>(clip->sampleRate())) << kFraction;
     for (Voice& voice : voices_)
-        if (voice.id != 0 && voice.clip == clip && !voice.loop && !voice.paused && voice.place < moment) return &voice;
+        if (voice.clip == clip && !voice.loop && Heard(voice) && voice.place < moment) return &voice;
     return nullptr;
 }
 
@@ -46,7 +46,7 @@ Mixer::Voice* Mixer::SlotForNewVoice() {
     return oldest;
 }
 
-VoiceId Mixer::Play(const SoundClipPtr& clip, float volume, bool loop) {
+VoiceId Mixer::Play(const SoundClipPtr& clip, float volume, bool loop, SoundTime time) {
     if (!clip || clip->sampleCount() <= 0 || clip->sampleRate() <= 0) return 0;
     if (clips_ == Clips::MakeAtPlay) clip->samples();
     else clip->Prepare();
@@ -64,6 +64,7 @@ VoiceId Mixer::Play(const SoundClipPtr& clip, float volume, bool loop) {
                    .clip = clip,
                    .volume = volume,
                    .loop = loop,
+                   .time = time,
                    .step = (static_cast<std::uint64_t>(clip->sampleRate()) << kFraction) / kSampleRate};
     return voice->id;
 }
@@ -93,10 +94,19 @@ void Mixer::Stop(VoiceId id) {
     if (Voice* voice = Find(id)) *voice = Voice{};
 }
 
+void Mixer::HoldGameTime(bool held) {
+    const std::lock_guard hold(lock_);
+    gameTimeHeld_ = held;
+}
+
+bool Mixer::Heard(const Voice& voice) const {
+    return voice.id != 0 && !voice.paused && !(gameTimeHeld_ && voice.time == SoundTime::Game) && voice.clip->ready();
+}
+
 bool Mixer::IsSounding(VoiceId id) const {
     const std::lock_guard hold(lock_);
     const Voice* voice = Find(id);
-    return voice && !voice->paused && voice->clip->ready();
+    return voice && Heard(*voice);
 }
 
 bool Mixer::MixVoice(Voice& voice, int frames) {
@@ -125,7 +135,7 @@ void Mixer::RenderBlock(std::int16_t* out, int frames) {
     {
         const std::lock_guard hold(lock_);
         for (Voice& voice : voices_) {
-            if (voice.id == 0 || voice.paused || !voice.clip->ready()) continue;
+            if (!Heard(voice)) continue;
             if (!MixVoice(voice, frames)) voice = Voice{};
         }
     }

@@ -39,16 +39,17 @@ public:
 
     explicit Mixer(Clips clips);
 
-    VoiceId Play(const SoundClipPtr& clip, float volume, bool loop) override;
+    VoiceId Play(const SoundClipPtr& clip, float volume, bool loop, SoundTime time) override;
     void SetVolume(VoiceId voice, float volume) override;
     void SetLoop(VoiceId voice, bool loop) override;
     void Pause(VoiceId voice) override;
     void Resume(VoiceId voice) override;
     void Stop(VoiceId voice) override;
+    void HoldGameTime(bool held) override;
 
     // The next `frames` stereo frames, interleaved left and right.
     void Render(std::int16_t* out, int frames);
-    // Whether the voice is heard now (a paused one, or one waiting for its clip, is not).
+    // Whether the voice is heard now (a paused or held one, or one waiting for its clip, is not).
     bool IsSounding(VoiceId voice) const;
 
 private:
@@ -61,6 +62,7 @@ private:
         float volume = 1;
         bool loop = false;
         bool paused = false;
+        SoundTime time = SoundTime::Game;
         std::uint64_t place = 0;  // in clip samples, fixed point
         std::uint64_t step = 0;   // clip samples a mixed frame, fixed point
     };
@@ -73,6 +75,7 @@ private:
     Voice* VoiceToTakeOver(const SoundClipPtr& clip);
     // A free slot, else the one-shot voice furthest into its clip; null when every voice loops.
     Voice* SlotForNewVoice();
+    bool Heard(const Voice& voice) const;
     // Adds the voice into the block; false once a one-shot voice has played out.
     bool MixVoice(Voice& voice, int frames);
     void RenderBlock(std::int16_t* out, int frames);
@@ -83,6 +86,7 @@ private:
     std::array<float, kBlock * 2> block_{};
     Limiter limiter_;
     VoiceId nextVoice_ = 1;
+    bool gameTimeHeld_ = false;
 };
 
 }  // namespace tw

@@ -43,10 +43,10 @@ int Peak(const std::vector<std::int16_t>& samples) {
 
 TEST(Mixer, VoicesPlayOutLoopPauseAndStop) {
     Mixer mixer(Mixer::Clips::MakeAtPlay);
-    const VoiceId once = mixer.Play(Level(1000, 441), 1, false);  // 10 ms
-    const VoiceId looped = mixer.Play(Level(1000, 441), 1, true);
-    const VoiceId paused = mixer.Play(Level(1000, 441), 1, false);
-    const VoiceId stopped = mixer.Play(Level(1000, 441), 1, true);
+    const VoiceId once = mixer.Play(Level(1000, 441), 1, false, SoundTime::Game);  // 10 ms
+    const VoiceId looped = mixer.Play(Level(1000, 441), 1, true, SoundTime::Game);
+    const VoiceId paused = mixer.Play(Level(1000, 441), 1, false, SoundTime::Game);
+    const VoiceId stopped = mixer.Play(Level(1000, 441), 1, true, SoundTime::Game);
     mixer.Pause(paused);
     mixer.Stop(stopped);
     Render(mixer, 882);
@@ -64,9 +64,25 @@ TEST(Mixer, VoicesPlayOutLoopPauseAndStop) {
     EXPECT_EQ(Peak(Render(mixer, 441)), 0) << "nothing is left sounding";
 }
 
+TEST(Mixer, GameTimeVoicesHoldWhileTheGameStandsStillAndTheMusicPlaysOn) {
+    Mixer mixer(Mixer::Clips::MakeAtPlay);
+    const VoiceId music = mixer.Play(Level(1000, 44100), 1, true, SoundTime::Real);
+    const VoiceId blast = mixer.Play(Level(1000, 4410), 1, false, SoundTime::Game);  // 100 ms
+    Render(mixer, 2205);
+    mixer.HoldGameTime(true);
+    Render(mixer, 44100);
+    EXPECT_TRUE(mixer.IsSounding(music));
+    EXPECT_FALSE(mixer.IsSounding(blast));
+    EXPECT_EQ(Peak(Render(mixer, 441)), 1000) << "the music alone";
+    mixer.HoldGameTime(false);
+    EXPECT_TRUE(mixer.IsSounding(blast)) << "the blast goes on where it stood";
+    Render(mixer, 2205 + Limiter::kLookahead);
+    EXPECT_FALSE(mixer.IsSounding(blast));
+}
+
 TEST(Mixer, AClipOfAnotherRatePlaysForItsOwnLength) {
     Mixer mixer(Mixer::Clips::MakeAtPlay);
-    const VoiceId voice = mixer.Play(Level(1000, 8000, 8000), 1, false);  // one second
+    const VoiceId voice = mixer.Play(Level(1000, 8000, 8000), 1, false, SoundTime::Game);  // one second
     Render(mixer, 44000);
     EXPECT_TRUE(mixer.IsSounding(voice));
     Render(mixer, 200);
@@ -76,7 +92,7 @@ TEST(Mixer, AClipOfAnotherRatePlaysForItsOwnLength) {
 TEST(Mixer, AVoiceWaitsForItsClipAndKeepsItsPause) {
     Mixer mixer(Mixer::Clips::MakeMeanwhile);
     const auto clip = std::make_shared<SoundClip>("slow", 8000, 8000, [] { return std::vector<std::int16_t>(8000, 500); });
-    const VoiceId voice = mixer.Play(clip, 1, true);
+    const VoiceId voice = mixer.Play(clip, 1, true, SoundTime::Game);
     mixer.Pause(voice);
     clip->samples();  // waits for the worker
     EXPECT_FALSE(mixer.IsSounding(voice)) << "still paused";
@@ -87,11 +103,11 @@ TEST(Mixer, AVoiceWaitsForItsClipAndKeepsItsPause) {
 
 TEST(Mixer, ANewVoiceTakesTheOldestOneShotWhenAllAreBusy) {
     Mixer mixer(Mixer::Clips::MakeAtPlay);
-    const VoiceId music = mixer.Play(Level(100, 44100), 1, true);
-    const VoiceId first = mixer.Play(Level(100, 44100), 1, false);
+    const VoiceId music = mixer.Play(Level(100, 44100), 1, true, SoundTime::Game);
+    const VoiceId first = mixer.Play(Level(100, 44100), 1, false, SoundTime::Game);
     Render(mixer, 100);
-    for (int i = 2; i < Mixer::kVoices; ++i) mixer.Play(Level(100, 44100), 1, false);
-    const VoiceId newest = mixer.Play(Level(100, 44100), 1, false);
+    for (int i = 2; i < Mixer::kVoices; ++i) mixer.Play(Level(100, 44100), 1, false, SoundTime::Game);
+    const VoiceId newest = mixer.Play(Level(100, 44100), 1, false, SoundTime::Game);
     EXPECT_NE(newest, 0u);
     EXPECT_FALSE(mixer.IsSounding(first)) << "the one furthest along gave way";
     EXPECT_TRUE(mixer.IsSounding(music)) << "a loop never gives way";
@@ -100,26 +116,26 @@ TEST(Mixer, ANewVoiceTakesTheOldestOneShotWhenAllAreBusy) {
 TEST(Mixer, OneClipStartedAgainAtOnceJoinsItsVoiceAndSoundsAtMostThreeTimes) {
     Mixer mixer(Mixer::Clips::MakeAtPlay);
     const auto coin = Level(2000, 44100);
-    for (int i = 0; i < 6; ++i) mixer.Play(coin, 0.5f, false);  // six coins picked up in one frame
-    const VoiceId louder = mixer.Play(coin, 1, false);
+    for (int i = 0; i < 6; ++i) mixer.Play(coin, 0.5f, false, SoundTime::Game);  // six coins picked up in one frame
+    const VoiceId louder = mixer.Play(coin, 1, false, SoundTime::Game);
     EXPECT_EQ(Peak(Render(mixer, 1000)), 2000) << "as loud as the loudest one, not six";
     EXPECT_TRUE(mixer.IsSounding(louder));
     Render(mixer, 2000);  // later starts do add up, up to three at once
     for (int i = 0; i < 4; ++i) {
-        mixer.Play(coin, 1, false);
+        mixer.Play(coin, 1, false, SoundTime::Game);
         EXPECT_EQ(Peak(Render(mixer, 2205)), 2000 * std::min(i + 2, Mixer::kVoicesOfOneClip)) << "start " << i;
     }
 }
 
 TEST(Limiter, TheSumOfTheLoudestClipsNeverClipsAndQuietSoundPassesUntouched) {
     Mixer loud(Mixer::Clips::MakeAtPlay);
-    for (int i = 0; i < 8; ++i) loud.Play(Square(44100), 1, false);
+    for (int i = 0; i < 8; ++i) loud.Play(Square(44100), 1, false, SoundTime::Game);
     const auto limited = Render(loud, 44100);
     EXPECT_LE(Peak(limited), static_cast<int>(Limiter::kCeiling * 32767) + 1);
     EXPECT_GT(Peak(limited), 20000) << "limited, not silenced";
 
     Mixer quiet(Mixer::Clips::MakeAtPlay);
-    quiet.Play(Square(44100), 0.5f, false);
+    quiet.Play(Square(44100), 0.5f, false, SoundTime::Game);
     const auto clean = Render(quiet, 1000);
     for (int i = Limiter::kLookahead; i < 1000; ++i)
         ASSERT_EQ(clean[static_cast<std::size_t>(i) * 2], (i - Limiter::kLookahead) / 50 % 2 ? 16000 : -16000)

@@ -74,8 +74,8 @@ SoundClipPtr Blip() { return std::make_shared<SoundClip>("blip", 8000, std::vect
 TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
     SdlAudio audio;
     ASSERT_TRUE(audio.ok());
-    const VoiceId once = audio.mixer().Play(Blip(), 1, false);
-    const VoiceId looped = audio.mixer().Play(Blip(), 1, true);
+    const VoiceId once = audio.mixer().Play(Blip(), 1, false, SoundTime::Game);
+    const VoiceId looped = audio.mixer().Play(Blip(), 1, true, SoundTime::Game);
     SDL_Delay(250);  // five passes of the blip
     EXPECT_FALSE(audio.mixer().IsSounding(once));
     EXPECT_TRUE(audio.mixer().IsSounding(looped));
