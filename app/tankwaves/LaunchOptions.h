@@ -10,6 +10,7 @@ namespace tw {
 struct LaunchOptions {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string script;      // "-" for standard input; empty: run a few seconds
     std::string dataDir;     // empty: the platform's per-user folder
     std::string assetsDir;   // the folder holding Config/; empty: the shipped assets

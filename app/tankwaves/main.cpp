@@ -105,6 +105,10 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage() << std::endl;
         return 0;
     }
+    if (options->version) {
+        std::cout << "tankwaves " << TW_VERSION << std::endl;
+        return 0;
+    }
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
