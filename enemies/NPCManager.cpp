@@ -299,15 +299,15 @@ bool NPCManager::LastEnemyGone() {
     return lastWaveOut && level && currentWaveNum >= level->wave_num && currentSceneNpcSum == 0;
 }
 
+// Only enemies on screen count; a later slot must be nearer by kNearerBy to win.
 int NPCManager::GetNearestNPCIdx() {
-    int best = 0;
-    for (int i = 1; i < npcUpperLimit; ++i) {
-        if (IsSlotTaken(i) && IsSlotTaken(best) &&
+    int best = -1;
+    for (int i = 0; i < npcUpperLimit; ++i) {
+        if (!IsSlotTaken(i) || !SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
+        if (best < 0 ||
             SceneNpc[static_cast<std::size_t>(best)]->npcDis - SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
             best = i;
-        if (IsSlotTaken(i) && !IsSlotTaken(best)) best = i;
     }
-    if (!IsSlotTaken(best) || !SceneNpc[static_cast<std::size_t>(best)]->inScreen) return -1;
     return best;
 }
 

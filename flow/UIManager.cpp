@@ -54,6 +54,7 @@ void UIManager::OnCreate() {
     startupFinished = false;
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
+    music_->time = SoundTime::Real;  // a paused battle still hears its music
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
 }
@@ -175,7 +176,8 @@ void UIManager::ShowGameScene() {
     } else {
         gameState = GameState::run;
     }
-    PlayBackSound(Random::Int(1, 5), true);
+    battleClip_ = Random::Int(1, 5);
+    PlayBackSound(battleClip_, true);
 }
 
 void UIManager::ShowGamePause() {
@@ -218,6 +220,7 @@ void UIManager::ShowGameInfo() {
 
 void UIManager::CloseGameScene() {
     if (IsOpen(gameScene)) world().Destroy(*gameScene);
+    battleClip_ = -1;
     // The frozen battle may stay loaded behind the menus; nothing of it may float over them.
     if (SceneObject* floating = SpecialEffectParent.get())
         for (int i = 0; i < floating->childCount(); ++i) SpecialEffect::LeaveBattle(*floating->GetChild(i));
@@ -228,6 +231,11 @@ void UIManager::CloseInfo() {
 }
 
 void UIManager::ShowBackGround() { PlayBackSound(0, true); }
+
+void UIManager::CloseBackGround() {
+    if (battleClip_ < 0 || !IsOpen(gameScene) || gameState != GameState::run) return;
+    PlayBackSound(battleClip_, true);
+}
 
 void UIManager::ShowGame() {
     PlayBackSound(0, true);
@@ -310,7 +318,7 @@ void UIManager::SaveAll() {
 void UIManager::PlayMusic(const SoundClipPtr& clip) {
     const float volume = UserData::Instance().user_setting.sound_volume;
     if (!clip || volume <= 0) return;
-    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false);
+    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false, SoundTime::Game);
 }
 
 const SceneObject* UIManager::TopScreen() const {

@@ -44,7 +44,9 @@ void ScrollCircle::OnCreate() {
     const float r = WidthOf(child.get()) * 0.5f * radiusShare;
     // Odd preferences must not turn the knob against the drag.
     mRadius = std::max(0.f, r * ringScale);
-    mRadiusSmall = std::max(0.f, (r - WidthOf(touch.get()) * 0.5f * radiusShare * knobScale) * ringScale);
+    // A knob as wide as the ring or wider still travels: the stick always drives.
+    const float knobTravel = (r - WidthOf(touch.get()) * 0.5f * radiusShare * knobScale) * ringScale;
+    mRadiusSmall = std::clamp(knobTravel, mRadius * kLeastKnobTravel, mRadius);
     if (bgParengbgbg) bgParengbgbg->SetLocalScale({ringScale, ringScale, 1});
 
     m_Data.name = JoyName(JoyType);

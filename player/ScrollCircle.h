@@ -37,6 +37,7 @@ public:
 
     JoyNameType JoyType = JoyNameType::MoveJoy;
     Vec2 Origin;
+    static constexpr float kLeastKnobTravel = 0.25f;  // of the drag radius, whatever the knob's size
     float mRadius = 0;       // largest drag counted
     float mRadiusSmall = 0;  // largest knob offset
     Vec3 StartPos;           // rest place of the base

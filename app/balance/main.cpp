@@ -30,7 +30,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kUsage =
+    "usage: tankwaves-balance [OPTION]...\n"
+    "  --seeds N      play the campaign once for each seed 1 to N (default 8)\n"
+    "  --jobs J       games played at once (default: one a core)\n"
+    "  --out DIR      write balance.md, balance.csv, balance.png and the runs there (default balance)\n"
+    "  --until L-S    each run stops once sub-level L-S is passed (default 8-3; the novice 2-3)\n"
+    "  --profile P    the autopilot's profile: skilled (default) or novice, who gives up after 60 battles\n"
+    "  --version      print the name and version\n"
+    "  --help         print this";
+
 struct Options {
+    bool help = false;
+    bool version = false;
     int seeds = 8;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     fs::path out = "balance";
@@ -51,13 +63,16 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--seeds" && hasValue && ParseCount(argv[i + 1], o.seeds)) ++i;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--seeds" && hasValue && ParseCount(argv[i + 1], o.seeds)) ++i;
         else if (a == "--jobs" && hasValue && ParseCount(argv[i + 1], o.jobs)) ++i;
         else if (a == "--out" && hasValue) o.out = argv[++i];
         else if (a == "--until" && hasValue) o.until = argv[++i];
         else if (a == "--profile" && hasValue && tw::Autopilot::ProfileNamed(argv[i + 1])) o.profile = argv[++i];
         else {
-            error = "cannot read the option " + a;
+            const bool known = a == "--seeds" || a == "--jobs" || a == "--out" || a == "--until" || a == "--profile";
+            error = (known ? "cannot read the option " : "unknown option ") + a;
             return false;
         }
     }
@@ -105,9 +120,16 @@ int main(int argc, char** argv) {
     Options o;
     std::string error;
     if (!Parse(argc, argv, o, error)) {
-        std::cerr << "tankwaves-balance: " << error
-                  << "\nusage: tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S] [--profile skilled|novice]" << std::endl;
+        std::cerr << "tankwaves-balance: " << error << "\n" << kUsage << std::endl;
         return 2;
+    }
+    if (o.help) {
+        std::cout << kUsage << std::endl;
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "tankwaves-balance " << TW_VERSION << std::endl;
+        return 0;
     }
     if (o.until.empty()) o.until = o.profile == "novice" ? kNoviceUntil : kSkilledUntil;
     const fs::path game = GameProgram();

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/tankwaves/AudioOut.h"
 #include "app/tankwaves/InputFeeds.h"
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage() << std::endl;
         return 0;
     }
+    if (options->version) {
+        std::cout << "tankwaves " << TW_VERSION << std::endl;
+        return 0;
+    }
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
@@ -137,6 +142,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     feeds.Install();
+    AudioOut audioOut;
+    if (!audioOut.Open(*options, window.get(), error)) {
+        std::cerr << "tankwaves: " << error << std::endl;
+        return 2;
+    }
     int status = 0;
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
@@ -150,5 +160,9 @@ int main(int argc, char** argv) {
     }
     Application::Quit();  // every way out runs the game's exit path
     feeds.Close();
+    if (!audioOut.Close(error)) {
+        std::cerr << "tankwaves: " << error << std::endl;
+        status = 1;
+    }
     return status;
 }

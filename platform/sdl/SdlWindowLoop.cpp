@@ -44,14 +44,14 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height) {
     canvas_ = std::make_unique<SdlCanvas>(renderer_);
     frame_ = std::make_unique<FrameRenderer>();
     audio_ = std::make_unique<SdlAudio>();
-    if (audio_->ok()) AudioBackend::Install(audio_.get());
+    if (audio_->ok()) AudioBackend::Install(&audio_->mixer());
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     UpdateScreenSize();
 }
 
 SdlWindowLoop::~SdlWindowLoop() {
-    if (AudioBackend::Current() == audio_.get()) AudioBackend::Install(nullptr);
+    if (AudioBackend::Current() == &audio_->mixer()) AudioBackend::Install(nullptr);
     audio_.reset();
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -135,7 +135,6 @@ int SdlWindowLoop::Run(World& world) {
         last = frameStart;
         if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
         else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
-        if (audio_->ok()) audio_->StartReadyVoices();
         frame_->Draw(world, *canvas_);
         if (!screenshotPath_.empty()) {
             if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);

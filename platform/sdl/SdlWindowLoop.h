@@ -3,7 +3,7 @@
 // mouse and keys through SdlInput; resizes; F11 for full screen; focus lost
 // and regained as the device's pause and resume), the frame as every loop
 // runs it (FrameRunner) with the clock's frame time (at most a third of a
-// second), voices whose sound became ready, drawing, presenting, then a wait
+// second), drawing, presenting, then a wait
 // that holds the frame rate at the world's target. Closing the window ends
 // the loop after `onQuit`.
 
@@ -43,6 +43,9 @@ public:
     void ToggleFullscreen();
     // Every frame advances by this much game time whatever the clock says (while recording); 0: the clock.
     void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
+
+    // The speakers (silent when no audio device could be opened).
+    SdlAudio& audio() { return *audio_; }
 
     // Writes the next frame, as drawn, to a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }

@@ -34,3 +34,15 @@ function(tw_refused_script name script error_regex)
 endfunction()
 tw_refused_script(folder "${CMAKE_CURRENT_LIST_DIR}" "is a folder, not a file")
 tw_refused_script(endless_device /dev/zero "larger than 1024 KiB")
+
+# Every program says its name and version, lists its options one a line, and
+# refuses an option it does not know with the usage and status 2.
+foreach(program tankwaves tankwaves-balance tankwaves-check-data)
+  add_test(NAME ${program}.version COMMAND $<TARGET_FILE:${program}> --version)
+  set_tests_properties(${program}.version PROPERTIES PASS_REGULAR_EXPRESSION "^${program} [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+  add_test(NAME ${program}.help COMMAND $<TARGET_FILE:${program}> --help)
+  set_tests_properties(${program}.help PROPERTIES PASS_REGULAR_EXPRESSION "^usage: ${program} [^\n]*\n(  [^\n]+\n)*  --help +print this\n$")
+  add_test(NAME ${program}.refuses_unknown_option
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:${program}>;--fly" -DSTATUS=2 "-DERROR_REGEX=unknown option --fly\nusage: ${program}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endforeach()

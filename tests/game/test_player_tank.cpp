@@ -4,6 +4,7 @@
 
 #include "content/BattlePools.h"
 #include "content/TankContent.h"
+#include "data/MoneyPropConfig.h"
 #include "data/PreferenceKeys.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
@@ -55,6 +56,9 @@ TEST_F(StickTest, TheKnobStaysInsideTheRingWhateverTheDrag) {
         {"-50", "100", "100", {300, 0}, 0, 0},     {"100", "-100", "100", {0, 200}, 0, 0},
         {"12.5", "100", "100", {300, 0}, 96, 48},  {"lots", "100", "100", {300, 0}, 96, 48},
         {"100", "100", "100", {0, 0}, 0, 0},
+        // A knob as wide as the ring, or wider, still travels a quarter of the drag radius.
+        {"100", "100", "200", {300, 0}, 96, 24},   {"100", "100", "400", {0, 300}, 96, 24},
+        {"100", "100", "180", {300, 0}, 96, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.joyRadius) + " " + c.joyScaleBG + " " + c.joyScaleTouch);
@@ -138,10 +142,24 @@ protected:
         ASSERT_TRUE(weapons);
         ASSERT_TRUE(RunUntil([] { return NPCManager::currentSceneNpcSum == 1; }, 2));
     }
+
+    void ExpectFiveVolleysAFireIntervalApart();
 };
 
 TEST_F(PlayerTankTest, ABurstIsFiveVolleysAFireIntervalApartThenAShortPause) {
     StartWithTarget();
+    ExpectFiveVolleysAFireIntervalApart();
+}
+
+// Fire power weighs the shells (the shell tests) and leaves the gun's rate alone.
+TEST_F(PlayerTankTest, FirePowerKeepsTheFireInterval) {
+    StartWithTarget();
+    ASSERT_GT(MoneyPropConfig::Instance().RatioByName("FirePower", 1), 1);
+    UIManager::firePowerProp = 30;
+    ExpectFiveVolleysAFireIntervalApart();
+}
+
+void PlayerTankTest::ExpectFiveVolleysAFireIntervalApart() {
     std::vector<double> volleys;
     ASSERT_TRUE(RunUntil(
         [&] {

@@ -178,7 +178,7 @@ TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReads
 class LoopRecorder : public AudioBackend {
 public:
     std::vector<std::string> calls;
-    VoiceId Play(const SoundClipPtr& clip, float, bool loop) override {
+    VoiceId Play(const SoundClipPtr& clip, float, bool loop, SoundTime) override {
         calls.push_back(clip->name() + (loop ? " loops" : " once"));
         return ++last_;
     }
@@ -187,6 +187,7 @@ public:
     void Pause(VoiceId) override {}
     void Resume(VoiceId) override {}
     void Stop(VoiceId) override { calls.push_back("stop"); }
+    void HoldGameTime(bool) override {}
 
 private:
     VoiceId last_ = 0;

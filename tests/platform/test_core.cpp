@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
+#include <vector>
 
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
+#include "platform/core/RandomStream.h"
 #include "platform/scene/World.h"
 #include "tests/platform/ExpectNear.h"
 
@@ -73,10 +76,30 @@ TEST(RandomTest, RangesStayInsideTheirBoundsAndSeedsRepeat) {
     }
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(Random::Int(3, 3), 3);
+    EXPECT_EQ(Random::Float(2.f, 2.f), 2.f);
     Random::Seed(42);
     const int first = Random::Int(0, 1000000);
     Random::Seed(42);
     EXPECT_EQ(Random::Int(0, 1000000), first);
+}
+
+// The draws of a seed are fixed numbers, the same in every build of the game
+// (GCC, Clang with libc++, the browser): a seeded battle or a recording plays
+// alike everywhere only while these hold.
+TEST(RandomTest, ASeedGivesTheSameDrawsInEveryBuild) {
+    RandomStream ints(1);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i) drawn.push_back(ints.Int(0, 100));
+    EXPECT_EQ(drawn, (std::vector<int>{41, 99, 72, 93, 0}));
+
+    RandomStream reals(1);
+    const float expected[] = {-0.165955961f, 0.994369626f, 0.440649033f, 0.865114808f};
+    for (const float e : expected) EXPECT_EQ(reals.Float(-1.f, 1.f), e);
+
+    RandomStream wide(42);
+    EXPECT_EQ(wide.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), -538846107)
+        << "the widest range does not overflow";
+    EXPECT_EQ(wide.Int(5, 6), 5);
 }
 
 }  // namespace

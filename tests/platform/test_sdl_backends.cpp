@@ -71,32 +71,14 @@ TEST_F(SdlBackendTest, TheWindowWritesPreferencesEachFrameAndTellsFocusAsPause) 
 
 SoundClipPtr Blip() { return std::make_shared<SoundClip>("blip", 8000, std::vector<std::int16_t>(400, 1000)); }
 
-TEST_F(SdlBackendTest, TheLoopFlagReachesAVoiceThatSounds) {
+TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
     SdlAudio audio;
     ASSERT_TRUE(audio.ok());
-    const VoiceId once = audio.Play(Blip(), 1, false);
-    const VoiceId looped = audio.Play(Blip(), 1, false);
-    audio.SetLoop(looped, true);  // as the music is switched back on
-    SDL_Delay(250);               // five passes of the blip
-    EXPECT_FALSE(audio.IsSounding(once));
-    EXPECT_TRUE(audio.IsSounding(looped));
-    audio.SetLoop(looped, false);
-    SDL_Delay(250);
-    EXPECT_FALSE(audio.IsSounding(looped));
-}
-
-TEST_F(SdlBackendTest, AVoiceWaitsForItsClipAndKeepsItsPause) {
-    SdlAudio audio;
-    ASSERT_TRUE(audio.ok());
-    const auto clip = std::make_shared<SoundClip>("slow", 8000, 8000, [] { return std::vector<std::int16_t>(8000, 500); });
-    const VoiceId voice = audio.Play(clip, 1, true);
-    audio.Pause(voice);
-    EXPECT_FALSE(audio.IsSounding(voice));
-    clip->samples();  // waits for the worker
-    audio.StartReadyVoices();
-    EXPECT_FALSE(audio.IsSounding(voice)) << "still paused";
-    audio.Resume(voice);
-    EXPECT_TRUE(audio.IsSounding(voice));
+    const VoiceId once = audio.mixer().Play(Blip(), 1, false, SoundTime::Game);
+    const VoiceId looped = audio.mixer().Play(Blip(), 1, true, SoundTime::Game);
+    SDL_Delay(250);  // five passes of the blip
+    EXPECT_FALSE(audio.mixer().IsSounding(once));
+    EXPECT_TRUE(audio.mixer().IsSounding(looped));
 }
 
 }  // namespace
