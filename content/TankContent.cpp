@@ -36,10 +36,12 @@ namespace tw {
 namespace {
 
 constexpr Vec3 kHullSize{3.2f, 1.2f, 4.4f};
-// The player's tank is drawn larger than the hull it is built on, and hits it a little larger, so a
-// phone's screen (844 × 390) shows it at least 40 pixels long.
+// The player's tank is drawn larger than the hull its body is, so a phone's screen (844 × 390) shows
+// it at least 40 pixels long; what hits it stays the hull's size, and so does the balance.
 constexpr float kModelScale = 1.65f;
-constexpr float kBodyScale = 1.25f;
+// Larger across the ground only: the guns keep the height at which their shells meet the enemies.
+constexpr Vec3 kDrawnScale{kModelScale, 1, kModelScale};
+constexpr float kShieldRadius = 5;
 // The ring under the tank: bright and unlit, so it shows on every ground and under the wave tint.
 constexpr float kRingInner = 4.6f, kRingOuter = 5.4f;
 constexpr Color kRingColor = Color::Rgb(0x7ff0ff, 0.75f);
@@ -93,16 +95,17 @@ void BuildHull(Weapons::Attribute& set, int model, SceneObject& hull, const Tank
                                              Paint(Color::Rgb(0xbfe8ff), Shading::Unlit), {side * 1.1f, -0.3f, -3.4f}));
 }
 
-// Model set 0 one short barrel, 1 two barrels, 3 a long heavy twin gun.
-void BuildGun(Weapons::Attribute& set, int model, SceneObject& turret, const TankPaint& paint) {
+// Model set 0 one short barrel, 1 two barrels, 3 a long heavy twin gun. The meshes go on the drawn
+// (scaled) gun, the muzzles on the turret itself, where the shells have always come from.
+void BuildGun(Weapons::Attribute& set, int model, SceneObject& turret, SceneObject& gun, const TankPaint& paint) {
     const int barrels = model == 0 ? 1 : 2;
     const float length = model == 3 ? 3.6f : model == 1 ? 3.0f : 2.6f;
     const float thick = model == 3 ? 0.42f : 0.32f;
-    set.weapons.push_back(Mesh(turret, "turret", Meshes::Cylinder(model == 3 ? 1.3f : 1.1f, 0.9f, 10),
+    set.weapons.push_back(Mesh(gun, "turret", Meshes::Cylinder(model == 3 ? 1.3f : 1.1f, 0.9f, 10),
                                Paint(paint.turret), {0, 0, 0}));
     for (int b = 0; b < barrels; ++b) {
         const float x = barrels == 1 ? 0.f : (b == 0 ? -0.35f : 0.35f);
-        SceneObject& barrel = Part(turret, "barrel", {x, 0.15f, 0});
+        SceneObject& barrel = Part(gun, "barrel", {x, 0.15f, 0});
         set.weapons.push_back(Ref<Drawable>(barrel.Attach<MeshDrawable>(
             Meshes::Box({thick, thick, length}), Paint(paint.trim))));
         barrel.transform().SetLocalPosition({x, 0.15f, length / 2 + 0.5f});
@@ -122,12 +125,12 @@ void BuildGun(Weapons::Attribute& set, int model, SceneObject& turret, const Tan
         flash->owner().Attach<MuzzleFlashAnimate>().fireRender = flash;
         set.muzzle.push_back(flash);
     }
-    set.weaponsFireRender = Mesh(turret, "gunFire", Meshes::Cylinder(model == 3 ? 1.4f : 1.2f, 0.2f, 10),
+    set.weaponsFireRender = Mesh(gun, "gunFire", Meshes::Cylinder(model == 3 ? 1.4f : 1.2f, 0.2f, 10),
                                  Paint(Color::Rgb(0xff7a1a), Shading::Unlit), {0, 0.5f, 0});
 }
 
 void BuildEffects(Weapons& weapons, SceneObject& root, SceneObject& model, SceneObject& turret) {
-    weapons.shield = Mesh(root, "shield", Meshes::Cylinder(3.6f * kBodyScale, 2.8f * kBodyScale, 18),
+    weapons.shield = Mesh(root, "shield", Meshes::Cylinder(kShieldRadius, 2.8f, 18),
                           Paint(Color::Rgb(0x6fd8ff, 0.35f), Shading::Unlit), {0, 0.6f, 0});
     for (float side : {-1.f, 1.f})
         weapons.magnetRender.push_back(Mesh(model, "magnet", Meshes::Box({0.5f, 1.6f, 0.5f}),
@@ -148,12 +151,11 @@ void BuildTank(SceneObject& root, int tank) {
     const TankPaint& paint = PaintOf(tank);
     root.SetTag("PC");
     root.SetLayer(BattleLayers::kPlayerTank);
-    root.Attach<BoxVolume>().size = kHullSize * kBodyScale;
+    root.Attach<BoxVolume>().size = kHullSize;
     root.Attach<Body>().affectedByGravity = false;
     Mesh(root, "ring", Meshes::Ring(kRingInner, kRingOuter), Paint(kRingColor, Shading::Unlit), {0, -0.45f, 0});
-    // Larger across the ground only: the guns keep the height at which their shells meet the enemies.
     SceneObject& model = Part(root, "model", {0, 0, 0});
-    model.transform().SetLocalScale({kModelScale, 1, kModelScale});
+    model.transform().SetLocalScale(kDrawnScale);
     SceneObject& hull = Part(model, "armors", {0, 0, 0});
     for (float side : {-1.f, 1.f}) {
         Mesh(hull, "track", Meshes::Box({0.8f, 0.9f, kHullSize.z + 0.4f}), Paint(paint.tracks),
@@ -161,7 +163,9 @@ void BuildTank(SceneObject& root, int tank) {
         // The rear wheel of each track lays its tyre mark on the ground.
         Part(hull, "wheel", {side * (kHullSize.x / 2 - 0.1f), -0.5f, -kHullSize.z / 2}).Attach<WheelSkid>();
     }
-    SceneObject& turret = Part(model, "weapons", {0, 0.95f, -0.2f});
+    SceneObject& turret = Part(root, "weapons", {0, 0.95f, -0.2f});
+    SceneObject& gun = Part(turret, "gun", {0, 0, 0});
+    gun.transform().SetLocalScale(kDrawnScale);
     root.Attach<MaterialFlash>();
     Weapons& weapons = root.Attach<Weapons>();
     weapons.armors = Ref<Transform>(hull.transform());
@@ -172,7 +176,7 @@ void BuildTank(SceneObject& root, int tank) {
         Weapons::Attribute& set = weapons.attribute[static_cast<std::size_t>(model)];
         set.bullet = shells[model];
         BuildHull(set, model, hull, paint);
-        BuildGun(set, model, turret, paint);
+        BuildGun(set, model, turret, gun, paint);
     }
     weapons.guide = BattlePools::kHomingMissile;
     BuildEffects(weapons, root, model, turret);

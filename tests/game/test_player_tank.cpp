@@ -198,7 +198,7 @@ TEST_F(PlayerTankTest, TheTurretTurnsToTheTargetWhileTheHullKeepsItsHeading) {
     StartWithTarget();
     Slot(0)->transform().SetWorldPosition({15, 0.5f, 0});
     Seconds(2);
-    const Transform* turret = PlayerManager::playerTransform->Find("model/weapons");
+    const Transform* turret = PlayerManager::playerTransform->Find("weapons");
     EXPECT_NEAR(turret->worldEuler().y, 90, 2);
     EXPECT_NEAR(PlayerManager::playerTransform->Find("model/armors")->worldEuler().y, 0, 0.5f);
 }
