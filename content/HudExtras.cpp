@@ -19,7 +19,8 @@ namespace tw {
 
 namespace {
 
-// Below the tank, which stands in the middle of the screen, and above the prop buttons.
+// Below the tank, which stands in the middle of the screen, above the prop buttons and right of the
+// stick's hint (4:3 screens are the narrowest).
 constexpr float kBannerY = -120;
 constexpr Color kBossRed = Color::Rgb(0xe04a3a);
 
@@ -47,11 +48,11 @@ void HudExtras::Build(SceneObject& hud, GameScene& screen) {
 void HudExtras::BuildBossAlert(SceneObject& hud, GameScene& screen) {
     SceneObject& banner = UiKit::Node(hud, "BossIncoming", {0, kBannerY});
     banner.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
-    UiKit::AddSliced(banner, "ribbon", "banner", {}, {600, 96}, kBossRed, 1);
+    UiKit::AddSliced(banner, "ribbon", "banner", {}, {440, 96}, kBossRed, 1);
     Label& text = UiKit::AddLabel(banner, "text", "BOSS INCOMING", {0, 3}, UiStyle::kHeadingSize, UiStyle::kText, 2);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;
-    text.maxWidth = 560;
+    text.maxWidth = 400;
     BossAlert& alert = hud.Attach<BossAlert>();
     alert.banner = Ref<SceneObject>(banner);
     alert.hud = Ref<GameScene>(screen);
@@ -76,7 +77,7 @@ void HudExtras::BuildStickHint(SceneObject& hud) {
     SceneObject* base = panel ? panel->FindChild("bg") : nullptr;
     if (!base) return;
     SceneObject& hint = UiKit::Node(*base, "stickHint", {0, 150});
-    Label& text = UiKit::AddLabel(hint, "text", "drag to drive", {}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3);
+    Label& text = UiKit::AddLabel(hint, "text", "drag to drive", {}, UiStyle::kButtonSize, UiStyle::kAccentLight, 3);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;
     hint.Attach<StickHint>();

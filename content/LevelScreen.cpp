@@ -80,6 +80,8 @@ void LevelScreen::BuildBottomBar(SceneObject& root, GameLevelQuarn& screen) {
                                      [&screen] { screen.GetVideoReward(); });
     SceneObject* caption = video.owner().FindChild("caption");
     caption->transform().SetLocalPosition({22, 3, 0});
+    // Right of the coin, whatever the wait it shows ("tomorrow" is the longest).
+    caption->FindComponent<Label>()->maxWidth = 110;
     UiKit::AddSprite(video.owner(), "coin", "coin", {-62, 2}, {46, 46}, Color::White(), 4);
     VideoOffer& offer = video.owner().Attach<VideoOffer>();
     offer.caption = Ref<Label>(caption->FindComponent<Label>());

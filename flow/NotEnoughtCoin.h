@@ -10,7 +10,7 @@ namespace tw {
 
 class NotEnoughtCoin : public Component {
 public:
-    static constexpr const char* kNoOffer = "Win battles to earn more gold.";
+    static constexpr const char* kNoOffer = "Win battles for more gold.";
 
     Ref<Label> offer;
     Ref<SceneObject> rewardButton, closeButton;
