@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "flow/UIManager.h"
+#include "flow/VideoOffer.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -105,6 +106,12 @@ TEST_F(AdPacingTest, AStoredTimeBeyondThePlayTimeHoldsNothingBack) {
     Restart();
     Pacing().AddPlayTime(AdPacing::kVideoGap);
     EXPECT_TRUE(Pacing().VideoAllowed());
+}
+
+TEST(VideoOfferTest, TheButtonSaysWhenTheNextVideoComes) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "+1000"}, {0.2, "0:01"}, {61, "1:01"}, {599.2, "10:00"}, {AdPacing::kNeverToday, "tomorrow"}};
+    for (const auto& [seconds, caption] : cases) EXPECT_EQ(VideoOffer::CaptionFor(seconds), caption) << seconds;
 }
 
 class AdBridgeTest : public AdPacingFixture {

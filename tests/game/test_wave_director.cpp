@@ -34,6 +34,38 @@ TEST_F(WaveDirectorTest, TheFirstWaveComesOneEnemyASecondAfterTheTankIsBorn) {
     EXPECT_EQ(NPCManager::enemyState, NPCManager::EnemyState::WaitNextWave);
 }
 
+TEST_F(WaveDirectorTest, ABossIsAnnouncedTwoSecondsBeforeItComes) {
+    Level(1, 1, 20, {{2, 1}});
+    level.npcs[2].boss = 1;
+    StartBattle();
+    ASSERT_TRUE(RunUntil([&] { return director->AnnouncedBoss() == 2; }, 3));
+    const double announced = Now();
+    EXPECT_FALSE(Spawned(1));
+    ASSERT_TRUE(RunUntil([&] { return Spawned(1); }, 3));
+    EXPECT_NEAR(Now() - announced, NPCManager::kBossWarning, 0.05);
+    EXPECT_EQ(director->AnnouncedBoss(), 0);
+}
+
+TEST_F(WaveDirectorTest, TheNextWaveIsCalledOnlyBetweenWavesWhileNoEnemyIsAlive) {
+    Level(2, 2, 20, {{1, 2}});
+    StartBattle();
+    EXPECT_EQ(director->SecondsToNextWave(), -1);  // still spawning
+    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
+    Frame();
+    EXPECT_NEAR(director->SecondsToNextWave(), 20, 0.1);
+    EXPECT_FALSE(director->CallNextWave()) << "two enemies alive";
+    KillAll();
+    Frame();
+    ASSERT_TRUE(director->CallNextWave());
+    Frame();
+    EXPECT_EQ(NPCManager::currentWaveNum, 2);
+    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
+    KillAll();
+    Frame();
+    EXPECT_EQ(director->SecondsToNextWave(), -1) << "the last wave has no next one";
+    EXPECT_FALSE(director->CallNextWave());
+}
+
 TEST_F(WaveDirectorTest, WavesStartTheirIntervalApartAndTheLastOneWaitsItOutToo) {
     Level(3, 2, 20, {{1, 2}});
     StartBattle();
