@@ -296,7 +296,7 @@ bool NPCManager::LastEnemyGone() {
     if (enemyState == EnemyState::Win) return true;
     const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
     const bool lastWaveOut = enemyState == EnemyState::WaitNextWave || enemyState == EnemyState::WaitResult;
-    return lastWaveOut && level && currentWaveNum >= level->wave_num && currentSceneNpcSum == 0;
+    return lastWaveOut && level && currentWaveNum >= level->wave_num && currentSceneNpcSum == 0 && isSceneNpcAllKilled();
 }
 
 // Only enemies on screen count; a later slot must be nearer by kNearerBy to win.
