@@ -57,6 +57,9 @@ void UIManager::OnCreate() {
     music_->time = SoundTime::Real;  // a paused battle still hears its music
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
+    Application::AddPauseHandler([self = Ref<UIManager>(*this)](bool paused) {
+        if (UIManager* manager = self.get(); manager && paused) manager->PauseInTheBackground();
+    });
 }
 
 void UIManager::OnRemove() {
@@ -184,6 +187,12 @@ void UIManager::ShowGamePause() {
     if (!Open(pause, pauseTemplate, PopUI)) return;
     gameState = GameState::Pause;
     world().clock().timeScale = 0;
+}
+
+void UIManager::PauseInTheBackground() {
+    if (gameState != GameState::run || !BattleScreenOpen() || !PlayerManager::LiveTank()) return;
+    ShowGamePause();
+    ShowBackGround();
 }
 
 void UIManager::ShowGameOver() {

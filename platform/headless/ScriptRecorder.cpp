@@ -33,6 +33,7 @@ std::string ScriptRecorder::Line(const FedInput& input) {
         case FedInput::Kind::TouchCancel: return "input touch " + std::to_string(input.touchId) + " cancel 0 0";
         case FedInput::Kind::BackKey: return "input back";
         case FedInput::Kind::StickKeys: return "input keys " + Pixel(input.at);
+        case FedInput::Kind::PadButton: return std::string("input pad ") + Input::PadButtonName(static_cast<PadButton>(input.touchId));
     }
     return "";
 }
