@@ -89,10 +89,9 @@ void SdlWindowLoop::PollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyPaused(false);
                 // A window out of sight is silent; the game, paused with the focus, waits for the player.
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                    Application::NotifyPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::NotifyPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
                     audio_->SetHeard(false);
-                }
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
                     audio_->SetHeard(true);
                 break;
