@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/app/Application.h"
 #include "platform/headless/ScriptReader.h"
@@ -133,6 +135,24 @@ TEST(ScriptReaderTest, LoadsOnlyFilesThatCanBeReadAsText) {
         EXPECT_FALSE(ScriptReader::LoadText(path, error)) << path;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+}
+
+// "-" reads standard input itself: a socket (or another user's pipe) cannot be opened again by name.
+TEST(ScriptReaderTest, ReadsStandardInputThatCannotBeOpenedByName) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    const std::string script = "frames 2\ndump\n";
+    ASSERT_EQ(::write(ends[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ::close(ends[1]);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ::dup2(ends[0], STDIN_FILENO);
+    ::close(ends[0]);
+    std::string error;
+    const std::optional<std::string> text = ScriptReader::LoadText("-", error);
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(*text, script);
 }
 
 TEST(StateDumpTest, ValuesCompareAsScriptsWriteThem) {
