@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     if (!window && !options->script.empty())
         if (const int refused = ReadScript(options->script, commands)) return refused;
 
+    DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);

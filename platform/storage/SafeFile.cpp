@@ -130,6 +130,10 @@ void SafeFile::ReadToEnd(int fd, const std::string& name, std::size_t limit, Rea
     if (result.status != ReadStatus::Read) result.text.clear();
 }
 
+std::string SafeFile::TemporaryPathFor(const std::string& path) {
+    return path + ".tmp-" + std::to_string(::getpid());
+}
+
 std::string SafeFile::SetAside(const std::string& path) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

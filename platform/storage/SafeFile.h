@@ -45,7 +45,8 @@ public:
     // write cannot destroy it; returns the new path, or empty when it failed.
     static std::string SetAside(const std::string& path);
 
-    static std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+    // The temporary of this process: two games writing one file never share it.
+    static std::string TemporaryPathFor(const std::string& path);
 
 private:
     static void ReadToEnd(int fd, const std::string& name, std::size_t limit, ReadResult& result);
