@@ -32,6 +32,7 @@ float NotNegative(const ConfigDocument& doc, pugi::xml_node node, const char* at
 }
 
 EnemyPattern ReadPattern(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     EnemyPattern p;
     p.fire_type = doc.Int(node, "FireType");
     if (p.fire_type != 0 && p.fire_type != 1) doc.Fail(node, "FireType must be 0 (one volley a cycle) or 1 (a burst)");
@@ -79,11 +80,12 @@ EnemyKind ReadBoss(const ConfigDocument& doc, pugi::xml_node node) {
     if (!IsBossKind(kind.npc_id))
         doc.Fail(node, "NpcId " + std::to_string(kind.npc_id) + " is no boss-class kind (101-107)");
     kind.stop_distance = Positive(doc, node, "StopDistance");
-    if (node.first_child()) doc.Fail(node.first_child(), "a <Boss> row holds nothing: bosses fire their own routines");
+    doc.RequireRow(node);  // bosses fire their own routines
     return kind;
 }
 
 EnemyShellInfo ReadShell(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     EnemyShellInfo shell;
     shell.pool = doc.Int(node, "Pool");
     if (!EnemyConfig::IsShellPool(shell.pool))

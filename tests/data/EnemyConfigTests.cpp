@@ -68,6 +68,10 @@ TEST_F(EnemyConfigTest, ABrokenCopyIsRefusedAtItsLine) {
         {"a missing boss", "  <Boss NpcId=\"104\" StopDistance=\"26\"/>\n", "", "no <Boss> row for kind 104", 2},
         {"a missing shell", "  <Shell Pool=\"34\" Speed=\"20\" Lifetime=\"2.5\"/>\n", "", "no <Shell> row for pool 34", 2},
         {"a mine without health", "MineHealth=\"40\"", "MineHealth=\"0\"", "MineHealth must be above 0", 0},
+        {"an element inside a row", "<Shell Pool=\"34\" Speed=\"20\" Lifetime=\"2.5\"/>",
+         "<Shell Pool=\"34\" Speed=\"20\" Lifetime=\"2.5\"><Shell Pool=\"35\" Speed=\"20\" Lifetime=\"2.5\"/></Shell>",
+         "an element <Shell> inside the row <Shell>; a row holds nothing", 0},
+        {"text inside a pattern", "IntervalTime=\"1.8\"/>", "IntervalTime=\"1.8\">fast</Pattern>", "a text inside the row <Pattern>", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
