@@ -159,6 +159,6 @@ int main(int argc, char** argv) {
         status = RunHeadless(world, *options, commands, feeds.bot());
     }
     Application::Quit();  // every way out runs the game's exit path
-    feeds.Close();
+    if (!feeds.Close() && status == 0) status = 1;
     return status;
 }

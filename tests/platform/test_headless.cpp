@@ -8,8 +8,10 @@
 
 #include "platform/app/Application.h"
 #include "platform/headless/ScriptReader.h"
+#include "platform/headless/ScriptRecorder.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/StateDump.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -153,6 +155,16 @@ TEST(ScriptReaderTest, ReadsStandardInputThatCannotBeOpenedByName) {
     ::close(savedInput);
     ASSERT_TRUE(text) << error;
     EXPECT_EQ(*text, script);
+}
+
+TEST(ScriptRecorderTest, ARecordingTheDiskCannotTakeIsReported) {
+    ScriptRecorder recorder("/dev/full", "--seed 1");
+    Input::FeedBackKey();
+    recorder.BeforeFrame();
+    std::string error;
+    EXPECT_FALSE(recorder.Finish(&error));
+    EXPECT_NE(error.find("could not be written whole"), std::string::npos) << error;
+    Input::Reset();
 }
 
 TEST(StateDumpTest, ValuesCompareAsScriptsWriteThem) {
