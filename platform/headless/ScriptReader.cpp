@@ -64,7 +64,8 @@ std::string_view WithoutComment(std::string_view line) {
 }  // namespace
 
 std::optional<std::string> ScriptReader::LoadText(const std::string& path, std::string& error) {
-    SafeFile::ReadResult file = SafeFile::ReadWhole(path == "-" ? "/dev/stdin" : path, kLargestScript);
+    SafeFile::ReadResult file =
+        path == "-" ? SafeFile::ReadStandardInput(kLargestScript) : SafeFile::ReadWhole(path, kLargestScript);
     if (file.status == SafeFile::ReadStatus::Read) return std::move(file.text);
     error = file.status == SafeFile::ReadStatus::TooLarge
                 ? "the script is larger than " + std::to_string(kLargestScript / 1024) + " KiB"
