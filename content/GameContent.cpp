@@ -18,6 +18,7 @@
 #include "flow/ExitGame.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/LevelCell.h"
+#include "flow/PadControl.h"
 #include "flow/UIManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/headless/StateDump.h"
@@ -41,6 +42,11 @@ void GameContent::AddDumpKeys(World& world) {
     EnemyContent::AddDumpKeys();
     ShotContent::AddDumpKeys();
     BattleScreens::AddDumpKeys();
+    StateDump::Add("padFocus", [] {
+        const PadControl* pad = UIManager::UIManagerScript ? UIManager::UIManagerScript->owner().FindComponent<PadControl>() : nullptr;
+        const SceneObject* focused = pad ? pad->focused() : nullptr;
+        return StateDump::Quote(focused ? focused->name() : "");
+    });
     HouseAdPresenter::AddDumpKey();
     HudExtras::AddDumpKeys();
 }

@@ -12,6 +12,7 @@
 #include "content/UiKit.h"
 #include "platform/audio/GameSounds.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/Maths.h"
 #include "platform/headless/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
@@ -140,7 +141,7 @@ void BuildEffects(Weapons& weapons, SceneObject& root, SceneObject& model, Scene
     for (int i = 0; i < Weapons::kSkillPoints; ++i) {
         const float a = static_cast<float>(i) * 6.2832f / Weapons::kSkillPoints;
         weapons.skillPos.push_back(Ref<Transform>(
-            Part(root, "skillPos", {std::cos(a) * 18, 40, std::sin(a) * 18}).transform()));
+            Part(root, "skillPos", {Maths::Cos(a) * 18, 40, Maths::Sin(a) * 18}).transform()));
     }
     weapons.fireMat = std::make_shared<Material>(Shading::Unlit, Color::Rgb(0xff7a1a));
     for (int i = 0; i < 4; ++i)

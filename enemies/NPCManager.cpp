@@ -1,6 +1,7 @@
 #include "enemies/NPCManager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/ObjectBuffer.h"
@@ -257,6 +258,20 @@ void NPCManager::MarkTarget(SceneObject& enemy) {
         marker->transform().SetLocalPosition(kMarkerOffset);
     }
     UIManager::selectPlayerTarget = Ref<SceneObject>(enemy);
+}
+
+void NPCManager::CycleTarget(int step) {
+    std::array<NPC*, kSlots> onScreen{};
+    int count = 0;
+    for (int i = 0; i < npcUpperLimit; ++i)
+        if (IsSlotTaken(i) && SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = SceneNpc[static_cast<std::size_t>(i)].get();
+    if (count == 0) return;
+    std::sort(onScreen.begin(), onScreen.begin() + count, [](const NPC* a, const NPC* b) { return a->npcDis < b->npcDis; });
+    const SceneObject* chosen = UIManager::selectPlayerTarget.get();
+    const auto at = std::find_if(onScreen.begin(), onScreen.begin() + count, [chosen](const NPC* npc) { return &npc->owner() == chosen; });
+    const int from = static_cast<int>(at - onScreen.begin());
+    const int next = from == count ? 0 : ((from + step) % count + count) % count;
+    MarkTarget(onScreen[static_cast<std::size_t>(next)]->owner());
 }
 
 void NPCManager::DropSelection() {

@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectLayout.h"
 #include "player/PlayerManager.h"
@@ -57,6 +58,9 @@ void UIManager::OnCreate() {
     music_->time = SoundTime::Real;  // a paused battle still hears its music
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
+    Application::AddPauseHandler([self = Ref<UIManager>(*this)](bool paused) {
+        if (UIManager* manager = self.get(); manager && paused) manager->PauseInTheBackground();
+    });
 }
 
 void UIManager::OnRemove() {
@@ -74,9 +78,13 @@ void UIManager::LoadTablesAndSaveFile() {
     // A failing loader ends the start-up here; the main menu stays open.
     try {
         ConfigTables::LoadAll();
-        if (!std::filesystem::exists(GameData::SaveFilePath())) GameData::Instance().CreateUserData();
-        GameData::Instance().ReadUserData();
-        saveFileReady = true;
+        // Beside another running game the save is only read: a first start plays on a new record.
+        const bool shared = DataFolder::HeldElsewhere();
+        const bool saved = std::filesystem::exists(GameData::SaveFilePath());
+        if (shared && !saved) GameData::Instance().StartUserData();
+        else if (!saved) GameData::Instance().CreateUserData();
+        if (saved || !shared) GameData::Instance().ReadUserData();
+        saveFileReady = !shared;
         startupFinished = true;
     } catch (const SaveFileError& e) {
         // A damaged file kept aside loses nothing when this run saves again, and
@@ -184,6 +192,12 @@ void UIManager::ShowGamePause() {
     if (!Open(pause, pauseTemplate, PopUI)) return;
     gameState = GameState::Pause;
     world().clock().timeScale = 0;
+}
+
+void UIManager::PauseInTheBackground() {
+    if (gameState != GameState::run || !BattleScreenOpen() || !PlayerManager::LiveTank()) return;
+    ShowGamePause();
+    ShowBackGround();
 }
 
 void UIManager::ShowGameOver() {
@@ -302,6 +316,7 @@ void UIManager::SaveData() {
 }
 
 bool UIManager::WriteUserData() {
+    if (DataFolder::HeldElsewhere()) return false;  // said once at start-up
     if (!saveFileReady) {
         Log::Warning("the save file was not read this run, so it is left as it is");
         return false;

@@ -85,6 +85,8 @@ public:
     void ShowLoading();
     void ShowGameScene();
     void ShowGamePause();
+    // The window lost its focus or went out of sight: a running battle pauses, and waits for the player.
+    void PauseInTheBackground();
     void ShowGameOver();
     void ShowGameWin();
     void ShowGoldShop();

@@ -69,25 +69,31 @@ int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
     return stuck ? 1 : 0;
 }
 
-int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot) {
+// The script, read and checked before the game starts, so a bad one touches no save; status 2 when refused.
+int ReadScript(const std::string& script, std::vector<ScriptCommand>& commands) {
+    std::string why;
+    const std::optional<std::string> text = ScriptReader::LoadText(script, why);
+    if (!text) {
+        std::cerr << script << ": " << why << std::endl;
+        return 2;
+    }
+    std::optional<ScriptError> error;
+    commands = ScriptReader::Read(*text, error);
+    if (error) {
+        std::cerr << script << ":" << error->line << ": " << error->message << std::endl;
+        return 2;
+    }
+    return 0;
+}
+
+int RunHeadless(World& world, const LaunchOptions& options, const std::vector<ScriptCommand>& commands,
+                const Autopilot* bot) {
     ScriptRunner runner(world, options.frameTime, HooksFor(world, options), std::cout, std::cerr);
     if (options.script.empty() && bot) return RunAutopilot(world, runner, *bot);
     if (options.script.empty()) {
         runner.Frames(static_cast<int>(kUnscriptedSeconds / options.frameTime));
         std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;
         return 0;
-    }
-    std::string why;
-    const std::optional<std::string> text = ScriptReader::LoadText(options.script, why);
-    if (!text) {
-        std::cerr << options.script << ": " << why << std::endl;
-        return 2;
-    }
-    std::optional<ScriptError> error;
-    const auto commands = ScriptReader::Read(*text, error);
-    if (error) {
-        std::cerr << options.script << ":" << error->line << ": " << error->message << std::endl;
-        return 2;
     }
     return runner.Run(commands);
 }
@@ -131,7 +137,11 @@ int main(int argc, char** argv) {
     }
     Application::SetHeadless(!window);
     Application::SetHouseAdsHeadless(options->houseAds);
+    std::vector<ScriptCommand> commands;
+    if (!window && !options->script.empty())
+        if (const int refused = ReadScript(options->script, commands)) return refused;
 
+    DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);
@@ -156,10 +166,10 @@ int main(int argc, char** argv) {
         status = window->Run(world);
     } else {
         world.LoadScene(GameContent::kFirstScene);
-        status = RunHeadless(world, *options, feeds.bot());
+        status = RunHeadless(world, *options, commands, feeds.bot());
     }
     Application::Quit();  // every way out runs the game's exit path
-    feeds.Close();
+    if (!feeds.Close() && status == 0) status = 1;
     if (!audioOut.Close(error)) {
         std::cerr << "tankwaves: " << error << std::endl;
         status = 1;

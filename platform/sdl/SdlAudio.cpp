@@ -52,6 +52,10 @@ void SdlAudio::Pull(void* self, Uint8* stream, int bytes) {
     static_cast<SdlAudio*>(self)->mixer_.Render(reinterpret_cast<std::int16_t*>(stream), frames);
 }
 
+void SdlAudio::SetHeard(bool heard) {
+    if (ok()) SDL_PauseAudioDevice(device_, heard ? 0 : 1);
+}
+
 void SdlAudio::PlayQueued() {
     if (!ok()) return;
     CloseDevice();

@@ -23,6 +23,9 @@ public:
     // What the speakers pull from; the window installs it as the game's sound.
     Mixer& mixer() { return mixer_; }
 
+    // A window out of sight is not heard: the device stands still until heard again.
+    void SetHeard(bool heard);
+
     // From now on the speakers play only what Queue hands them.
     void PlayQueued();
     void Queue(const std::int16_t* samples, int frames);

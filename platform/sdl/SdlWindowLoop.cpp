@@ -25,7 +25,7 @@ double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / SDL_Ge
 
 SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
         return;
     }
@@ -88,6 +88,12 @@ void SdlWindowLoop::PollEvents() {
                 // On the desktop, losing the focus is what going to the background is on a phone.
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyPaused(false);
+                // A window out of sight is silent; the game, paused with the focus, waits for the player.
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::NotifyPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    audio_->SetHeard(false);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    audio_->SetHeard(true);
                 break;
             case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPaused(false); break;
@@ -107,6 +113,7 @@ void SdlWindowLoop::PollEvents() {
             default: break;
         }
         input_.Handle(event, Screen::width(), Screen::height());
+        pad_.Handle(event);
     }
 }
 

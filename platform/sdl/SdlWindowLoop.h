@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window and its frame loop. Each frame: SDL events (touches,
-// mouse and keys through SdlInput; resizes; F11 for full screen; focus lost
-// and regained as the device's pause and resume), the frame as every loop
+// mouse and keys through SdlInput, game controllers through SdlPad; resizes;
+// F11 for full screen; focus lost and regained as the device's pause and
+// resume; a minimised or hidden window silent), the frame as every loop
 // runs it (FrameRunner) with the clock's frame time (at most a third of a
 // second), drawing, presenting, then a wait
 // that holds the frame rate at the world's target. Closing the window ends
@@ -13,6 +14,7 @@
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPad.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<FrameRenderer> frame_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    SdlPad pad_;
     float fixedFrameTime_ = 0;
     bool running_ = false;
     std::string screenshotPath_;
