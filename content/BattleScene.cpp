@@ -63,7 +63,7 @@ void BattleScene::BuildCamera(World& world) {
     SceneObject& cameraObject = world.CreateObject("MainCamera");
     Camera& camera = cameraObject.Attach<Camera>();
     camera.role = CameraRole::Main;
-    camera.fieldOfView = 50;
+    camera.fieldOfView = kFieldOfView;
     camera.backgroundColor = Color::Rgb(0x1c2630);
     cameraObject.transform().SetWorldPosition(kBirthPos + kCameraOffset);
     cameraObject.transform().LookAt(kBirthPos);

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kName = "Game";
     // The camera looks down on the tank from behind and above; see BuildCamera.
     static constexpr Vec3 kCameraOffset{0, 58, -30};
+    static constexpr float kFieldOfView = 50;  // vertical, degrees
 
     static void Register();
     static void Build(World& world);
