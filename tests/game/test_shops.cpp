@@ -1,6 +1,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "bridges/AdBridge.h"
+#include "bridges/AdPacing.h"
+#include "bridges/LocalAdService.h"
 #include "data/GoldPropConfig.h"
 #include "data/MoneyPropConfig.h"
 #include "flow/NotEnoughtCoin.h"
@@ -155,6 +158,29 @@ TEST_F(ShopsTest, APropBundleIsAddedToTheStockForItsCost) {
     EXPECT_EQ(CoinDialogs(), 1);
     EXPECT_EQ(UserData::Instance().GetUserProp(MoneyPropConfig::Shield)->num, 3);
     EXPECT_EQ(Gold(), 100);
+}
+
+TEST_F(ShopsTest, TheNotEnoughGoldDialogOffersAVideoOnlyWhileOneMayPlay) {
+    Start(39);
+    world.CreateObject("AdBridge").Attach<AdBridge>(std::make_unique<LocalAdService>());
+    for (const bool videoMayPlay : {true, false}) {
+        SCOPED_TRACE(videoMayPlay);
+        if (!videoMayPlay) AdPacing::Instance().VideoShown();
+        OpenGoldShop();
+        ASSERT_TRUE(Click(manager->GoldShop, "Button1"));
+        Frame();
+        Frame();
+        std::vector<NotEnoughtCoin*> dialogs;
+        manager->PopUI->CollectComponentsBelow(dialogs);
+        ASSERT_EQ(dialogs.size(), 1u);
+        NotEnoughtCoin& dialog = *dialogs.front();
+        EXPECT_EQ(dialog.rewardButton->activeFlag(), videoMayPlay);
+        EXPECT_EQ(dialog.offer->text == NotEnoughtCoin::kNoOffer, !videoMayPlay);
+        EXPECT_EQ(Find(dialog.closeButton.get(), "caption")->FindComponent<Label>()->text, videoMayPlay ? "NO THANKS" : "OK");
+        world.DestroyNow(dialog.owner());
+        world.DestroyNow(*manager->GoldShop);
+        Frame();
+    }
 }
 
 TEST_F(ShopsTest, SlotsWithoutASoundEntryAreHiddenAndCannotBeBought) {
