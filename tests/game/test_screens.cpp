@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "content/GameContent.h"
+#include "data/PreferenceKeys.h"
 #include "data/UserData.h"
+#include "layout/ShowFPS.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/headless/OffscreenCanvas.h"
@@ -57,18 +59,22 @@ protected:
     }
 };
 
-TEST_F(ScreensTest, TheFrameRateReadoutStandsInTheOverlay) {
+TEST_F(ScreensTest, TheFrameRateReadoutShowsOnlyWhenAskedForAndIsRemembered) {
     Frames(40);  // past one measuring interval
+    EXPECT_TRUE(world.Service<ImmediateGui>().items().empty());
+    ShowFPS::ToggleReadout();
+    Frames(1);
     const auto& items = world.Service<ImmediateGui>().items();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].rect.x, 200);
-    EXPECT_EQ(items[0].rect.y, 40);
-    EXPECT_EQ(items[0].rect.width, 200);
-    EXPECT_EQ(items[0].rect.height, 60);
-    float fps = 0;
+    int fps = 0;
     const std::string& text = items[0].text;
-    std::from_chars(text.data(), text.data() + text.size(), fps);
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), fps);
+    EXPECT_EQ(std::string(read.ptr), " FPS");
     EXPECT_NEAR(fps, 60, 3) << text;  // frames counted over half a second of real time
+    EXPECT_EQ(Preferences::GetInt(std::string(PreferenceKeys::ShowFrameRate)), 1);
+    ShowFPS::ToggleReadout();
+    Frames(1);
+    EXPECT_TRUE(world.Service<ImmediateGui>().items().empty());
 }
 
 TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideThePurse) {
