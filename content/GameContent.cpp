@@ -17,6 +17,7 @@
 #include "flow/GameLevelQuarn.h"
 #include "flow/LevelCell.h"
 #include "flow/UIManager.h"
+#include "layout/ShowFPS.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
@@ -77,6 +78,7 @@ void GameContent::AddGameKeys() {
 void GameContent::AddScreenKeys() {
     StateDump::Add("musicOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::MusicOn), 1)); });
     StateDump::Add("soundOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::SoundOn), 1)); });
+    StateDump::Add("readout", [] { return StateDump::Number(ShowFPS::readoutShown() ? 1 : 0); });
     StateDump::Add("exitDialogs", [] {
         const UIManager* manager = UIManager::UIManagerScript;
         std::vector<ExitGame*> dialogs;

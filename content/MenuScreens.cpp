@@ -91,27 +91,39 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
 
 void MenuScreens::BuildSettings(SceneObject& root) {
     GameSetting& settings = root.Attach<GameSetting>();
-    const Vec2 size{660, 420};
+    const Vec2 size{700, 500};
     SceneObject& window = UiKit::PopUp(root, "SETTINGS", size, ScreenDepth::kPopUI, 0.6f);
+    // Each switch is two buttons in one place; only the one that changes the setting shows.
     struct Row {
         const char* label;
         const char* icon;
-        float y;
+        const char* open;
+        const char* close;
+        void (GameSetting::*turnOn)(bool);
+        void (GameSetting::*turnOff)(bool);
     };
-    const Row rows[] = {{"MUSIC", "note", 50}, {"SOUND", "speaker", -80}};
-    for (const Row& row : rows) {
-        UiKit::AddSprite(window, std::string(row.icon) + "Icon", row.icon, {-230, row.y}, {56, 56}, UiStyle::kTextDim, 3);
-        UiKit::AddLabel(window, std::string(row.label) + "Label", row.label, {-90, row.y}, UiStyle::kHeadingSize, UiStyle::kText, 3);
+    const Row rows[] = {{"MUSIC", "note", "musicopen", "musicclose", &GameSetting::MusicOpen, &GameSetting::MusicClose},
+                        {"SOUND", "speaker", "soundopen", "soundclose", &GameSetting::SoundOpen, &GameSetting::SoundClose},
+                        {"FRAME RATE", "", "fpsopen", "fpsclose", &GameSetting::ReadoutOpen, &GameSetting::ReadoutClose}};
+    Ref<SceneObject>* switches[][3] = {{&settings.musicopen, &settings.musicclose, &settings.musicMuted},
+                                       {&settings.soundopen, &settings.soundclose, &settings.soundMuted},
+                                       {&settings.fpsopen, &settings.fpsclose, nullptr}};
+    float y = 95;
+    for (std::size_t i = 0; i < std::size(rows); ++i, y -= 115) {
+        const Row& row = rows[i];
+        if (*row.icon) {
+            Sprite& icon = UiKit::AddSprite(window, std::string(row.icon) + "Icon", row.icon, {-250, y}, {56, 56}, UiStyle::kTextDim, 3);
+            // A red cross over the icon while the channel is off.
+            Sprite& muted = UiKit::AddSprite(icon.owner(), "muted", "cross", {14, -14}, {32, 32}, Color::Rgb(0xe05a4a), 4);
+            *switches[i][2] = Ref<SceneObject>(muted.owner());
+        }
+        Label& label = UiKit::AddLabel(window, std::string(row.label) + "Label", row.label, {-200, y}, 38, UiStyle::kText, 3);
+        label.alignment = TextAlign::Left;
+        *switches[i][0] = Ref<SceneObject>(UiKit::AddButton(window, row.open, "OFF", {190, y}, {190, 84}, "button_grey",
+                                                            [&settings, on = row.turnOn] { (settings.*on)(true); }).owner());
+        *switches[i][1] = Ref<SceneObject>(UiKit::AddButton(window, row.close, "ON", {190, y}, {190, 84}, "button_green",
+                                                            [&settings, off = row.turnOff] { (settings.*off)(true); }).owner());
     }
-    // Each switch is two buttons in one place; only the one that changes the setting shows.
-    settings.musicopen = Ref<SceneObject>(UiKit::AddButton(window, "musicopen", "OFF", {170, 50}, {190, 84}, "button_grey",
-                                                          [&settings] { settings.MusicOpen(); }).owner());
-    settings.musicclose = Ref<SceneObject>(UiKit::AddButton(window, "musicclose", "ON", {170, 50}, {190, 84}, "button_green",
-                                                           [&settings] { settings.MusicClose(); }).owner());
-    settings.soundopen = Ref<SceneObject>(UiKit::AddButton(window, "soundopen", "OFF", {170, -80}, {190, 84}, "button_grey",
-                                                          [&settings] { settings.SoundOpen(); }).owner());
-    settings.soundclose = Ref<SceneObject>(UiKit::AddButton(window, "soundclose", "ON", {170, -80}, {190, 84}, "button_green",
-                                                           [&settings] { settings.SoundClose(); }).owner());
     CloseCorner(window, size, [&settings] { settings.Close(); });
 }
 
@@ -119,10 +131,11 @@ void MenuScreens::BuildHelp(SceneObject& root) {
     GameHelp& help = root.Attach<GameHelp>();
     SceneObject& window = UiKit::PopUp(root, "HOW TO PLAY", {860, 520}, ScreenDepth::kPopUI, 0.6f);
     Lines(window,
-          {"Drag the stick at the bottom left to drive.", "Your turret aims and fires on its own.",
-           "Touch an enemy to make it the target.", "Pick up gold, repair boxes and power-ups.",
-           "Spend gold on upgrades and props between battles."},
-          140, 62, UiStyle::kBodySize);
+          {"Drag the stick at the bottom left to drive,", "or hold W A S D or the arrow keys.",
+           "Your turret aims and fires on its own.", "Touch an enemy to make it the target.",
+           "Pick up gold, repair boxes and power-ups.", "Spend gold on upgrades and props between battles.",
+           "Esc: back or pause    F11: full screen    F3: frame rate"},
+          170, 50, UiStyle::kBodySize);
     UiKit::AddButton(window, "Close", "GOT IT", {0, -200}, {260, 88}, "button_orange", [&help] { help.Close(); });
 }
 

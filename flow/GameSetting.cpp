@@ -2,6 +2,7 @@
 
 #include "data/PreferenceKeys.h"
 #include "flow/UIManager.h"
+#include "layout/ShowFPS.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 
@@ -25,6 +26,7 @@ void GameSetting::SoundOpen(bool) {
     Preferences::SetFloat(kSoundOn, 1);
     Show(soundopen, false);
     Show(soundclose, true);
+    Show(soundMuted, false);
 }
 
 void GameSetting::SoundClose(bool) {
@@ -32,6 +34,7 @@ void GameSetting::SoundClose(bool) {
     Preferences::SetFloat(kSoundOn, 0);
     Show(soundopen, true);
     Show(soundclose, false);
+    Show(soundMuted, true);
 }
 
 void GameSetting::MusicOpen(bool) {
@@ -39,6 +42,7 @@ void GameSetting::MusicOpen(bool) {
     Preferences::SetFloat(kMusicOn, 1);
     Show(musicopen, false);
     Show(musicclose, true);
+    Show(musicMuted, false);
 }
 
 void GameSetting::MusicClose(bool) {
@@ -46,6 +50,19 @@ void GameSetting::MusicClose(bool) {
     Preferences::SetFloat(kMusicOn, 0);
     Show(musicopen, true);
     Show(musicclose, false);
+    Show(musicMuted, true);
+}
+
+void GameSetting::ReadoutOpen(bool) {
+    ShowFPS::SetReadoutShown(true);
+    Show(fpsopen, false);
+    Show(fpsclose, true);
+}
+
+void GameSetting::ReadoutClose(bool) {
+    ShowFPS::SetReadoutShown(false);
+    Show(fpsopen, true);
+    Show(fpsclose, false);
 }
 
 void GameSetting::SoundChange(float val) {
@@ -61,6 +78,8 @@ void GameSetting::FreshUI() {
     else SoundOpen(false);
     if (Preferences::GetFloat(kMusicOn, PreferenceKeys::kSwitchDefault) != 1) MusicClose(false);
     else MusicOpen(false);
+    if (ShowFPS::readoutShown()) ReadoutOpen(false);
+    else ReadoutClose(false);
 }
 
 void GameSetting::Close() {

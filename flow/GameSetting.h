@@ -2,6 +2,8 @@
 // The settings screen: music and sound switches, stored as "MusicOn" and
 // "SoundOn" (1 on, 0 off). Each channel has two buttons: "open" switches it
 // on and shows while it is off, "close" switches it off and shows while on.
+// A muted channel's icon wears a cross. The frame-rate readout has the same
+// pair of buttons, stored as "ShowFrameRate".
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -11,6 +13,8 @@ namespace tw {
 class GameSetting : public Component {
 public:
     Ref<SceneObject> musicopen, musicclose, soundopen, soundclose;
+    Ref<SceneObject> musicMuted, soundMuted;  // the crosses over the channels' icons
+    Ref<SceneObject> fpsopen, fpsclose;
 
     void OnActivate() override { FreshUI(); }
     void OnFrame() override;
@@ -19,6 +23,8 @@ public:
     void SoundClose(bool fresh = true);
     void MusicOpen(bool fresh = true);
     void MusicClose(bool fresh = true);
+    void ReadoutOpen(bool fresh = true);
+    void ReadoutClose(bool fresh = true);
     void SoundChange(float val);
     void MusicChange(float val);
     void FreshUI();
