@@ -21,7 +21,7 @@ constexpr Vec2 kCard{360, 214};
 // The window is laid out for 1160 units; narrower screens show it smaller.
 SceneObject& ShopWindow(SceneObject& root, const char* title) {
     SceneObject& window = UiKit::PopUp(root, title, kWindow, ScreenDepth::kPopUI, 0.7f);
-    const float scale = std::min({1.f, (UiKit::ScreenWidth() - 90) / kWindow.x, (UiKit::kDesignHeight - 50) / kWindow.y});
+    const float scale = std::min({1.f, (UiKit::ScreenWidth() - 90) / kWindow.x, (UiKit::ScreenHeight() - 50) / kWindow.y});
     SceneObject& frame = UiKit::Node(root, "frame");
     window.SetParent(&frame, false);
     frame.transform().SetLocalScale({scale, scale, 1});

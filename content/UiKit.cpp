@@ -4,6 +4,7 @@
 
 #include "content/InterfaceAtlas.h"
 #include "content/UiStyle.h"
+#include "layout/UIHeightScaler.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -28,8 +29,13 @@ void Cover(Sprite& sprite, float bottom, float top) {
 
 }  // namespace
 
+float UiKit::ScreenHeight() {
+    return static_cast<float>(UIHeightScaler::DesignHeight(Screen::width(), Screen::height(), kDesignWidth,
+                                                           static_cast<int>(kDesignHeight), static_cast<int>(kDesignHeight)));
+}
+
 float UiKit::ScreenWidth() {
-    return Screen::height() > 0 ? kDesignHeight * Screen::width() / Screen::height() : 1280;
+    return Screen::height() > 0 ? ScreenHeight() * Screen::width() / Screen::height() : kDesignWidth;
 }
 
 SceneObject& UiKit::Node(SceneObject& parent, const std::string& name, Vec2 position) {

@@ -237,20 +237,46 @@ TEST_F(LayoutTest, AnchorSetToOnePinsExactlyOnce) {
     }
 }
 
-TEST_F(LayoutTest, HeightScalerLaysOutTallScreensAs320UnitsWide) {
+TEST_F(LayoutTest, HeightScalerLaysOutTallScreensAsSoManyUnitsWide) {
     struct Case {
-        int width, height, designHeight;
+        int width, height;
+        float unitsAcross;
+        int leastHeight, designHeight;
     };
-    const Case cases[] = {{1080, 1920, 568}, {640, 960, 480}, {320, 480, 720}, {1280, 480, 720}};
+    const Case cases[] = {
+        {1080, 1920, 320, 0, 568}, {640, 960, 320, 0, 480}, {320, 480, 320, 0, 720}, {1280, 480, 320, 0, 720},
+        // The game's landscape interface: 1280 units across at least, 720 high at least.
+        {1280, 720, 1280, 720, 720}, {1024, 768, 1280, 720, 960}, {2340, 1080, 1280, 720, 720},
+        {800, 450, 1280, 720, 720}, {800, 600, 1280, 720, 960}, {2560, 1440, 1280, 720, 720},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.height);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         Screen::SetSize(c.width, c.height);
         SceneObject& object = world.CreateObject("Root");
         const InterfaceRoot& root = object.Attach<InterfaceRoot>();
-        object.Attach<UIHeightScaler>();
+        UIHeightScaler& scaler = object.Attach<UIHeightScaler>();
+        scaler.unitsAcross = c.unitsAcross;
+        scaler.leastHeight = c.leastHeight;
+        Frame();
         EXPECT_EQ(root.designHeight, c.designHeight);
         world.DestroyNow(object);
     }
+}
+
+TEST_F(LayoutTest, HeightScalerFollowsAResizedWindow) {
+    Screen::SetSize(1280, 720);
+    SceneObject& object = world.CreateObject("Root");
+    const InterfaceRoot& root = object.Attach<InterfaceRoot>();
+    UIHeightScaler& scaler = object.Attach<UIHeightScaler>();
+    scaler.unitsAcross = 1280;
+    scaler.leastHeight = 720;
+    Frame();
+    Screen::SetSize(1024, 768);
+    Frame();
+    EXPECT_EQ(root.designHeight, 960);
+    Screen::SetSize(400, 300);  // small again: the root's own height
+    Frame();
+    EXPECT_EQ(root.designHeight, 720);
 }
 
 TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "content/GameContent.h"
+#include "content/UiKit.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
 #include "layout/ShowFPS.h"
@@ -104,7 +105,7 @@ TEST_F(ScreensTest, LevelSelectionFollowsTheWindowWhileOpen) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Screen::SetSize(width, height);
         Frames(2);
-        const float halfWidth = 360.f * width / height;
+        const float halfWidth = UiKit::ScreenWidth() / 2;
         for (const char* arrow : {"LeftBtn", "RightBtn"}) {
             const SceneObject& button = *screen.FindChild(arrow);
             const float x = button.transform().localPosition().x;
