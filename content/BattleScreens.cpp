@@ -143,8 +143,7 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     hud.sceneLabel.push_back(Ref<Label>(gold));
 
     SceneObject& top = UiKit::Corner(root, "top", MyUIAnchor::Side::Top);
-    const int index = GameLevelQuarn::curlevel;
-    const std::string title = "LEVEL " + std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
+    const std::string title = "LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1);
     Sprite& board = UiKit::AddSliced(top, "waveBoard", "panel", {0, -58}, {400, 100}, Color(1, 1, 1, 0.9f), 1);
     UiKit::AddLabel(board.owner(), "level", title, {-110, 22}, 24, UiStyle::kTextDim, 3);
     UiKit::AddLabel(board.owner(), "waveCaption", "WAVE", {50, 22}, 24, UiStyle::kTextDim, 3);
@@ -158,18 +157,22 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     Button& pause = UiKit::AddReportingButton(right, "Pause", "", {-58, -58}, {84, 84}, "round_button", root);
     UiKit::AddSprite(pause.owner(), "icon", "pause", {0, 0}, {40, 40}, Color::White(), 4);
     // The shops stand in a column under the pause button, clear of the wave board on narrow screens.
-    UiKit::AddReportingButton(right, "GoldShop", "UPGRADE", {-112, -146}, {200, 70}, "button_green", root);
-    UiKit::AddReportingButton(right, "MoneyShop", "PROPS", {-112, -224}, {200, 70}, "button_blue", root);
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, "GoldShop", "UPGRADE", {-112, -146}, {200, 70}, "button_green", root))
+        .fontSize = 28;
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, "MoneyShop", "PROPS", {-112, -224}, {200, 70}, "button_blue", root))
+        .fontSize = 28;
 }
 
 void BattleScreens::BuildUnitCounters(SceneObject& root, GameScene& hud) {
     // One counter a kind, in two rows under the wave board; only the kinds of the sub-level show.
     SceneObject& top = UiKit::Corner(root, "counters", MyUIAnchor::Side::Top);
     for (int k = 0; k < kCounters; ++k) {
-        const Vec2 at{-260.f + 104.f * static_cast<float>(k % kCounterColumns), -140.f - 56.f * static_cast<float>(k / kCounterColumns)};
-        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, {96, 50}, Color(1, 1, 1, 0.85f), 1);
-        UiKit::AddSprite(back.owner(), "icon", k < 5 ? "enemy" : "enemy_boss", {-24, 0}, {40, 40}, kKindColors[k], 2);
-        Label& count = UiKit::AddLabel(back.owner(), "count", "x0", {20, 1}, 26, UiStyle::kText, 3);
+        const Vec2 at{-270.f + 108.f * static_cast<float>(k % kCounterColumns), -140.f - 56.f * static_cast<float>(k / kCounterColumns)};
+        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, {100, 50}, Color(1, 1, 1, 0.85f), 1);
+        UiKit::AddSprite(back.owner(), "icon", k < 5 ? "enemy" : "enemy_boss", {-28, 0}, {38, 38}, kKindColors[k], 2);
+        // Left-aligned beside the icon, so a two-digit count grows away from it.
+        Label& count = UiKit::AddLabel(back.owner(), "count", "x0", {-4, 1}, 24, UiStyle::kText, 3);
+        count.alignment = TextAlign::Left;
         hud.unitWidget.push_back(Ref<SceneObject>(back.owner()));
         hud.unitsLabel.push_back(Ref<Label>(count));
     }
@@ -195,11 +198,12 @@ void BattleScreens::BuildPropButtons(SceneObject& root, GameScene& hud) {
     for (const PropButtonLook& look : kPropButtons) {
         Button& button = UiKit::AddButton(right, std::string(look.prop) + "Button", "", {x, 82}, {104, 104},
                                           "prop_button", [&hud, use = look.use] { (hud.*use)(); });
-        UiKit::AddSprite(button.owner(), "icon", look.icon, {0, 2}, {62, 62}, Color::White(), 4);
-        UiKit::AddSprite(button.owner(), "badge", "badge", {34, -34}, {42, 42}, Color::White(), 5);
-        // The count's parent is the button itself, which the HUD shows and hides.
-        hud.propButton_lable.push_back(
-            Ref<Label>(UiKit::AddLabel(button.owner(), look.prop, "0", {34, -33}, 24, UiStyle::kText, 6)));
+        UiKit::AddSprite(button.owner(), "icon", look.icon, {-2, 6}, {54, 54}, Color::White(), 4);
+        // The count sits in a badge on the button's corner; the HUD shows and hides the button through it.
+        Sprite& badge = UiKit::AddSprite(button.owner(), "badge", "badge", {34, -34}, {44, 44}, Color::White(), 5);
+        Label& count = UiKit::AddLabel(badge.owner(), look.prop, "0", {0, 1}, 24, UiStyle::kText, 6);
+        count.maxWidth = 30;
+        hud.propButton_lable.push_back(Ref<Label>(count));
         x -= 122;
     }
 }

@@ -8,6 +8,7 @@
 #include "content/BattleScene.h"
 #include "content/BattleScreens.h"
 #include "content/EnemyContent.h"
+#include "content/LayoutAudit.h"
 #include "content/ShotContent.h"
 #include "content/TankContent.h"
 #include "content/StartScene.h"
@@ -40,6 +41,7 @@ void GameContent::AddDumpKeys(World& world) {
     EnemyContent::AddDumpKeys();
     ShotContent::AddDumpKeys();
     BattleScreens::AddDumpKeys();
+    StateDump::Add("layout", [&world] { return StateDump::Quote(LayoutAudit::Summary(world)); });
 }
 
 void GameContent::AddGameKeys() {

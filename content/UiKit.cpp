@@ -82,6 +82,8 @@ Button& UiKit::AddButton(SceneObject& parent, const std::string& name, const std
     return button;
 }
 
+Label& UiKit::CaptionOf(Button& button) { return *button.owner().FindChild("caption")->FindComponent<Label>(); }
+
 Button& UiKit::AddReportingButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                   Vec2 position, Vec2 size, const std::string& face, SceneObject& screen) {
     Button& button = AddButton(parent, name, caption, position, size, face, nullptr);

@@ -35,6 +35,8 @@ public:
     // A button face with a caption; the click calls `onClick`.
     static Button& AddButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                              Vec2 size, const std::string& face, std::function<void()> onClick);
+    // The caption of a button made by AddButton (to size it for a narrow face).
+    static Label& CaptionOf(Button& button);
     // A button that reports its object's name to the screen's ButtonMessage.
     static Button& AddReportingButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                       Vec2 position, Vec2 size, const std::string& face, SceneObject& screen);

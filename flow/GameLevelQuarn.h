@@ -4,6 +4,7 @@
 // through the loading screen. Its statics say which sub-level is in play.
 
 #include <cstdint>
+#include <string>
 
 #include "data/LevelConfig.h"
 #include "platform/scene/Component.h"
@@ -48,6 +49,8 @@ public:
     // Level and sub-level of cell n (1 … 24).
     static std::int32_t LevelOfCell(int n) { return (n - 1) / 3 + 1; }
     static std::int32_t SubLevelOfCell(int n) { return (n - 1) % 3 + 1; }
+    // What a player calls the battle of cell n: its level and sub-level, "2-1".
+    static std::string BattleName(int n) { return std::to_string(LevelOfCell(n)) + "-" + std::to_string(SubLevelOfCell(n)); }
 
 private:
     void PlaceContent(float x);

@@ -15,7 +15,7 @@ void LevelCell::SetLevelId(int val, GameLevelQuarn* game) {
 }
 
 void LevelCell::FreshUI() {
-    if (Label* label = Level.get()) label->SetText(std::to_string(levelId_));
+    if (Label* label = Level.get()) label->SetText(GameLevelQuarn::BattleName(levelId_));
     if (gamelevel_ && locked) {
         const bool open = GameLevelQuarn::isSubLevelOpenForUser(GameLevelQuarn::LevelOfCell(levelId_),
                                                                 GameLevelQuarn::SubLevelOfCell(levelId_));

@@ -83,6 +83,7 @@ Vec2 ScrollCircle::PixelOf(Vec2 stickUnits) {
 }
 
 void ScrollCircle::OnPointerDown(const PointerEvent& e) {
+    if (leavesPress && leavesPress(e.position)) return;
     mTouchID = e.pointerId;
     if (disable) return;
     Press(e.position);

@@ -69,7 +69,7 @@ TEST_F(LevelSelectionTest, CellsAreNumberedAndPlacedOnTwoPages) {
     OpenScreen();
     const auto cells = Cells();
     ASSERT_EQ(cells.size(), 24u);
-    EXPECT_EQ(cells[7]->Level->text, "8");
+    EXPECT_EQ(cells[7]->Level->text, "3-2");  // the battle's name, as the HUD, pause and results call it
     EXPECT_EQ(GameLevelQuarn::LevelOfCell(8), 3);
     EXPECT_EQ(GameLevelQuarn::SubLevelOfCell(8), 2);
     EXPECT_FLOAT_EQ(cells[12]->transform().localPosition().x, 1300);
