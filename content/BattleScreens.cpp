@@ -60,14 +60,23 @@ void CloseCorner(SceneObject& window, Vec2 windowSize, SceneObject& screen) {
     UiKit::AddSprite(button.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
 }
 
-// A coin with an amount beside it.
+// A coin with an amount beside it that grows to the right, away from the coin.
 Label& GoldLine(SceneObject& parent, const std::string& name, Vec2 at, float size) {
     UiKit::AddSprite(parent, name + "Coin", "coin", {at.x - size * 0.9f, at.y}, {size * 1.2f, size * 1.2f}, Color::White(), 3);
-    Label& amount = UiKit::AddLabel(parent, name, "0", {at.x + size * 0.35f, at.y + 2}, size, UiStyle::kGold, 3);
+    Label& amount = UiKit::AddLabel(parent, name, "0", {at.x - size * 0.1f, at.y + 2}, size, UiStyle::kGold, 3);
+    amount.alignment = TextAlign::Left;
     amount.edge = TextEdge::Outline;
     amount.edgeColor = UiStyle::kInk;
     return amount;
 }
+
+// The battle's name under a results panel's banner.
+Label& BattleName(SceneObject& window) {
+    return UiKit::AddLabel(window, "battle", "LEVEL 1-1", {0, 196}, 26, UiStyle::kAccentLight, 3);
+}
+
+// The captions of a row of narrow buttons.
+void SmallCaption(Button& button) { UiKit::CaptionOf(button).fontSize = 28; }
 
 // A bar in plain colour that fills from the left: it is redrawn at a new length every frame.
 Image& Bar(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
@@ -251,27 +260,30 @@ void BattleScreens::BuildResults(SceneObject& root) {
 
     SceneObject& win = ResultsPanel(root, screen, "GameVictory", "VICTORY!", size);
     SceneObject& winWindow = *win.FindChild("window");
+    screen.battleNames.push_back(Ref<Label>(BattleName(winWindow)));
     for (int i = 0; i < 3; ++i)
-        UiKit::AddSprite(winWindow, "star" + std::to_string(i), "star", {-110.f + 110.f * i, i == 1 ? 150.f : 130.f},
-                         i == 1 ? Vec2{110, 110} : Vec2{84, 84}, Color::White(), 3);
-    UiKit::AddLabel(winWindow, "earned", "GOLD EARNED", {0, 52}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
-    screen.coinNumwin = Ref<Label>(GoldLine(winWindow, "coinNumwin", {0, 2}, 48));
+        screen.stars[static_cast<std::size_t>(i)] = Ref<Sprite>(UiKit::AddSprite(
+            winWindow, "star" + std::to_string(i), "star", {-110.f + 110.f * i, i == 1 ? 128.f : 112.f},
+            i == 1 ? Vec2{100, 100} : Vec2{80, 80}, Color::White(), 3));
+    UiKit::AddLabel(winWindow, "earned", "GOLD EARNED", {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    screen.coinNumwin = Ref<Label>(GoldLine(winWindow, "coinNumwin", {0, 0}, 48));
     screen.nextLevelButton =
         Ref<SceneObject>(UiKit::AddReportingButton(winWindow, "NextLevel", "NEXT", {0, -92}, {300, 92}, "button_green", root).owner());
-    UiKit::AddReportingButton(winWindow, "Restart", "REPLAY", {-225, -196}, {200, 80}, "button_orange", root);
-    UiKit::AddReportingButton(winWindow, "Return", "LEVELS", {0, -196}, {200, 80}, "button_blue", root);
-    UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); });
+    SmallCaption(UiKit::AddReportingButton(winWindow, "Restart", "REPLAY", {-225, -196}, {200, 80}, "button_orange", root));
+    SmallCaption(UiKit::AddReportingButton(winWindow, "Return", "LEVELS", {0, -196}, {200, 80}, "button_blue", root));
+    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); }));
     CloseCorner(winWindow, size, root);
 
     SceneObject& lose = ResultsPanel(root, screen, "GameLose", "DEFEAT", size);
     SceneObject& loseWindow = *lose.FindChild("window");
-    UiKit::AddSprite(loseWindow, "wreck", "tank", {0, 130}, {200, 116}, Color(0.55f, 0.5f, 0.48f, 1), 3);
-    UiKit::AddLabel(loseWindow, "earned", "GOLD EARNED", {0, 52}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
-    screen.coinNum = Ref<Label>(GoldLine(loseWindow, "coinNum", {0, 2}, 48));
+    screen.battleNames.push_back(Ref<Label>(BattleName(loseWindow)));
+    UiKit::AddSprite(loseWindow, "wreck", "tank", {0, 124}, {180, 105}, Color(0.55f, 0.5f, 0.48f, 1), 3);
+    UiKit::AddLabel(loseWindow, "earned", "GOLD EARNED", {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    screen.coinNum = Ref<Label>(GoldLine(loseWindow, "coinNum", {0, 0}, 48));
     UiKit::AddButton(loseWindow, "ContinueGame", "TRY AGAIN", {0, -92}, {300, 92}, "button_orange",
                      [&screen] { screen.ContinueGame(); });
-    UiKit::AddReportingButton(loseWindow, "Return", "LEVELS", {-120, -196}, {220, 80}, "button_blue", root);
-    UiKit::AddButton(loseWindow, "Upgrade", "UPGRADE", {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); });
+    SmallCaption(UiKit::AddReportingButton(loseWindow, "Return", "LEVELS", {-120, -196}, {220, 80}, "button_blue", root));
+    SmallCaption(UiKit::AddButton(loseWindow, "Upgrade", "UPGRADE", {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); }));
     CloseCorner(loseWindow, size, root);
 
     screen.GameVictory = Ref<SceneObject>(win);

@@ -57,10 +57,10 @@ void MenuScreens::BuildGameMenu(SceneObject& root) {
     UiKit::ScreenPanel(root, ScreenDepth::kUIParent);
     GameMenu& menu = root.Attach<GameMenu>();
     UiKit::Backdrop(root);
-    Label& title = UiKit::AddLabel(root, "title", "TANK WAVES", {0, 220}, 112, UiStyle::kAccentLight, 3);
+    Label& title = UiKit::AddLabel(root, "title", "TANK WAVES", {0, 240}, 112, UiStyle::kAccentLight, 3);
     title.edge = TextEdge::Outline;
     title.edgeColor = UiStyle::kInk;
-    UiKit::AddLabel(root, "subtitle", "Hold the line. Wave after wave.", {0, 140}, UiStyle::kBodySize, UiStyle::kText, 3);
+    UiKit::AddLabel(root, "subtitle", "Hold the line. Wave after wave.", {0, 132}, UiStyle::kBodySize, UiStyle::kText, 3);
 
     UiKit::AddButton(root, "StartGame", "PLAY", {0, 10}, {380, 118}, "button_orange", [&menu] { menu.GameStartGame(); });
     const float y = -130;
@@ -129,14 +129,14 @@ void MenuScreens::BuildSettings(SceneObject& root) {
 
 void MenuScreens::BuildHelp(SceneObject& root) {
     GameHelp& help = root.Attach<GameHelp>();
-    SceneObject& window = UiKit::PopUp(root, "HOW TO PLAY", {860, 520}, ScreenDepth::kPopUI, 0.6f);
+    SceneObject& window = UiKit::PopUp(root, "HOW TO PLAY", {1000, 560}, ScreenDepth::kPopUI, 0.6f);
     Lines(window,
           {"Drag the stick at the bottom left to drive,", "or hold W A S D or the arrow keys.",
            "Your turret aims and fires on its own.", "Touch an enemy to make it the target.",
            "Pick up gold, repair boxes and power-ups.", "Spend gold on upgrades and props between battles.",
            "Esc: back or pause    F11: full screen    F3: frame rate"},
-          170, 50, UiStyle::kBodySize);
-    UiKit::AddButton(window, "Close", "GOT IT", {0, -200}, {260, 88}, "button_orange", [&help] { help.Close(); });
+          180, 52, UiStyle::kBodySize);
+    UiKit::AddButton(window, "Close", "GOT IT", {0, -210}, {260, 88}, "button_orange", [&help] { help.Close(); });
 }
 
 void MenuScreens::BuildAbout(SceneObject& root) {
@@ -187,10 +187,10 @@ void MenuScreens::BuildExit(SceneObject& root) {
 void MenuScreens::BuildNotEnoughCoin(SceneObject& root) {
     NotEnoughtCoin& dialog = root.Attach<NotEnoughtCoin>();
     SceneObject& window = UiKit::PopUp(root, "NOT ENOUGH GOLD", {700, 380}, ScreenDepth::kPopUI, 0.65f);
-    UiKit::AddSprite(window, "coin", "coin", {-220, 40}, {72, 72}, Color::White(), 3);
-    UiKit::AddLabel(window, "offer", "Watch a short video for 1000 gold?", {40, 40}, UiStyle::kBodySize, UiStyle::kText, 3);
-    UiKit::AddButton(window, "RewardCoin", "WATCH", {-140, -90}, {230, 88}, "button_green", [&dialog] { dialog.RewardCoin(); });
-    UiKit::AddButton(window, "Close", "NO THANKS", {140, -90}, {230, 88}, "button_grey", [&dialog] { dialog.Close(); });
+    UiKit::AddSprite(window, "coin", "coin", {0, 84}, {64, 64}, Color::White(), 3);
+    UiKit::AddLabel(window, "offer", "Watch a short video for 1000 gold?", {0, 14}, UiStyle::kBodySize, UiStyle::kText, 3);
+    UiKit::AddButton(window, "RewardCoin", "WATCH", {-150, -100}, {260, 88}, "button_green", [&dialog] { dialog.RewardCoin(); });
+    UiKit::AddButton(window, "Close", "NO THANKS", {150, -100}, {260, 88}, "button_grey", [&dialog] { dialog.Close(); });
 }
 
 void MenuScreens::BuildGetReward(SceneObject& root) {

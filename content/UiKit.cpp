@@ -116,9 +116,10 @@ void UiKit::Backdrop(SceneObject& root, bool withTank) {
 
 Sprite& UiKit::Window(SceneObject& root, const std::string& title, Vec2 size) {
     Sprite& frame = AddSliced(root, "window", "panel", {}, size, Color::White(), 0);
-    Sprite& banner = AddSliced(frame.owner(), "banner", "banner", {0, size.y / 2 - 6}, {std::min(size.x - 80, 460.f), 76},
-                               Color::White(), 1);
-    AddLabel(banner.owner(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    const float bannerWidth = std::min(size.x - 140, 560.f);  // clear of a close button in the corner
+    Sprite& banner = AddSliced(frame.owner(), "banner", "banner", {0, size.y / 2 - 6}, {bannerWidth, 76}, Color::White(), 1);
+    // A long title is drawn smaller rather than past the banner's ends.
+    AddLabel(banner.owner(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2).maxWidth = bannerWidth - 48;
     return frame;
 }
 

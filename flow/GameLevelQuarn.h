@@ -17,6 +17,7 @@ namespace tw {
 class GameLevelQuarn : public Component, public ButtonMessageHandler {
 public:
     static constexpr int kCells = 24;
+    static constexpr int kCellsPerPage = 12;
     static constexpr float kFirstPageX = -500, kSecondPageX = -1690, kPageY = 150, kSlideStep = 47.6f;
 
     static inline std::int32_t current_level_id = 0;
