@@ -87,13 +87,15 @@ void LevelScreen::BuildCell(SceneObject& root) {
     face.size = {kCellSize, kCellSize};
     face.depth = 1;
     cell.face = Ref<Sprite>(face);
+    cell.faceSprite = "cell";
+    cell.nextFaceSprite = "button_orange";
     root.Attach<Button>().onClick = [&cell] { cell.InGame(); };
     Label& name = UiKit::AddLabel(root, "Level", "1-1", {0, 16}, 46, UiStyle::kText, 3);
     name.edge = TextEdge::Outline;
     cell.Level = Ref<Label>(name);
     for (int i = 0; i < 3; ++i)
         cell.stars[static_cast<std::size_t>(i)] = Ref<Sprite>(UiKit::AddSprite(
-            root, "star" + std::to_string(i), "star", {-34.f + 34.f * i, i == 1 ? -34.f : -30.f}, {30, 30}, Color::White(), 3));
+            root, "star" + std::to_string(i), "star", {-36.f + 36.f * i, i == 1 ? -36.f : -31.f}, {34, 34}, Color::White(), 3));
     SceneObject& locked = UiKit::Node(root, "locked");
     UiKit::AddSliced(locked, "shade", "cell", {}, {kCellSize, kCellSize}, Color(0.36f, 0.4f, 0.46f, 1), 4);
     UiKit::AddSprite(locked, "lock", "lock", {0, 2}, {58, 66}, Color::White(), 5);

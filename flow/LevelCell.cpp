@@ -25,7 +25,7 @@ void LevelCell::FreshUI() {
     const int earned = open && !next ? UserData::Instance().StarsOf(level, sub) : 0;
     if (locked) locked->SetActive(!open);
     if (Label* label = Level.get()) label->owner().SetActive(open);
-    if (Sprite* cell = face.get()) cell->color = next ? kNextFace : Color::White();
+    if (Sprite* cell = face.get()) cell->spriteName = next ? nextFaceSprite : faceSprite;
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (Sprite* star = stars[i].get()) {
             star->owner().SetActive(open && !next);

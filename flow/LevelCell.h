@@ -4,6 +4,7 @@
 // glows, and a lock hides the cells the player has not opened yet.
 
 #include <array>
+#include <string>
 
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
@@ -20,9 +21,9 @@ public:
     Ref<SceneObject> locked;  // the lock overlay
     Ref<Label> Level;        // the battle's name
     Ref<Sprite> face;
+    std::string faceSprite, nextFaceSprite;  // the face's look, and the next battle's
     std::array<Ref<Sprite>, 3> stars{};
 
-    static constexpr Color kNextFace = Color::Rgb(0xffb347);
     static constexpr Color kUnearnedStar{0.16f, 0.2f, 0.26f, 1};
 
     void OnActivate() override { FreshUI(); }

@@ -23,6 +23,8 @@ protected:
                     cell.locked = Ref<SceneObject>(cellRoot.world().CreateObject("locked", &cellRoot));
                     cell.Level = Ref<Label>(cellRoot.world().CreateObject("Level", &cellRoot).Attach<Label>());
                     cell.face = Ref<Sprite>(cellRoot.Attach<Sprite>());
+                    cell.faceSprite = "cell";
+                    cell.nextFaceSprite = "next";
                     for (Ref<Sprite>& star : cell.stars)
                         star = Ref<Sprite>(cellRoot.world().CreateObject("star", &cellRoot).Attach<Sprite>());
                 });
@@ -90,7 +92,8 @@ TEST_F(LevelSelectionTest, PassedCellsShowTheirBestStarsTheNextGlowsAndTheScreen
         EXPECT_EQ(first.stars[2]->color, LevelCell::kUnearnedStar);
         const int next = (c.passedLevel - 1) * 3 + c.passedSub;  // index of the next cell
         if (next < GameLevelQuarn::kCells) {
-            EXPECT_EQ(cells[static_cast<std::size_t>(next)]->face->color, LevelCell::kNextFace);
+            EXPECT_EQ(cells[static_cast<std::size_t>(next)]->face->spriteName, "next");
+            EXPECT_EQ(cells[static_cast<std::size_t>(next - 1)]->face->spriteName, "cell");
             EXPECT_FALSE(cells[static_cast<std::size_t>(next)]->stars[0]->owner().activeFlag());
         }
         if (next + 1 < GameLevelQuarn::kCells) EXPECT_FALSE(cells[static_cast<std::size_t>(next + 1)]->Level->owner().activeFlag());
