@@ -11,6 +11,7 @@
 #include "flow/UIManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
 #include "player/PlayerManager.h"
 
@@ -145,7 +146,8 @@ void GameScene::ShowPropButton() {
         const int count = prop ? prop->num : 0;
         SceneObject* button = PropButtonOf(*label);
         if (button) button->SetActive(true);
-        if (button && count != propsShown_[i]) ShowStock(*button, count > 0);
+        // A button with none in stock looks greyed; its tap opens the prop shop.
+        if (Button* face = button ? button->FindComponent<Button>() : nullptr) face->ShowDimmed(count <= 0);
         ShowNumber(label, propsShown_[i], count);
     }
 }
@@ -153,14 +155,6 @@ void GameScene::ShowPropButton() {
 SceneObject* GameScene::PropButtonOf(const Label& count) {
     SceneObject* badge = count.owner().parent();
     return badge ? badge->parent() : nullptr;
-}
-
-void GameScene::ShowStock(SceneObject& button, bool inStock) {
-    const Color tint = inStock ? Color::White() : Color(0.45f, 0.45f, 0.45f, 1);
-    std::vector<Widget*> parts;
-    button.CollectComponentsBelow(parts);
-    for (Widget* part : parts)
-        if (!dynamic_cast<Label*>(part)) part->color = tint.WithAlpha(part->color.a);
 }
 
 void GameScene::ClosePropButton() {

@@ -82,8 +82,6 @@ public:
 private:
     // Sets a label to `prefix` and the number unless it already shows that number.
     static void ShowNumber(Label* label, int& shown, int value, const char* prefix = "");
-    // A prop button with none in stock looks greyed.
-    static void ShowStock(SceneObject& button, bool inStock);
     void SetUnitText(int index, int count);
 
     int goldShown_ = -1, waveShown_ = -1, wavesShown_ = -1;
