@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "content/GameContent.h"
@@ -112,6 +113,35 @@ TEST_F(ScreensTest, LevelSelectionFollowsTheWindowWhileOpen) {
             const float half = button.FindComponent<Sprite>()->size.x / 2;
             EXPECT_LE(std::abs(x) + half, halfWidth) << arrow;
         }
+    }
+}
+
+// The marker of an enemy off screen stands on the edge facing it, turned as the
+// enemy's rule says: its arrow must lie wholly inside the screen and point out,
+// toward the enemy.
+TEST_F(ScreensTest, AnEdgeMarkerPointsAtItsEnemyFromInsideTheScreen) {
+    struct Case {
+        float angle;
+        Vec2 outward;  // from the edge toward the enemy
+    };
+    const float d = 1 / std::sqrt(2.f);
+    const Case cases[] = {{-90, {-1, 0}}, {90, {1, 0}}, {0, {0, -1}}, {180, {0, 1}},
+                          {-45, {-d, -d}}, {45, {d, -d}}, {-135, {-d, d}}, {135, {d, d}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        SceneObject& marker = *world.MakeCopy(UIManager::UIManagerScript->npcDireTemplate);
+        marker.transform().SetLocalEuler({0, 0, c.angle});
+        const SceneObject& arrow = *marker.FindChild("arrow");
+        const Sprite& sprite = *arrow.FindComponent<Sprite>();
+        const Vec3 centre = arrow.transform().worldPosition();
+        const Vec3 pointing = arrow.transform().up();  // the arrow is drawn pointing up
+        EXPECT_NEAR(pointing.x, c.outward.x, 1e-4f);
+        EXPECT_NEAR(pointing.y, c.outward.y, 1e-4f);
+        // However it is turned, its whole square stays on the inner side of the edge lines.
+        const float reach = sprite.size.x * 0.5f * std::sqrt(2.f);
+        if (c.outward.x != 0) EXPECT_GE(-centre.x * (c.outward.x > 0 ? 1 : -1), reach - 1e-3f);
+        if (c.outward.y != 0) EXPECT_GE(-centre.y * (c.outward.y > 0 ? 1 : -1), reach - 1e-3f);
+        world.DestroyNow(marker);
     }
 }
 
