@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "content/GameContent.h"
 #include "content/UiKit.h"
@@ -77,6 +78,20 @@ TEST_F(ScreensTest, TheFrameRateReadoutShowsOnlyWhenAskedForAndIsRemembered) {
     ShowFPS::ToggleReadout();
     Frames(1);
     EXPECT_TRUE(world.Service<ImmediateGui>().items().empty());
+}
+
+// With the readout off nothing on the main menu moves once it has opened: a
+// still picture stays still (the readout's changing figure was what moved).
+TEST_F(ScreensTest, TheMainMenuIsStillFromFrame30To90) {
+    const auto picture = [this](int frame) {
+        Frames(frame - static_cast<int>(world.clock().frameCount));
+        OffscreenCanvas canvas(1280, 720);
+        canvas.Draw(world);
+        const auto texture = canvas.Read();
+        return std::vector<std::uint32_t>(texture->pixels(), texture->pixels() + texture->width() * texture->height());
+    };
+    const auto at30 = picture(30);
+    EXPECT_TRUE(at30 == picture(90));
 }
 
 TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideThePurse) {
