@@ -15,7 +15,9 @@
 #include "flow/NotEnoughtCoin.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScaleTween.h"
+#include "platform/ui/Slider.h"
 
 namespace tw {
 
@@ -29,6 +31,21 @@ void CloseCorner(SceneObject& window, Vec2 windowSize, std::function<void()> clo
     Button& button = UiKit::AddButton(window, "Close", "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18}, {76, 76},
                                       "round_button", std::move(close));
     UiKit::AddSprite(button.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
+}
+
+// A volume slider: a track, the level filled in from the left, and a knob to drag.
+Slider& VolumeSlider(SceneObject& window, const char* name, Vec2 at) {
+    constexpr Vec2 kTrack{220, 26};
+    Sprite& track = UiKit::AddSliced(window, name, "bar_back", at, kTrack, Color::White(), 3);
+    Slider& slider = track.owner().Attach<Slider>();
+    Image& level = UiKit::Node(track.owner(), "level").Attach<Image>();
+    level.size = {kTrack.x - 10, kTrack.y - 12};
+    level.color = UiStyle::kAccent;
+    level.depth = 4;
+    level.filled = true;
+    slider.fill = Ref<Image>(level);
+    slider.knob = Ref<SceneObject>(UiKit::AddSprite(track.owner(), "knob", "stick_knob", {}, {40, 40}, Color::White(), 5).owner());
+    return slider;
 }
 
 void Lines(SceneObject& parent, std::initializer_list<const char*> lines, float top, float spacing, float size) {
@@ -91,38 +108,53 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
 
 void MenuScreens::BuildSettings(SceneObject& root) {
     GameSetting& settings = root.Attach<GameSetting>();
-    const Vec2 size{700, 500};
+    const Vec2 size{800, 520};
     SceneObject& window = UiKit::PopUp(root, "SETTINGS", size, ScreenDepth::kPopUI, 0.6f);
     // Each switch is two buttons in one place; only the one that changes the setting shows.
     struct Row {
         const char* label;
-        const char* icon;
+        const char* icon;  // a sound channel's, which also has a volume slider; none for the readout
         const char* open;
         const char* close;
         void (GameSetting::*turnOn)(bool);
         void (GameSetting::*turnOff)(bool);
+        void (GameSetting::*level)(float);
     };
-    const Row rows[] = {{"MUSIC", "note", "musicopen", "musicclose", &GameSetting::MusicOpen, &GameSetting::MusicClose},
-                        {"SOUND", "speaker", "soundopen", "soundclose", &GameSetting::SoundOpen, &GameSetting::SoundClose},
-                        {"FRAME RATE", "", "fpsopen", "fpsclose", &GameSetting::ReadoutOpen, &GameSetting::ReadoutClose}};
-    Ref<SceneObject>* switches[][3] = {{&settings.musicopen, &settings.musicclose, &settings.musicMuted},
-                                       {&settings.soundopen, &settings.soundclose, &settings.soundMuted},
-                                       {&settings.fpsopen, &settings.fpsclose, nullptr}};
-    float y = 95;
+    const Row rows[] = {
+        {"MUSIC", "note", "musicopen", "musicclose", &GameSetting::MusicOpen, &GameSetting::MusicClose, &GameSetting::MusicLevel},
+        {"SOUND", "speaker", "soundopen", "soundclose", &GameSetting::SoundOpen, &GameSetting::SoundClose, &GameSetting::SoundLevel},
+        {"FRAME RATE", "", "fpsopen", "fpsclose", &GameSetting::ReadoutOpen, &GameSetting::ReadoutClose, nullptr}};
+    struct Parts {
+        Ref<SceneObject>* open;
+        Ref<SceneObject>* close;
+        Ref<SceneObject>* muted;
+        Ref<Slider>* slider;
+        const char* sliderName;
+    };
+    const Parts parts[] = {{&settings.musicopen, &settings.musicclose, &settings.musicMuted, &settings.musicSlider, "musicSlider"},
+                           {&settings.soundopen, &settings.soundclose, &settings.soundMuted, &settings.soundSlider, "soundSlider"},
+                           {&settings.fpsopen, &settings.fpsclose, nullptr, nullptr, ""}};
+    float y = 110;
     for (std::size_t i = 0; i < std::size(rows); ++i, y -= 115) {
         const Row& row = rows[i];
-        if (*row.icon) {
-            Sprite& icon = UiKit::AddSprite(window, std::string(row.icon) + "Icon", row.icon, {-250, y}, {56, 56}, UiStyle::kTextDim, 3);
+        const Parts& part = parts[i];
+        if (part.muted) {
+            Sprite& icon = UiKit::AddSprite(window, std::string(row.icon) + "Icon", row.icon, {-330, y}, {56, 56}, UiStyle::kTextDim, 3);
             // A red cross over the icon while the channel is off.
             Sprite& muted = UiKit::AddSprite(icon.owner(), "muted", "cross", {14, -14}, {32, 32}, Color::Rgb(0xe05a4a), 4);
-            *switches[i][2] = Ref<SceneObject>(muted.owner());
+            *part.muted = Ref<SceneObject>(muted.owner());
         }
-        Label& label = UiKit::AddLabel(window, std::string(row.label) + "Label", row.label, {-200, y}, 38, UiStyle::kText, 3);
+        Label& label = UiKit::AddLabel(window, std::string(row.label) + "Label", row.label, {-290, y}, 34, UiStyle::kText, 3);
         label.alignment = TextAlign::Left;
-        *switches[i][0] = Ref<SceneObject>(UiKit::AddButton(window, row.open, "OFF", {190, y}, {190, 84}, "button_grey",
-                                                            [&settings, on = row.turnOn] { (settings.*on)(true); }).owner());
-        *switches[i][1] = Ref<SceneObject>(UiKit::AddButton(window, row.close, "ON", {190, y}, {190, 84}, "button_green",
-                                                            [&settings, off = row.turnOff] { (settings.*off)(true); }).owner());
+        if (part.slider) {
+            Slider& slider = VolumeSlider(window, part.sliderName, {10, y});
+            slider.onChange = [&settings, level = row.level](float value) { (settings.*level)(value); };
+            *part.slider = Ref<Slider>(slider);
+        }
+        *part.open = Ref<SceneObject>(UiKit::AddButton(window, row.open, "OFF", {250, y}, {150, 84}, "button_grey",
+                                                       [&settings, on = row.turnOn] { (settings.*on)(true); }).owner());
+        *part.close = Ref<SceneObject>(UiKit::AddButton(window, row.close, "ON", {250, y}, {150, 84}, "button_green",
+                                                        [&settings, off = row.turnOff] { (settings.*off)(true); }).owner());
     }
     CloseCorner(window, size, [&settings] { settings.Close(); });
 }

@@ -5,12 +5,17 @@
 #include "layout/ShowFPS.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Slider.h"
 
 namespace tw {
 
 namespace {
 const std::string kSoundOn(PreferenceKeys::SoundOn);
 const std::string kMusicOn(PreferenceKeys::MusicOn);
+const std::string kSoundLevel(PreferenceKeys::SoundLevel);
+const std::string kMusicLevel(PreferenceKeys::MusicLevel);
+
+bool ChannelOn(const std::string& key) { return Preferences::GetFloat(key, PreferenceKeys::kSwitchDefault) == 1; }
 }  // namespace
 
 void GameSetting::Show(const Ref<SceneObject>& button, bool visible) {
@@ -22,7 +27,7 @@ void GameSetting::OnFrame() {
 }
 
 void GameSetting::SoundOpen(bool) {
-    SoundChange(1);
+    SoundChange(UIManager::ChannelLevel(PreferenceKeys::SoundLevel));
     Preferences::SetFloat(kSoundOn, 1);
     Show(soundopen, false);
     Show(soundclose, true);
@@ -38,7 +43,7 @@ void GameSetting::SoundClose(bool) {
 }
 
 void GameSetting::MusicOpen(bool) {
-    MusicChange(1);
+    MusicChange(UIManager::ChannelLevel(PreferenceKeys::MusicLevel));
     Preferences::SetFloat(kMusicOn, 1);
     Show(musicopen, false);
     Show(musicclose, true);
@@ -65,6 +70,16 @@ void GameSetting::ReadoutClose(bool) {
     Show(fpsclose, false);
 }
 
+void GameSetting::MusicLevel(float level) {
+    Preferences::SetFloat(kMusicLevel, level);
+    if (ChannelOn(kMusicOn)) MusicChange(level);
+}
+
+void GameSetting::SoundLevel(float level) {
+    Preferences::SetFloat(kSoundLevel, level);
+    if (ChannelOn(kSoundOn)) SoundChange(level);
+}
+
 void GameSetting::SoundChange(float val) {
     if (UIManager* manager = UIManager::UIManagerScript) manager->SoundChange(val);
 }
@@ -74,10 +89,12 @@ void GameSetting::MusicChange(float val) {
 }
 
 void GameSetting::FreshUI() {
-    if (Preferences::GetFloat(kSoundOn, PreferenceKeys::kSwitchDefault) != 1) SoundClose(false);
+    if (!ChannelOn(kSoundOn)) SoundClose(false);
     else SoundOpen(false);
-    if (Preferences::GetFloat(kMusicOn, PreferenceKeys::kSwitchDefault) != 1) MusicClose(false);
+    if (!ChannelOn(kMusicOn)) MusicClose(false);
     else MusicOpen(false);
+    if (Slider* slider = musicSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::MusicLevel));
+    if (Slider* slider = soundSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::SoundLevel));
     if (ShowFPS::readoutShown()) ReadoutOpen(false);
     else ReadoutClose(false);
 }

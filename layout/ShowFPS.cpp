@@ -24,7 +24,9 @@ void ShowFPS::SetReadoutShown(bool shown) {
 void ShowFPS::OnFirstFrame() {
     world().clock().targetFrameRate = 60;
     lastInterval = static_cast<float>(clock().realTime);
-    frames = 0;
+    // The interval starts at this frame, whose own frame step comes next: it is
+    // not one of the frames counted after it (or the first figure reads 62).
+    frames = -1;
     readoutShown_ = Preferences::GetInt(std::string(PreferenceKeys::ShowFrameRate), 0) != 0;
 }
 

@@ -73,7 +73,7 @@ TEST_F(ScreensTest, TheFrameRateReadoutShowsOnlyWhenAskedForAndIsRemembered) {
     const std::string& text = items[0].text;
     const auto read = std::from_chars(text.data(), text.data() + text.size(), fps);
     EXPECT_EQ(std::string(read.ptr), " FPS");
-    EXPECT_NEAR(fps, 60, 3) << text;  // frames counted over half a second of real time
+    EXPECT_EQ(fps, 60) << text;  // frames counted over half a second of real time
     EXPECT_EQ(Preferences::GetInt(std::string(PreferenceKeys::ShowFrameRate)), 1);
     ShowFPS::ToggleReadout();
     Frames(1);
