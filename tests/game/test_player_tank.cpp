@@ -7,6 +7,7 @@
 #include "data/PreferenceKeys.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
+#include "platform/ui/Widget.h"
 #include "player/ScrollCircle.h"
 #include "player/TankMoveController.h"
 #include "player/Weapons.h"
@@ -73,6 +74,30 @@ TEST_F(StickTest, TheKnobStaysInsideTheRingWhateverTheDrag) {
         }
         world.DestroyNow(*hud);
         EXPECT_EQ(ScrollCircle::Instance, nullptr);
+    }
+}
+
+TEST_F(StickTest, ItsAreaIsTheLowerLeft35By50PercentAndItLeavesAPressOnAnEnemy) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        ScrollCircle& stick = MakeStick();
+        const Widget& area = *hud->FindChild("MoveJoy")->FindComponent<Widget>();
+        const Rect r = area.localRect();
+        const float unitsWide = 720.f * width / height;
+        EXPECT_NEAR(r.x, -unitsWide / 2, 1e-2f);  // from the screen's bottom-left corner
+        EXPECT_NEAR(r.y, -360, 1e-2f);
+        EXPECT_NEAR(r.width, unitsWide * 0.35f, 1e-2f);
+        EXPECT_NEAR(r.height, 360, 1e-2f);
+        // The battle wires this to the enemy pick: a press it claims is not the stick's.
+        stick.leavesPress = [](Vec2 pixel) { return pixel.x < ScrollCircle::PixelOf({-420, 0}).x; };
+        stick.OnPointerDown(At(1, {-500, -200}));
+        EXPECT_FALSE(stick.touchdown);
+        stick.OnDrag(At(1, {-450, -200}));
+        EXPECT_EQ(stick.KnobOffset().Length(), 0.f) << "nor are the drags of that finger";
+        stick.OnPointerDown(At(2, {-380, -200}));
+        EXPECT_TRUE(stick.touchdown);
+        world.DestroyNow(*hud);
     }
 }
 
