@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "content/GameContent.h"
+#include "platform/ui/Button.h"
+#include "content/LayoutAudit.h"
 #include "content/UiKit.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
@@ -92,6 +95,29 @@ TEST_F(ScreensTest, TheMainMenuIsStillFromFrame30To90) {
     };
     const auto at30 = picture(30);
     EXPECT_TRUE(at30 == picture(90));
+}
+
+// The layout audit on the level screen, once clean and then with a fault of
+// each kind planted in it.
+TEST_F(ScreensTest, TheLayoutAuditNamesTextsThatSpillAndWidgetsOffScreenOrCovered) {
+    SceneObject& screen = LevelScreen();
+    EXPECT_EQ(LayoutAudit::Summary(world), "ok");
+    SceneObject& back = *screen.FindChild("topLeft/Close");
+    UiKit::CaptionOf(*back.FindComponent<Button>()).SetText("BACK TO THE MAIN MENU");
+    UiKit::AddSprite(screen, "stray", "coin", {0, 600}, {60, 60});  // above the top edge
+    SceneObject& gold = *screen.FindChild("bottom/GoldShop");
+    UiKit::AddSprite(screen, "badge", "badge", {-105 + 100, gold.transform().worldPosition().y}, {60, 60}, Color::White(), 9);
+    const std::vector<std::string> faults = LayoutAudit::Faults(world);
+    const auto said = [&faults](const std::string& text) {
+        return std::any_of(faults.begin(), faults.end(), [&text](const std::string& f) { return f.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("GameLevelQuarn/topLeft/Close/caption 'BACK TO THE MAIN MENU': does not fit in GameLevelQuarn/topLeft/Close"));
+    EXPECT_TRUE(said("GameLevelQuarn/stray: runs off the screen"));
+    EXPECT_TRUE(said("covered by GameLevelQuarn/badge"));
+    for (const std::string& fault : faults)  // and nothing but what was planted
+        EXPECT_TRUE(fault.find("BACK TO THE MAIN MENU") != std::string::npos || fault.find("stray") != std::string::npos ||
+                    fault.find("badge") != std::string::npos)
+            << fault;
 }
 
 TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideThePurse) {
