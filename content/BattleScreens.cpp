@@ -233,7 +233,9 @@ void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
     hud.tipWaveClip = Ref<ClipPlayer>(player);
     hud.waveSprite = Ref<Label>(text);
 
+    // An announcement over the field, like the wave banner: drawn above the rest of the HUD.
     SceneObject& prompt = UiKit::Node(root, "PromptPanel", {0, 40});
+    prompt.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
     Label& ready = UiKit::AddLabel(prompt, "ready", "GET READY", {0, 0}, 72, UiStyle::kAccentLight, 3);
     ready.edge = TextEdge::Outline;
     ready.edgeColor = UiStyle::kInk;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "flow/GameScene.h"
+#include "content/BattleScene.h"
 #include "platform/ui/Button.h"
 #include "content/LayoutAudit.h"
 #include "content/UiKit.h"
@@ -118,6 +120,22 @@ TEST_F(ScreensTest, TheLayoutAuditNamesTextsThatSpillAndWidgetsOffScreenOrCovere
         EXPECT_TRUE(fault.find("BACK TO THE MAIN MENU") != std::string::npos || fault.find("stray") != std::string::npos ||
                     fault.find("badge") != std::string::npos)
             << fault;
+}
+
+// Every enemy counter of the battle screen at once (the bosses' last in the
+// row) stays clear of the shop buttons at each shape of screen.
+TEST_F(ScreensTest, AllTheEnemyCountersStayClearOfTheHudsButtons) {
+    world.LoadScene(BattleScene::kName);
+    UIManager::UIManagerScript->ShowGameScene();
+    Frames(2);
+    GameScene& hud = *UIManager::UIManagerScript->gameScene->FindComponent<GameScene>();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2340, 1080}, std::pair{800, 450}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Screen::SetSize(width, height);
+        Frames(2);
+        for (const Ref<SceneObject>& unit : hud.unitWidget) unit->SetActive(true);
+        EXPECT_EQ(LayoutAudit::Summary(world), "ok");
+    }
 }
 
 TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideThePurse) {
