@@ -25,4 +25,16 @@ esac
 build="${TW_BUILD_DIR:-$root/build}"
 "$root/tools/setup.sh"
 cd "$build"
-exec ctest --output-on-failure -j "$(nproc)"
+# The suite runs with a home of its own and must leave it empty: no test may
+# write the player's files (the data folder, the preferences) or anything else
+# under $HOME.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+status=0
+HOME="$home" XDG_DATA_HOME="$home/.local/share" ctest --output-on-failure -j "$(nproc)" || status=$?
+if [ -n "$(find "$home" -mindepth 1 -print -quit)" ]; then
+  echo "test.sh: the test run wrote under its HOME:" >&2
+  find "$home" -mindepth 1 >&2
+  status=1
+fi
+exit "$status"

@@ -10,6 +10,7 @@
 #include "enemies/NPCManager.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
+#include "platform/core/Maths.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -253,7 +254,7 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
             lastHitTime_ = now;
         } else if (now - lastHitTime_ > kNoEffectFor && now >= repositionUntil_) {
             const float a = Random::Float(0, 6.2832f);
-            reposition_ = {std::cos(a), 0, std::sin(a)};
+            reposition_ = {Maths::Cos(a), 0, Maths::Sin(a)};
             repositionUntil_ = now + kRepositionFor;
             lastHitTime_ = now;
         }

@@ -1,20 +1,16 @@
 #include "battle/EffectRandom.h"
 
+#include "platform/core/RandomStream.h"
+
 namespace tw {
 
-std::minstd_rand& EffectRandom::Engine() {
-    static std::minstd_rand engine(20261223u);
-    return engine;
+RandomStream& EffectRandom::Stream() {
+    static RandomStream stream{20261223u};
+    return stream;
 }
 
-int EffectRandom::Int(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
-}
+int EffectRandom::Int(int minInclusive, int maxExclusive) { return Stream().Int(minInclusive, maxExclusive); }
 
-float EffectRandom::Float(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
-    return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Engine());
-}
+float EffectRandom::Float(float minInclusive, float maxInclusive) { return Stream().Float(minInclusive, maxInclusive); }
 
 }  // namespace tw

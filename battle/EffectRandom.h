@@ -4,9 +4,9 @@
 // spin) draws from here, so that showing effects never changes how a battle
 // goes: the game's one source stays with the battle.
 
-#include <random>
-
 namespace tw {
+
+class RandomStream;
 
 class EffectRandom {
 public:
@@ -16,7 +16,7 @@ public:
     static float Float(float minInclusive, float maxInclusive);
 
 private:
-    static std::minstd_rand& Engine();
+    static RandomStream& Stream();
 };
 
 }  // namespace tw

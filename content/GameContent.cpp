@@ -17,6 +17,7 @@
 #include "flow/ExitGame.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/LevelCell.h"
+#include "flow/PadControl.h"
 #include "flow/UIManager.h"
 #include "layout/ShowFPS.h"
 #include "platform/audio/SoundSource.h"
@@ -41,6 +42,11 @@ void GameContent::AddDumpKeys(World& world) {
     EnemyContent::AddDumpKeys();
     ShotContent::AddDumpKeys();
     BattleScreens::AddDumpKeys();
+    StateDump::Add("padFocus", [] {
+        const PadControl* pad = UIManager::UIManagerScript ? UIManager::UIManagerScript->owner().FindComponent<PadControl>() : nullptr;
+        const SceneObject* focused = pad ? pad->focused() : nullptr;
+        return StateDump::Quote(focused ? focused->name() : "");
+    });
     StateDump::Add("layout", [&world] { return StateDump::Quote(LayoutAudit::Summary(world)); });
 }
 

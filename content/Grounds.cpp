@@ -201,7 +201,10 @@ void Build(SceneObject& root, int index) {
     for (int placed = 0, tries = 0; placed < walls && tries < 200; ++tries) {
         const Vec3 at{dice.Between(-50, 50), 0, dice.Between(-50, 50)};
         if (!KeepsClear(at, 8, taken)) continue;
-        AddInnerWall(root, look, at, dice.Between(14, 24), dice.Between(0, 1) < 0.5f ? 0.f : 90.f);
+        // Drawn one by one: the order of a call's arguments is each compiler's own.
+        const float yaw = dice.Between(0, 1) < 0.5f ? 0.f : 90.f;
+        const float length = dice.Between(14, 24);
+        AddInnerWall(root, look, at, length, yaw);
         taken.push_back(at);
         ++placed;
     }
@@ -210,8 +213,9 @@ void Build(SceneObject& root, int index) {
         const Vec3 at{dice.Between(-68, 68), 0, dice.Between(-68, 68)};
         if (!KeepsClear(at, 2, taken)) continue;
         const bool first = dice.Between(0, 1) < 0.6f;
-        AddObstacle(root, first ? look.firstShape : look.secondShape, first ? look.first : look.second, at,
-                    dice.Between(0.8f, 1.3f), dice.Between(0, 90));
+        const float yaw = dice.Between(0, 90);
+        const float scale = dice.Between(0.8f, 1.3f);
+        AddObstacle(root, first ? look.firstShape : look.secondShape, first ? look.first : look.second, at, scale, yaw);
         taken.push_back(at);
         ++placed;
     }

@@ -111,7 +111,7 @@ std::vector<Seen> LookAtScreens(World& world, const UIManager& manager) {
     const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
     std::vector<Seen> seen;
     for (const WidgetItem& item : world.Service<WidgetTree>().Collect()) {
-        if (item.alpha * item.widget->alpha() <= 0.01f) continue;
+        if (!item.settled || item.alpha * item.widget->alpha() <= 0.01f) continue;  // what is not drawn is not seen
         SceneObject& object = item.widget->owner();
         SceneObject* screen = ScreenOf(object, manager);
         if (!screen) continue;

@@ -22,6 +22,7 @@
 #include "content/PickupContent.h"
 #include "flow/UIManager.h"
 #include "platform/audio/GameSounds.h"
+#include "platform/core/Maths.h"
 #include "platform/headless/StateDump.h"
 #include "platform/physics/SphereVolume.h"
 #include "platform/render/Material.h"
@@ -213,7 +214,7 @@ Template Debris(int variant) {
             const float a = static_cast<float>(k) * 2.39996f + static_cast<float>(variant);
             const float d = 1.2f + 0.45f * static_cast<float>(k % 4);
             SceneObject& piece = root.world().CreateObject("piece", &root);
-            piece.transform().SetLocalPosition({std::cos(a) * d, std::sin(a) * d, 0});
+            piece.transform().SetLocalPosition({Maths::Cos(a) * d, Maths::Sin(a) * d, 0});
             piece.transform().SetLocalEuler({0, 0, a * 57.3f});
             const float size = 0.45f + 0.18f * static_cast<float>((k + variant) % 3);
             piece.Attach<MeshDrawable>(Meshes::Box({size * 1.6f, size, 0.25f}),

@@ -10,7 +10,9 @@
 #include "content/HouseAdPresenter.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
+#include "content/PadFocusLook.h"
 #include "content/ScreenDepth.h"
+#include "flow/PadControl.h"
 #include "flow/UIManager.h"
 #include "content/UiKit.h"
 #include "layout/ShowFPS.h"
@@ -53,6 +55,7 @@ void StartScene::Build(World& world) {
     root.Attach<SoundSource>();
     root.Attach<ShowFPS>();
     UIManager& manager = root.Attach<UIManager>();
+    root.Attach<PadControl>().focusTemplate = PadFocusLook::FocusTemplate();
     manager.UIParent = Container(world, root, "UIParent", ScreenDepth::kUIParent);
     manager.SpecialEffectParent = Container(world, root, "SpecialEffectParent", ScreenDepth::kSpecialEffects);
     manager.GameUI = Container(world, root, "GameUI", ScreenDepth::kGameUI);

@@ -13,6 +13,7 @@
 #include "enemies/NPCManager.h"
 #include "platform/audio/GameSounds.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/core/Maths.h"
 #include "platform/headless/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Body.h"
@@ -131,7 +132,7 @@ void BuildEffects(Weapons& weapons, SceneObject& root, SceneObject& turret) {
     for (int i = 0; i < Weapons::kSkillPoints; ++i) {
         const float a = static_cast<float>(i) * 6.2832f / Weapons::kSkillPoints;
         weapons.skillPos.push_back(Ref<Transform>(
-            Part(root, "skillPos", {std::cos(a) * 18, 40, std::sin(a) * 18}).transform()));
+            Part(root, "skillPos", {Maths::Cos(a) * 18, 40, Maths::Sin(a) * 18}).transform()));
     }
     weapons.fireMat = std::make_shared<Material>(Shading::Unlit, Color::Rgb(0xff7a1a));
     for (int i = 0; i < 4; ++i)

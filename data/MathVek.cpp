@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Maths.h"
+
 namespace tw {
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 float Radians(float angle) { return angle * 3.1415927f / 180.f; }
 }  // namespace
 
-float MathVek::Sin(float angle) { return std::sin(Radians(angle)); }
+float MathVek::Sin(float angle) { return Maths::Sin(Radians(angle)); }
 
-float MathVek::Cos(float angle) { return std::cos(Radians(angle)); }
+float MathVek::Cos(float angle) { return Maths::Cos(Radians(angle)); }
 
 }  // namespace tw

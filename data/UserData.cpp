@@ -45,11 +45,13 @@ std::int32_t UserData::StarsOf(std::int32_t level_id, std::int32_t sub_level_id)
 
 UserProp& UserData::AddUserProp(std::int32_t prop_id, std::int32_t num, float ratio) {
     if (UserProp* held = GetUserProp(prop_id)) {
-        held->num += num;
+        const std::int64_t sum = std::int64_t{held->num} + num;
+        held->num = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::max(kMostProps, held->num)));
         if (ratio != 0) held->ratio = ratio;
         return *held;
     }
-    return user_props_list.emplace_back(UserProp{prop_id, num, ratio});
+    return user_props_list.emplace_back(UserProp{prop_id, std::min(num, kMostProps), ratio});
 }
 
 UserProp* UserData::SubUserProp(std::int32_t prop_id, std::int32_t num) {

@@ -80,9 +80,11 @@ public:
     // The best stars of a sub-level; 0 when it was never won.
     std::int32_t StarsOf(std::int32_t level_id, std::int32_t sub_level_id) const;
 
-    // Adds to the entry for prop_id (taking a non-zero ratio) or appends one.
-    // The reference lasts until the next change of the list.
+    // Adds to the entry for prop_id (taking a non-zero ratio) or appends one;
+    // a count stops at kMostProps rather than wrapping (one above it from an
+    // older save stays as it is). The reference lasts until the next change of the list.
     UserProp& AddUserProp(std::int32_t prop_id, std::int32_t num, float ratio = 0);
+    static constexpr std::int32_t kMostProps = 999'999;
     // Takes num from the first entry holding at least that many; null, and no
     // change, when there is none.
     UserProp* SubUserProp(std::int32_t prop_id, std::int32_t num);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Maths.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TextAssets.h"
 
@@ -18,7 +19,7 @@ std::optional<std::string> Utils::LoadConfig(const std::string& assetFile) {
 std::string Utils::getDataPath() { return DataFolder::Path(); }
 
 float Utils::getAngle(float x, float y) {
-    float a = std::atan2(y, x) * -57.29578f + 90.f;
+    float a = Maths::Atan2(y, x) * -57.29578f + 90.f;
     a = std::fmod(a + 360.f, 360.f);
     return static_cast<float>(static_cast<int>(a * 100.f)) / 100.f;
 }

@@ -1,6 +1,7 @@
 #include "enemies/NPCManager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/ObjectBuffer.h"
@@ -243,6 +244,20 @@ void NPCManager::MarkTarget(SceneObject& enemy) {
     UIManager::selectPlayerTarget = Ref<SceneObject>(enemy);
 }
 
+void NPCManager::CycleTarget(int step) {
+    std::array<NPC*, kSlots> onScreen{};
+    int count = 0;
+    for (int i = 0; i < npcUpperLimit; ++i)
+        if (IsSlotTaken(i) && SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = SceneNpc[static_cast<std::size_t>(i)].get();
+    if (count == 0) return;
+    std::sort(onScreen.begin(), onScreen.begin() + count, [](const NPC* a, const NPC* b) { return a->npcDis < b->npcDis; });
+    const SceneObject* chosen = UIManager::selectPlayerTarget.get();
+    const auto at = std::find_if(onScreen.begin(), onScreen.begin() + count, [chosen](const NPC* npc) { return &npc->owner() == chosen; });
+    const int from = static_cast<int>(at - onScreen.begin());
+    const int next = from == count ? 0 : ((from + step) % count + count) % count;
+    MarkTarget(onScreen[static_cast<std::size_t>(next)]->owner());
+}
+
 void NPCManager::DropSelection() {
     UIManager::selectPlayerTarget.Reset();
     PlayerManager::playerTarget.Reset();
@@ -276,15 +291,15 @@ bool NPCManager::isSceneNpcAllKilled() {
     return true;
 }
 
+// Only enemies on screen count; a later slot must be nearer by kNearerBy to win.
 int NPCManager::GetNearestNPCIdx() {
-    int best = 0;
-    for (int i = 1; i < npcUpperLimit; ++i) {
-        if (IsSlotTaken(i) && IsSlotTaken(best) &&
+    int best = -1;
+    for (int i = 0; i < npcUpperLimit; ++i) {
+        if (!IsSlotTaken(i) || !SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
+        if (best < 0 ||
             SceneNpc[static_cast<std::size_t>(best)]->npcDis - SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
             best = i;
-        if (IsSlotTaken(i) && !IsSlotTaken(best)) best = i;
     }
-    if (!IsSlotTaken(best) || !SceneNpc[static_cast<std::size_t>(best)]->inScreen) return -1;
     return best;
 }
 

@@ -85,6 +85,10 @@ public:
     static bool IsSlotTaken(int index);
     static bool isSceneNpcAllKilled();
     static int GetNearestNPCIdx();
+    // Chooses the next enemy on screen by distance from the tank: `step` 1 the
+    // next farther, -1 the next nearer, wrapping round; the nearest when none
+    // is chosen (a game controller's shoulder buttons).
+    void CycleTarget(int step);
     static int NpcIdToObjectBufferId(int npc_id);
     // Shows the win screen, while this battle is still on.
     void GameOver();

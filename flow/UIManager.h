@@ -85,6 +85,8 @@ public:
     void ShowLoading();
     void ShowGameScene();
     void ShowGamePause();
+    // The window lost its focus or went out of sight: a running battle pauses, and waits for the player.
+    void PauseInTheBackground();
     void ShowGameOver();
     void ShowGameWin();
     void ShowGoldShop();
@@ -95,7 +97,8 @@ public:
     void CloseGameScene();
     void CloseInfo();
     void ShowBackGround();
-    void CloseBackGround() {}
+    // Closing a pause or a shop over a running battle brings the battle's music back.
+    void CloseBackGround();
     void ShowGame();
 
     // A copy of `recipe` hung at the origin of `parent`, filling it.
@@ -148,6 +151,7 @@ private:
     const SceneObject* TopScreen() const;
 
     SoundSource* music_ = nullptr;
+    int battleClip_ = -1;  // the battle music this battle picked; −1 outside a battle
     std::int64_t backKeyTakenInFrame_ = -1;
 };
 

@@ -38,6 +38,7 @@ public:
 
     JoyNameType JoyType = JoyNameType::MoveJoy;
     Vec2 Origin;
+    static constexpr float kLeastKnobTravel = 0.25f;  // of the drag radius, whatever the knob's size
     float mRadius = 0;       // largest drag counted
     float mRadiusSmall = 0;  // largest knob offset
     Vec3 StartPos;           // rest place of the base
@@ -46,7 +47,8 @@ public:
     bool touchdown = false;
     int mTouchID = -1;
     Ref<Transform> child, bgParent, bgParengbgbg, touch, direction;
-    // A press where this answers true is not the stick's (a touch on an enemy picks it instead).
+    // A press off the base where this answers true is not the stick's (a touch
+    // on an enemy picks it instead); a press on the base always drives.
     std::function<bool(Vec2 pixel)> leavesPress;
 
     void OnCreate() override;

@@ -69,6 +69,11 @@ int GoldShop::MaxLevel(int prop_id) {
     return entry == table.end() ? 0 : std::min(entry->second.max_level, kLevelCap);
 }
 
+const PropLevel* GoldShop::LevelOnSale(int prop_id, int level) {
+    const PropLevel* row = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(prop_id, level);
+    return row && row->cost >= 0 ? row : nullptr;
+}
+
 void GoldShop::Refresh() {
     goldShown_ = -1;
     ShowGold();
@@ -93,8 +98,8 @@ void GoldShop::RefreshSlot(std::size_t i) {
     int next = level + 1;
     const bool full = next > max;
     Label* price = At(price_labels, i);
-    if (full) {
-        next = max;
+    if (full) next = max;
+    if (full || !LevelOnSale(id, next)) {
         SceneObject* group = price ? price->owner().parent() : nullptr;
         SetActive(group, false);
         SetActive(group && group->parent() ? group->parent()->FindChild("BuyButton") : nullptr, false);
@@ -119,7 +124,7 @@ void GoldShop::Upgrade(int idx) {
     const int id = idx + 10;
     const int level = UserData::Instance().player_attribute.getAttributeLevelByPropId(id);
     if (level < 0 || level >= MaxLevel(id)) return;
-    const PropLevel* price = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(id, level + 1);
+    const PropLevel* price = LevelOnSale(id, level + 1);
     if (!price) return;
     UserData& user = UserData::Instance();
     if (user.player_gold_num < price->cost) {

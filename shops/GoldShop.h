@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GoldPropConfig.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -51,6 +52,8 @@ public:
     static int GoldShopIdxToPropId(int i) { return i + 11; }
     // The highest level attribute `prop_id` can reach; 0 without a table row.
     static int MaxLevel(int prop_id);
+    // The row of `level` when it is for sale: a negative cost (paying the player) is a data fault.
+    static const PropLevel* LevelOnSale(int prop_id, int level);
 
 private:
     void RefreshSlot(std::size_t i);

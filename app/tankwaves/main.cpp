@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/tankwaves/AudioOut.h"
 #include "app/tankwaves/InputFeeds.h"
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
@@ -71,25 +72,31 @@ int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
     return stuck ? 1 : 0;
 }
 
-int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot) {
+// The script, read and checked before the game starts, so a bad one touches no save; status 2 when refused.
+int ReadScript(const std::string& script, std::vector<ScriptCommand>& commands) {
+    std::string why;
+    const std::optional<std::string> text = ScriptReader::LoadText(script, why);
+    if (!text) {
+        std::cerr << script << ": " << why << std::endl;
+        return 2;
+    }
+    std::optional<ScriptError> error;
+    commands = ScriptReader::Read(*text, error);
+    if (error) {
+        std::cerr << script << ":" << error->line << ": " << error->message << std::endl;
+        return 2;
+    }
+    return 0;
+}
+
+int RunHeadless(World& world, const LaunchOptions& options, const std::vector<ScriptCommand>& commands,
+                const Autopilot* bot) {
     ScriptRunner runner(world, options.frameTime, HooksFor(world, options), std::cout, std::cerr);
     if (options.script.empty() && bot) return RunAutopilot(world, runner, *bot);
     if (options.script.empty()) {
         runner.Frames(static_cast<int>(kUnscriptedSeconds / options.frameTime));
         std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;
         return 0;
-    }
-    std::string why;
-    const std::optional<std::string> text = ScriptReader::LoadText(options.script, why);
-    if (!text) {
-        std::cerr << options.script << ": " << why << std::endl;
-        return 2;
-    }
-    std::optional<ScriptError> error;
-    const auto commands = ScriptReader::Read(*text, error);
-    if (error) {
-        std::cerr << options.script << ":" << error->line << ": " << error->message << std::endl;
-        return 2;
     }
     return runner.Run(commands);
 }
@@ -115,6 +122,10 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage() << std::endl;
         return 0;
     }
+    if (options->version) {
+        std::cout << "tankwaves " << TW_VERSION << std::endl;
+        return 0;
+    }
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
@@ -138,7 +149,11 @@ int main(int argc, char** argv) {
     }
     Application::SetHeadless(!window);
     Application::SetHouseAdsHeadless(options->houseAds);
+    std::vector<ScriptCommand> commands;
+    if (!window && !options->script.empty())
+        if (const int refused = ReadScript(options->script, commands)) return refused;
 
+    DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);
@@ -149,6 +164,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     feeds.Install();
+    AudioOut audioOut;
+    if (!audioOut.Open(*options, window.get(), error)) {
+        std::cerr << "tankwaves: " << error << std::endl;
+        return 2;
+    }
     int status = 0;
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
@@ -159,9 +179,13 @@ int main(int argc, char** argv) {
         status = window->Run(world);
     } else {
         world.LoadScene(GameContent::kFirstScene);
-        status = RunHeadless(world, *options, feeds.bot());
+        status = RunHeadless(world, *options, commands, feeds.bot());
     }
     Application::Quit();  // every way out runs the game's exit path
-    feeds.Close();
+    if (!feeds.Close() && status == 0) status = 1;
+    if (!audioOut.Close(error)) {
+        std::cerr << "tankwaves: " << error << std::endl;
+        status = 1;
+    }
     return status;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/Maths.h"
+
 namespace tw {
 
 namespace {
@@ -55,7 +57,7 @@ Mat4 Mat4::TRS(const Vec3& t, const Quat& q, const Vec3& s) {
 }
 
 Mat4 Mat4::Perspective(float fovYDegrees, float aspect, float nearPlane, float farPlane) {
-    const float f = 1.f / std::tan(fovYDegrees * kDegToRad * 0.5f);
+    const float f = 1.f / Maths::Tan(fovYDegrees * kDegToRad * 0.5f);
     const float depth = farPlane - nearPlane;
     Mat4 r;
     r.m[0][0] = f / aspect;

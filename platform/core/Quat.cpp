@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Maths.h"
+
 namespace tw {
 
 namespace {
@@ -19,8 +21,8 @@ float WrapDegrees(float deg) {
 Quat Quat::AngleAxis(float degrees, const Vec3& axis) {
     const Vec3 n = axis.Normalized();
     const float half = degrees * kDegToRad * 0.5f;
-    const float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    const float s = Maths::Sin(half);
+    return {n.x * s, n.y * s, n.z * s, Maths::Cos(half)};
 }
 
 Quat Quat::FromEuler(float xDeg, float yDeg, float zDeg) {
@@ -56,7 +58,7 @@ Quat Quat::LookAlong(const Vec3& forward, const Vec3& up) {
 Quat Quat::YawAlong(const Vec3& forward) {
     const Vec3 flat{forward.x, 0, forward.z};
     if (flat.SqrLength() == 0) return Identity();
-    return AngleAxis(std::atan2(flat.x, flat.z) * kRadToDeg, Vec3::Up());
+    return AngleAxis(Maths::Atan2(flat.x, flat.z) * kRadToDeg, Vec3::Up());
 }
 
 Quat Quat::operator*(const Quat& o) const {
@@ -79,13 +81,13 @@ Quat Quat::Normalized() const {
 Vec3 Quat::ToEuler() const {
     // Inverse of FromEuler(): q = Ry * Rx * Rz.
     const float sinX = std::clamp(2.f * (w * x - y * z), -1.f, 1.f);
-    const float xr = std::asin(sinX);
+    const float xr = Maths::Asin(sinX);
     float yr, zr;
     if (std::fabs(sinX) < 0.9999f) {
-        yr = std::atan2(2.f * (x * z + w * y), 1.f - 2.f * (x * x + y * y));
-        zr = std::atan2(2.f * (x * y + w * z), 1.f - 2.f * (x * x + z * z));
+        yr = Maths::Atan2(2.f * (x * z + w * y), 1.f - 2.f * (x * x + y * y));
+        zr = Maths::Atan2(2.f * (x * y + w * z), 1.f - 2.f * (x * x + z * z));
     } else {  // gimbal lock: put everything in yaw
-        yr = std::atan2(-2.f * (x * z - w * y), 1.f - 2.f * (y * y + z * z));
+        yr = Maths::Atan2(-2.f * (x * z - w * y), 1.f - 2.f * (y * y + z * z));
         zr = 0;
     }
     return {WrapDegrees(xr * kRadToDeg), WrapDegrees(yr * kRadToDeg), WrapDegrees(zr * kRadToDeg)};
@@ -95,7 +97,7 @@ float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b
 
 float AngleBetween(const Quat& a, const Quat& b) {
     const float d = std::min(std::fabs(Dot(a, b)), 1.f);
-    return 2.f * std::acos(d) * kRadToDeg;
+    return 2.f * Maths::Acos(d) * kRadToDeg;
 }
 
 Quat Slerp(const Quat& a, const Quat& b, float t) {
@@ -111,10 +113,10 @@ Quat Slerp(const Quat& a, const Quat& b, float t) {
                     a.w + (end.w - a.w) * t}
             .Normalized();
     }
-    const float theta = std::acos(cosTheta);
-    const float sinTheta = std::sin(theta);
-    const float wa = std::sin((1 - t) * theta) / sinTheta;
-    const float wb = std::sin(t * theta) / sinTheta;
+    const float theta = Maths::Acos(cosTheta);
+    const float sinTheta = Maths::Sin(theta);
+    const float wa = Maths::Sin((1 - t) * theta) / sinTheta;
+    const float wb = Maths::Sin(t * theta) / sinTheta;
     return {a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb};
 }
 

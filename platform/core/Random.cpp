@@ -1,25 +1,20 @@
 #include "platform/core/Random.h"
 
+#include <random>
+
+#include "platform/core/RandomStream.h"
+
 namespace tw {
 
-std::mt19937& Random::Engine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
+RandomStream& Random::Stream() {
+    static RandomStream stream{std::random_device{}()};
+    return stream;
 }
 
-void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }
+void Random::Seed(std::uint32_t seed) { Stream().Seed(seed); }
 
-int Random::Int(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Engine());
-}
+int Random::Int(int minInclusive, int maxExclusive) { return Stream().Int(minInclusive, maxExclusive); }
 
-float Random::Float(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
-    // uniform_real_distribution is half-open; widen by one step so the top value can come up.
-    const float top = std::nextafter(maxInclusive, maxInclusive + 1.f);
-    const float v = std::uniform_real_distribution<float>(minInclusive, top)(Engine());
-    return v > maxInclusive ? maxInclusive : v;
-}
+float Random::Float(float minInclusive, float maxInclusive) { return Stream().Float(minInclusive, maxInclusive); }
 
 }  // namespace tw

@@ -1,11 +1,12 @@
 #pragma once
 // The game's one random source. Seed it once (the headless runner's --seed)
-// and every draw in the game repeats.
+// and every draw in the game repeats, in every build of the game.
 
 #include <cstdint>
-#include <random>
 
 namespace tw {
+
+class RandomStream;
 
 class Random {
 public:
@@ -16,7 +17,7 @@ public:
     static float Float(float minInclusive, float maxInclusive);
 
 private:
-    static std::mt19937& Engine();
+    static RandomStream& Stream();
 };
 
 }  // namespace tw

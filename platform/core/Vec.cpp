@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Maths.h"
+
 namespace tw {
 
 namespace {
@@ -27,7 +29,7 @@ float AngleBetween(const Vec3& a, const Vec3& b) {
     const float lengths = a.Length() * b.Length();
     if (lengths < kTinyLength) return 0.f;
     const float c = std::clamp(Dot(a, b) / lengths, -1.f, 1.f);
-    return std::acos(c) * kRadToDeg;
+    return Maths::Acos(c) * kRadToDeg;
 }
 
 }  // namespace tw

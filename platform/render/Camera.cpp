@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/Maths.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -67,7 +68,7 @@ Vec3 Camera::WorldToViewport(const Vec3& world) const {
 Vec3 Camera::ViewportToCameraSpace(const Vec3& viewport) const {
     const float nx = viewport.x * 2.f - 1.f;
     const float ny = viewport.y * 2.f - 1.f;
-    const float halfHeight = orthographic ? orthoHalfHeight : viewport.z * std::tan(fieldOfView * kDegToRad * 0.5f);
+    const float halfHeight = orthographic ? orthoHalfHeight : viewport.z * Maths::Tan(fieldOfView * kDegToRad * 0.5f);
     return {nx * halfHeight * aspect(), ny * halfHeight, viewport.z};
 }
 

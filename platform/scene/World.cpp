@@ -251,9 +251,6 @@ void World::Step(float frameTime, float realElapsed) {
     sequencer_.ResumeDue();
     RunList(kLateList);
     DestroyMarked();
-    // What the frame's steps made (a screen opened by a button, say) takes its
-    // first-frame step now, so it is drawn finished rather than as first built.
-    RunFirstFrameSteps();
     CompactLists();
 }
 

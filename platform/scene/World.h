@@ -6,8 +6,7 @@
 // (0.02 s of game time each, as many as game time allows, with the fixed-step
 // systems such as physics after each) → OnFirstFrame of new components →
 // OnFrame → due timed calls and sequences → OnLateFrame → objects destroyed
-// this frame go → OnFirstFrame of what the frame made. Input comes before
-// Step, drawing after it.
+// this frame go. Input comes before Step, drawing after it.
 
 #include <memory>
 #include <string>

@@ -25,7 +25,7 @@ double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / SDL_Ge
 
 SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bool exactSize) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
         return;
     }
@@ -47,14 +47,14 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bo
     canvas_ = std::make_unique<SdlCanvas>(renderer_);
     frame_ = std::make_unique<FrameRenderer>();
     audio_ = std::make_unique<SdlAudio>();
-    if (audio_->ok()) AudioBackend::Install(audio_.get());
+    if (audio_->ok()) AudioBackend::Install(&audio_->mixer());
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     UpdateScreenSize();
 }
 
 SdlWindowLoop::~SdlWindowLoop() {
-    if (AudioBackend::Current() == audio_.get()) AudioBackend::Install(nullptr);
+    if (AudioBackend::Current() == &audio_->mixer()) AudioBackend::Install(nullptr);
     audio_.reset();
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -109,6 +109,12 @@ void SdlWindowLoop::PollEvents() {
                 // On the desktop, losing the focus is what going to the background is on a phone.
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyPaused(false);
+                // A window out of sight is silent; the game, paused with the focus, waits for the player.
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::NotifyPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    audio_->SetHeard(false);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    audio_->SetHeard(true);
                 break;
             case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPaused(false); break;
@@ -129,6 +135,7 @@ void SdlWindowLoop::PollEvents() {
             default: break;
         }
         input_.Handle(event, Screen::width(), Screen::height());
+        pad_.Handle(event);
     }
 }
 
@@ -157,7 +164,6 @@ int SdlWindowLoop::Run(World& world) {
         last = frameStart;
         if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
         else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
-        if (audio_->ok()) audio_->StartReadyVoices();
         frame_->Draw(world, *canvas_);
         if (!screenshotPath_.empty()) {
             if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);

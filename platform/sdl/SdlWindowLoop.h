@@ -1,10 +1,10 @@
 #pragma once
 // The desktop window and its frame loop. Each frame: SDL events (touches,
-// mouse and keys through SdlInput; resizes; F11 for full screen, F3 for the
-// frame-rate readout; focus lost
-// and regained as the device's pause and resume), the frame as every loop
+// mouse and keys through SdlInput, game controllers through SdlPad; resizes;
+// F11 for full screen, F3 for the frame-rate readout; focus lost and regained
+// as the device's pause and resume; a minimised or hidden window silent), the frame as every loop
 // runs it (FrameRunner) with the clock's frame time (at most a third of a
-// second), voices whose sound became ready, drawing, presenting, then a wait
+// second), drawing, presenting, then a wait
 // that holds the frame rate at the world's target. Closing the window ends
 // the loop after `onQuit`.
 
@@ -14,6 +14,7 @@
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPad.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -64,6 +65,9 @@ public:
     // Every frame advances by this much game time whatever the clock says (while recording); 0: the clock.
     void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
 
+    // The speakers (silent when no audio device could be opened).
+    SdlAudio& audio() { return *audio_; }
+
     // Writes the next frame, as drawn, to a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<FrameRenderer> frame_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    SdlPad pad_;
     float fixedFrameTime_ = 0;
     bool running_ = false;
     std::string screenshotPath_;

@@ -4,18 +4,26 @@
 
 #include "platform/storage/SafeFile.h"
 
-#ifndef TW_ASSETS_DIR
-#define TW_ASSETS_DIR "assets"
-#endif
-
 namespace tw {
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The shipped assets: share/tankwaves beside an installed program's bin/, or
+// the link to them in the build folder the program was built in; else the
+// working folder's assets/.
+std::string ShippedAssets() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    for (const fs::path& candidate : {program.parent_path() / ".." / "share" / "tankwaves", program.parent_path() / "assets"})
+        if (fs::is_directory(candidate / "Config", ec)) return fs::weakly_canonical(candidate, ec).string();
+    return "assets";
+}
+
 std::string& CurrentRoot() {
-    static std::string root = TW_ASSETS_DIR;
+    static std::string root = ShippedAssets();
     return root;
 }
 

@@ -56,6 +56,25 @@ TEST(UserDataProps, AddKeepsOneEntryPerProp) {
     EXPECT_EQ(user.user_props_list.back().prop_id, 11) << "new entries go to the end";
 }
 
+// Buying with the stock near its cap stops there instead of wrapping to a negative count.
+TEST(UserDataProps, CountsStopAtTheirCap) {
+    const struct { std::int32_t held, added, after; } cases[] = {
+        {UserData::kMostProps - 1, 5, UserData::kMostProps},
+        {std::numeric_limits<std::int32_t>::max(), 1, std::numeric_limits<std::int32_t>::max()},
+        {7, UserData::kMostProps, UserData::kMostProps},
+        {3, 2, 5},
+    };
+    for (const auto& c : cases) {
+        UserData user;
+        user.user_props_list = {{15, c.held, 1}};
+        user.AddUserProp(15, c.added);
+        EXPECT_EQ(user.GetUserProp(15)->num, c.after) << c.held << " + " << c.added;
+    }
+    UserData fresh;
+    fresh.AddUserProp(11, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(fresh.GetUserProp(11)->num, UserData::kMostProps);
+}
+
 TEST(UserDataProps, SubTakesOnlyWhatIsThere) {
     UserData user;
     user.AddUserProp(12, 0);

@@ -162,8 +162,11 @@ TEST_F(BattleHudTest, PropTimersStandWhilePausedOrInAShop) {
 
 TEST_F(BattleHudTest, PauseStopsTimeAndTheBackKeyResumes) {
     StartRunningBattle();
+    const int battleMusic = manager->PlayingBackClip();
+    ASSERT_GE(battleMusic, 1);
     BackKey();
     ASSERT_TRUE(IsOpen(manager->pause));
+    EXPECT_EQ(manager->PlayingBackClip(), 0);
     EXPECT_EQ(UIManager::gameState, GameState::Pause);
     EXPECT_EQ(TimeScale(), 0.f);
     EXPECT_TRUE(GamePause::IsGamePausePop);
@@ -173,23 +176,26 @@ TEST_F(BattleHudTest, PauseStopsTimeAndTheBackKeyResumes) {
     EXPECT_EQ(UIManager::gameState, GameState::run);
     EXPECT_EQ(TimeScale(), 1.f);
     EXPECT_FALSE(GamePause::IsGamePausePop);
-    EXPECT_EQ(manager->PlayingBackClip(), 0);  // the menu music of the pause plays on
+    EXPECT_EQ(manager->PlayingBackClip(), battleMusic);
 }
 
-TEST_F(BattleHudTest, OneBackKeyClosesOnlyTheShop) {
+TEST_F(BattleHudTest, OneBackKeyClosesOnlyTheShopAndTheBattleMusicComesBack) {
     StartRunningBattle();
+    const int battleMusic = manager->PlayingBackClip();
     for (const auto& [button, slot] : {std::pair{"GoldShop", &manager->GoldShop}, std::pair{"MoneyShop", &manager->MoneyShop}}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Click(manager->gameScene, button));
         Frame();
         EXPECT_EQ(UIManager::gameState, GameState::Shop);
         EXPECT_EQ(TimeScale(), 0.f);
+        EXPECT_EQ(manager->PlayingBackClip(), 0);
         BackKey();
         Frame();
         EXPECT_FALSE(IsOpen(*slot));
         EXPECT_FALSE(IsOpen(manager->pause));
         EXPECT_EQ(UIManager::gameState, GameState::run);
         EXPECT_EQ(TimeScale(), 1.f);
+        EXPECT_EQ(manager->PlayingBackClip(), battleMusic);
     }
 }
 

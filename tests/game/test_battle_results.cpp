@@ -214,9 +214,9 @@ TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
         EXPECT_EQ(UIManager::ResurrectionNum, 0);
         EXPECT_EQ(UIManager::shieldProp > 0, stored == 1);
         EXPECT_EQ(PlayerManager::LiveTank() != nullptr, stored == 1);
-        if (stored == 1) {
-            EXPECT_EQ(UIManager::gameState, GameState::run);
-        }
+        // With none left, "Continue" leads on to the defeat result.
+        EXPECT_EQ(UIManager::gameState, stored == 1 ? GameState::run : GameState::GameOver);
+        EXPECT_EQ(IsOpen(manager->gameOver), stored == 0);
         world.DestroyNow(manager->owner());
         Frame();
     }

@@ -109,6 +109,7 @@ TEST_F(ScreensTest, TheLayoutAuditNamesTextsThatSpillAndWidgetsOffScreenOrCovere
     UiKit::AddSprite(screen, "stray", "coin", {0, 600}, {60, 60});  // above the top edge
     SceneObject& gold = *screen.FindChild("bottom/GoldShop");
     UiKit::AddSprite(screen, "badge", "badge", {-105 + 100, gold.transform().worldPosition().y}, {60, 60}, Color::White(), 9);
+    Frames(1);  // drawn once they have started
     const std::vector<std::string> faults = LayoutAudit::Faults(world);
     const auto said = [&faults](const std::string& text) {
         return std::any_of(faults.begin(), faults.end(), [&text](const std::string& f) { return f.find(text) != std::string::npos; });

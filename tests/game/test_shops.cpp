@@ -148,6 +148,21 @@ TEST_F(ShopsTest, AnUpgradeWithoutItsTableRowIsSkipped) {
     EXPECT_EQ(CoinDialogs(), 0);
 }
 
+// A level that would pay the player is not offered: no price, no buy button, no sale.
+TEST_F(ShopsTest, AnUpgradeWithANegativeCostIsHiddenAndNotSold) {
+    Start(1000);
+    GoldPropConfig::Instance().gold_prop_list.at(12).prop_levels.at(1).cost = -500;
+    GoldShop& shop = OpenGoldShop();
+    SceneObject* card = Card(manager->GoldShop, 2);
+    EXPECT_EQ(Find(card, "BuyButton"), nullptr);
+    EXPECT_EQ(Find(card, "price"), nullptr);
+    EXPECT_EQ(Find(card, "Progress"), nullptr);
+    shop.Upgrade(2);
+    Frame();
+    EXPECT_EQ(Level(12), 0);
+    EXPECT_EQ(Gold(), 1000);
+}
+
 TEST_F(ShopsTest, APropBundleIsAddedToTheStockForItsCost) {
     Start(1000);
     MoneyPropConfig& table = MoneyPropConfig::Instance();

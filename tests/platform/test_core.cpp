@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
+#include <vector>
 
+#include "platform/core/Maths.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
+#include "platform/core/RandomStream.h"
 #include "platform/scene/World.h"
 #include "tests/platform/ExpectNear.h"
 
@@ -73,10 +78,70 @@ TEST(RandomTest, RangesStayInsideTheirBoundsAndSeedsRepeat) {
     }
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(Random::Int(3, 3), 3);
+    EXPECT_EQ(Random::Float(2.f, 2.f), 2.f);
     Random::Seed(42);
     const int first = Random::Int(0, 1000000);
     Random::Seed(42);
     EXPECT_EQ(Random::Int(0, 1000000), first);
+}
+
+// The draws of a seed are fixed numbers, the same in every build of the game
+// (GCC, Clang with libc++, the browser): a seeded battle or a recording plays
+// alike everywhere only while these hold.
+TEST(RandomTest, ASeedGivesTheSameDrawsInEveryBuild) {
+    RandomStream ints(1);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i) drawn.push_back(ints.Int(0, 100));
+    EXPECT_EQ(drawn, (std::vector<int>{41, 99, 72, 93, 0}));
+
+    RandomStream reals(1);
+    const float expected[] = {-0.165955961f, 0.994369626f, 0.440649033f, 0.865114808f};
+    for (const float e : expected) EXPECT_EQ(reals.Float(-1.f, 1.f), e);
+
+    RandomStream wide(42);
+    EXPECT_EQ(wide.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), -538846107)
+        << "the widest range does not overflow";
+    EXPECT_EQ(wide.Int(5, 6), 5);
+}
+
+// The game's own trigonometry stays within a float's last digits of the
+// maths library's over the angles and ratios a battle meets, and keeps its
+// special values.
+TEST(MathsTest, TrigonometryAgreesWithTheMathsLibrary) {
+    const auto near = [](float ours, double exact) {
+        return std::fabs(ours - exact) <= 2.5e-7 * std::max(1.0, std::fabs(exact));
+    };
+    for (float a = -1000.f; a <= 1000.f; a += 0.0173f) {
+        ASSERT_TRUE(near(Maths::Sin(a), std::sin(static_cast<double>(a)))) << "sin " << a;
+        ASSERT_TRUE(near(Maths::Cos(a), std::cos(static_cast<double>(a)))) << "cos " << a;
+    }
+    for (float a = -1.5f; a <= 1.5f; a += 0.001f)
+        ASSERT_TRUE(near(Maths::Tan(a), std::tan(static_cast<double>(a)))) << "tan " << a;
+    for (float x = -1.f; x <= 1.f; x += 0.0005f) {
+        ASSERT_TRUE(near(Maths::Asin(x), std::asin(static_cast<double>(x)))) << "asin " << x;
+        ASSERT_TRUE(near(Maths::Acos(x), std::acos(static_cast<double>(x)))) << "acos " << x;
+    }
+    for (float y = -50.f; y <= 50.f; y += 0.37f)
+        for (float x = -50.f; x <= 50.f; x += 0.41f)
+            ASSERT_TRUE(near(Maths::Atan2(y, x), std::atan2(static_cast<double>(y), static_cast<double>(x))))
+                << "atan2 " << y << " " << x;
+}
+
+TEST(MathsTest, SpecialValuesAreTheLibrarys) {
+    struct Case {
+        float got, want;
+    };
+    const float pi = 3.14159265f;
+    const Case cases[] = {
+        {Maths::Sin(0.f), 0.f},         {Maths::Cos(0.f), 1.f},           {Maths::Atan2(0.f, 0.f), 0.f},
+        {Maths::Atan2(0.f, -1.f), pi},  {Maths::Atan2(-0.f, -1.f), -pi},  {Maths::Atan2(1.f, 0.f), pi / 2},
+        {Maths::Atan2(-1.f, 0.f), -pi / 2}, {Maths::Acos(1.f), 0.f},      {Maths::Acos(-1.f), pi},
+        {Maths::Asin(1.f), pi / 2},     {Maths::Atan2(1.f, 1.f), pi / 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+    EXPECT_TRUE(std::signbit(Maths::Atan2(-0.f, 1.f)));
+    EXPECT_TRUE(std::isnan(Maths::Asin(1.5f)));
+    EXPECT_TRUE(std::isnan(Maths::Sin(std::numeric_limits<float>::infinity())));
 }
 
 }  // namespace

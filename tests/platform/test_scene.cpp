@@ -29,24 +29,6 @@ TEST_F(SceneTest, CreationActivationAndFirstFrameComeInOrderAndTheFirstFrameStep
     EXPECT_EQ(Take(), (Log{"a.OnFixedStep", "a.OnFrame", "a.OnLateFrame"}));
 }
 
-// A screen opened by a button in a frame step is drawn after that frame: it
-// must be drawn as its first-frame step leaves it, not as first built.
-TEST_F(SceneTest, WhatAFrameStepMakesTakesItsFirstFrameStepBeforeTheFrameEnds) {
-    struct Opener : Component {
-        Log* log = nullptr;
-        bool opened = false;
-        void OnFrame() override {
-            if (std::exchange(opened, true)) return;
-            owner().world().CreateObject("screen").Attach<Recorder>(*log, "s");
-        }
-    };
-    world.CreateObject("button").Attach<Opener>().log = &log;
-    Frame();
-    EXPECT_EQ(Take(), (Log{"s.OnCreate", "s.OnActivate", "s.OnFirstFrame"}));
-    Frame();
-    EXPECT_EQ(Take(), (Log{"s.OnFixedStep", "s.OnFrame", "s.OnLateFrame"}));
-}
-
 TEST_F(SceneTest, InactiveObjectDefersCreationUntilItsFirstActivation) {
     SceneObject& tank = world.CreateObject("tank");
     tank.SetActive(false);

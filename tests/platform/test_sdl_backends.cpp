@@ -13,7 +13,9 @@
 #include "platform/app/Application.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/World.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlPad.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -107,32 +109,77 @@ TEST_F(SdlBackendTest, TheWindowKeepsTheSmallestSizeAndSaysWhenItFillsTheDisplay
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
-TEST_F(SdlBackendTest, TheLoopFlagReachesAVoiceThatSounds) {
+TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
     SdlAudio audio;
     ASSERT_TRUE(audio.ok());
-    const VoiceId once = audio.Play(Blip(), 1, false);
-    const VoiceId looped = audio.Play(Blip(), 1, false);
-    audio.SetLoop(looped, true);  // as the music is switched back on
-    SDL_Delay(250);               // five passes of the blip
-    EXPECT_FALSE(audio.IsSounding(once));
-    EXPECT_TRUE(audio.IsSounding(looped));
-    audio.SetLoop(looped, false);
-    SDL_Delay(250);
-    EXPECT_FALSE(audio.IsSounding(looped));
+    const VoiceId once = audio.mixer().Play(Blip(), 1, false, SoundTime::Game);
+    const VoiceId looped = audio.mixer().Play(Blip(), 1, true, SoundTime::Game);
+    SDL_Delay(250);  // five passes of the blip
+    EXPECT_FALSE(audio.mixer().IsSounding(once));
+    EXPECT_TRUE(audio.mixer().IsSounding(looped));
 }
 
-TEST_F(SdlBackendTest, AVoiceWaitsForItsClipAndKeepsItsPause) {
-    SdlAudio audio;
-    ASSERT_TRUE(audio.ok());
-    const auto clip = std::make_shared<SoundClip>("slow", 8000, 8000, [] { return std::vector<std::int16_t>(8000, 500); });
-    const VoiceId voice = audio.Play(clip, 1, true);
-    audio.Pause(voice);
-    EXPECT_FALSE(audio.IsSounding(voice));
-    clip->samples();  // waits for the worker
-    audio.StartReadyVoices();
-    EXPECT_FALSE(audio.IsSounding(voice)) << "still paused";
-    audio.Resume(voice);
-    EXPECT_TRUE(audio.IsSounding(voice));
+SDL_Event PadButtonDown(Uint8 button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event PadAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST(SdlPad, ButtonsSticksAndTriggersComeInAsTheGameReadsThem) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        int pressed;  // the pad button pressed, or -1
+        bool back;
+    };
+    const std::vector<Case> cases = {
+        {"A", {PadButtonDown(SDL_CONTROLLER_BUTTON_A)}, static_cast<int>(PadButton::A), false},
+        {"B is the back key", {PadButtonDown(SDL_CONTROLLER_BUTTON_B)}, -1, true},
+        {"the d-pad", {PadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_LEFT)}, static_cast<int>(PadButton::Left), false},
+        {"a shoulder", {PadButtonDown(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)}, static_cast<int>(PadButton::RightShoulder), false},
+        {"the right stick pushed left", {PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, -30000)}, static_cast<int>(PadButton::LeftShoulder), false},
+        {"the right stick held is one press", {PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 30000), PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32000)},
+         static_cast<int>(PadButton::RightShoulder), false},
+        {"a trigger pulled", {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)}, static_cast<int>(PadButton::RightTrigger), false},
+        {"a trigger touched lightly", {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 9000)}, -1, false},
+    };
+    for (const Case& c : cases) {
+        Input::Reset();
+        SdlPad pad;
+        for (const SDL_Event& e : c.events) pad.Handle(e);
+        Input::BeginFrame();
+        int pressed = -1, count = 0;
+        for (int b = 0; b < kPadButtons; ++b)
+            if (Input::padPressed(static_cast<PadButton>(b))) pressed = b, ++count;
+        EXPECT_EQ(pressed, c.pressed) << c.what;
+        EXPECT_LE(count, 1) << c.what;
+        EXPECT_EQ(Input::backKeyReleased(), c.back) << c.what;
+    }
+}
+
+TEST(SdlPad, TheLeftStickIsTheMovementStickPastItsDeadZone) {
+    Input::Reset();
+    SdlPad pad;
+    pad.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000));  // rest noise
+    EXPECT_EQ(Input::stickKeys().x, 0);
+    pad.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    pad.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -32767));  // pushed away from the player: up the screen
+    EXPECT_FLOAT_EQ(Input::stickKeys().x, 1);
+    EXPECT_FLOAT_EQ(Input::stickKeys().y, 1);
+    pad.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0));
+    pad.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    EXPECT_EQ(Input::stickKeys().x, 0);
+    EXPECT_EQ(Input::stickKeys().y, 0);
+    Input::Reset();
 }
 
 }  // namespace
