@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "player/PlayerManager.h"
 #include "flow/GameScene.h"
 #include "content/BattleScene.h"
 #include "platform/ui/Button.h"
@@ -136,6 +137,23 @@ TEST_F(ScreensTest, AllTheEnemyCountersStayClearOfTheHudsButtons) {
         Frames(2);
         for (const Ref<SceneObject>& unit : hud.unitWidget) unit->SetActive(true);
         EXPECT_EQ(LayoutAudit::Summary(world), "ok");
+    }
+}
+
+TEST_F(ScreensTest, TheResultsGoldStaysBesideItsCoinHoweverLong) {
+    world.LoadScene(BattleScene::kName);
+    UIManager& manager = *UIManager::UIManagerScript;
+    manager.ShowGameScene();
+    Frames(40);
+    for (const int gold : {0, 150, 240, 99999}) {
+        SCOPED_TRACE(gold);
+        PlayerManager::playerGoldNum = gold;
+        UIManager::gameState = GameState::GameWin;
+        manager.ShowGameWin();
+        Frames(40);  // past the opening motion
+        EXPECT_EQ(LayoutAudit::Summary(world), "ok");
+        world.DestroyNow(*manager.gameOver);
+        Frames(1);
     }
 }
 
