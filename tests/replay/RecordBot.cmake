@@ -1,0 +1,27 @@
+# A game the autopilot plays, recorded headless, replays to the same end
+# without the bot: the bot draws from a random source of its own.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/bot" "${WORK}/replay")
+
+function(last_dump out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN} ended with ${status}\n${text}")
+  endif()
+  string(REGEX MATCHALL "{\"frame\"[^\n]*" dumps "${text}")
+  list(POP_BACK dumps last)
+  set(${out} "${last}" PARENT_SCOPE)
+endfunction()
+
+last_dump(played "${TANKWAVES}" --headless --autopilot --battles 1 --seed 7 --record "${WORK}/bot.tw" --data-dir "${WORK}/bot")
+file(STRINGS "${WORK}/bot.tw" header REGEX "^#! args ")
+string(REGEX REPLACE "^#! args " "" args "${header}")
+separate_arguments(args UNIX_COMMAND "${args}")
+last_dump(replayed "${TANKWAVES}" --headless --script "${WORK}/bot.tw" --data-dir "${WORK}/replay" ${args})
+if(NOT played STREQUAL replayed)
+  message(FATAL_ERROR "the bot's recording did not replay to where the bot ended\n--- bot\n${played}\n--- replay\n${replayed}")
+endif()
+string(FIND "${played}" "\"passed\":\"1-1\"" won)
+if(won EQUAL -1)
+  message(FATAL_ERROR "the bot's battle was not won:\n${played}")
+endif()
