@@ -203,7 +203,10 @@ void Autopilot::OnResult(bool won) {
         const bool passedTarget = won && options_.untilLevel > 0 &&
                                   (record_.level > options_.untilLevel ||
                                    (record_.level == options_.untilLevel && record_.subLevel >= options_.untilSubLevel));
-        if (passedTarget || (options_.battles > 0 && battles_ >= options_.battles)) done_ = true;
+        // Without a limit the bot plays until the table's last sub-level is passed.
+        const auto [nextLevel, nextSub] = LevelConfig::Instance().getNextLevelAndSubLevelId(record_.level, record_.subLevel);
+        const bool campaignPassed = won && !LevelConfig::Instance().getSubLevel(nextLevel, nextSub);
+        if (passedTarget || campaignPassed || (options_.battles > 0 && battles_ >= options_.battles)) done_ = true;
         waitFrames_ = kResultPause;
         return;
     }

@@ -62,3 +62,8 @@ foreach(bad "out_not_a_folder;--out;/dev/null/x;cannot make the folder" "until_n
     COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves-balance>;--seeds;1;--out;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/balance_${name};${option};${value}"
             -DSTATUS=2 "-DERROR_REGEX=${regex}" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
 endforeach()
+
+# Without a limit the autopilot plays the campaign of the tables (here one level) and stops.
+add_test(NAME tankwaves.autopilot_stops_after_the_campaign
+  COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;--seed;3;--assets;${CMAKE_CURRENT_LIST_DIR}/one_level;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign"
+          -DSTATUS=0 "-DERROR_REGEX=" -DCLEAN_DIR=${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
