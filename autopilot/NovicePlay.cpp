@@ -5,7 +5,6 @@
 
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
-#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
@@ -13,7 +12,7 @@ namespace tw {
 
 namespace {
 
-constexpr double kStandShare = 0.35;          // of the spells of driving, the ones spent standing
+constexpr float kStandShare = 0.35f;         // of the spells of driving, the ones spent standing
 constexpr float kShortestSpell = 3, kLongestSpell = 7;
 constexpr float kFastestLap = 6, kSlowestLap = 11;  // seconds a loose circle takes
 constexpr float kFewestTapGap = 8, kMostTapGap = 15;
@@ -25,14 +24,14 @@ void NovicePlay::Reset(double now) {
     pending_.clear();
     lastFrame_ = now;
     nextChange_ = now;
-    nextTap_ = now + Random::Float(kFewestTapGap, kMostTapGap);
+    nextTap_ = now + draw_(kFewestTapGap, kMostTapGap);
     repairSeen_ = -1;
 }
 
 NovicePlay::Orders NovicePlay::Decide(double now, float hp, bool holdsRepairBox) {
     Orders orders;
     if (now >= nextTap_) {
-        nextTap_ = now + Random::Float(kFewestTapGap, kMostTapGap);
+        nextTap_ = now + draw_(kFewestTapGap, kMostTapGap);
         if (const auto at = SomeEnemyOnScreen()) pending_.push_back({now + kReaction, Action::Tap, *at});
     }
     if (hp < kRepairBelow && holdsRepairBox && (repairSeen_ < 0 || now - repairSeen_ > kRepairRetry)) {
@@ -52,10 +51,10 @@ NovicePlay::Orders NovicePlay::Decide(double now, float hp, bool holdsRepairBox)
 }
 
 void NovicePlay::ChooseWayOfDriving(double now) {
-    nextChange_ = now + Random::Float(kShortestSpell, kLongestSpell);
-    standing_ = Random::Float(0, 1) < kStandShare;
-    const float lap = Random::Float(kFastestLap, kSlowestLap);
-    turnRate_ = (Random::Int(0, 2) == 0 ? -1.f : 1.f) * 6.2832f / lap;
+    nextChange_ = now + draw_(kShortestSpell, kLongestSpell);
+    standing_ = draw_(0, 1) < kStandShare;
+    const float lap = draw_(kFastestLap, kSlowestLap);
+    turnRate_ = (draw_(0, 1) < 0.5f ? -1.f : 1.f) * 6.2832f / lap;
 }
 
 Vec3 NovicePlay::Steer(double now) {
@@ -67,7 +66,7 @@ Vec3 NovicePlay::Steer(double now) {
     return {std::cos(heading_), 0, std::sin(heading_)};
 }
 
-std::optional<Vec2> NovicePlay::SomeEnemyOnScreen() {
+std::optional<Vec2> NovicePlay::SomeEnemyOnScreen() const {
     const Camera* camera = Camera::FindByRole(CameraRole::Main);
     if (!camera) return std::nullopt;
     int seen[NPCManager::kSlots];
@@ -75,7 +74,8 @@ std::optional<Vec2> NovicePlay::SomeEnemyOnScreen() {
     for (int i = 0; i < NPCManager::kSlots; ++i)
         if (NPCManager::IsSlotTaken(i) && NPCManager::SceneNpc[static_cast<std::size_t>(i)]->inScreen) seen[count++] = i;
     if (count == 0) return std::nullopt;
-    const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(seen[Random::Int(0, count)])];
+    const int pick = std::min(count - 1, static_cast<int>(draw_(0, static_cast<float>(count))));
+    const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(seen[pick])];
     const Vec3 p = camera->WorldToScreen(enemy.transform().worldPosition());
     if (p.x <= 0 || p.y <= 0 || p.x >= Screen::width() || p.y >= Screen::height()) return std::nullopt;
     return Vec2{p.x, p.y};

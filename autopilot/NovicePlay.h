@@ -5,6 +5,7 @@
 // has fallen below 30. Each frame it says what the hands do; the autopilot
 // carries it out through the same input as a finger.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
         bool repair = false;        // a touch on the repair box button
     };
 
+    // `draw` gives a number in [low, high) from the bot's own random source.
+    using Draw = std::function<float(float low, float high)>;
+    explicit NovicePlay(Draw draw) : draw_(std::move(draw)) {}
+
     // A new battle: nothing is pending.
     void Reset(double now);
     Orders Decide(double now, float hp, bool holdsRepairBox);
@@ -38,8 +43,9 @@ private:
     void ChooseWayOfDriving(double now);
     Vec3 Steer(double now);
     // An enemy on screen to touch, seen now; its pixel then.
-    static std::optional<Vec2> SomeEnemyOnScreen();
+    std::optional<Vec2> SomeEnemyOnScreen() const;
 
+    Draw draw_;
     std::vector<Pending> pending_;
     bool standing_ = false;
     double nextChange_ = 0, nextTap_ = 0, lastFrame_ = 0, repairSeen_ = -1;

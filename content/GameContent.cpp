@@ -8,6 +8,7 @@
 #include "content/BattleScene.h"
 #include "content/BattleScreens.h"
 #include "content/EnemyContent.h"
+#include "content/LayoutAudit.h"
 #include "content/HouseAdPresenter.h"
 #include "content/HudExtras.h"
 #include "content/ShotContent.h"
@@ -20,6 +21,7 @@
 #include "flow/LevelCell.h"
 #include "flow/PadControl.h"
 #include "flow/UIManager.h"
+#include "layout/ShowFPS.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
@@ -47,6 +49,7 @@ void GameContent::AddDumpKeys(World& world) {
         const SceneObject* focused = pad ? pad->focused() : nullptr;
         return StateDump::Quote(focused ? focused->name() : "");
     });
+    StateDump::Add("layout", [&world] { return StateDump::Quote(LayoutAudit::Summary(world)); });
     HouseAdPresenter::AddDumpKey();
     HudExtras::AddDumpKeys();
 }
@@ -87,6 +90,7 @@ void GameContent::AddGameKeys() {
 void GameContent::AddScreenKeys() {
     StateDump::Add("musicOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::MusicOn), 1)); });
     StateDump::Add("soundOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::SoundOn), 1)); });
+    StateDump::Add("readout", [] { return StateDump::Number(ShowFPS::readoutShown() ? 1 : 0); });
     StateDump::Add("exitDialogs", [] {
         const UIManager* manager = UIManager::UIManagerScript;
         std::vector<ExitGame*> dialogs;

@@ -1,8 +1,10 @@
 #include "content/HudExtras.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/ScreenDepth.h"
+#include "content/StickLayout.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
 #include "enemies/NPCManager.h"
@@ -14,6 +16,7 @@
 #include "platform/headless/StateDump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "player/ScrollCircle.h"
 
 namespace tw {
 
@@ -23,6 +26,10 @@ namespace {
 // stick's hint (4:3 screens are the narrowest).
 constexpr float kBannerY = -120;
 constexpr Color kBossRed = Color::Rgb(0xe04a3a);
+// The stick's hint stands this far above the stick's touch area: half its text and a gap.
+constexpr float kHintLift = 32;
+// How far the base's heading arrow reaches from the base's centre, in stick units.
+constexpr float kArrowReach = 140;
 
 // A component of the open battle screen.
 template <class Part>
@@ -71,16 +78,20 @@ void HudExtras::BuildWaveCall(SceneObject& hud) {
 }
 
 void HudExtras::BuildStickHint(SceneObject& hud) {
-    // Over the stick's base, which the stick's layout keeps near the bottom-left corner.
-    SceneObject* joy = hud.FindChild("MoveJoy");
-    SceneObject* panel = joy ? joy->FindChild("panel") : nullptr;
-    SceneObject* base = panel ? panel->FindChild("bg") : nullptr;
-    if (!base) return;
-    SceneObject& hint = UiKit::Node(*base, "stickHint", {0, 150});
+    SceneObject& hint = UiKit::Node(hud, "stickHint");
     Label& text = UiKit::AddLabel(hint, "text", "drag to drive", {}, UiStyle::kButtonSize, UiStyle::kAccentLight, 3);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;
-    hint.Attach<StickHint>();
+    // Over the base's resting place, above the stick's touch area and above the base's heading arrow
+    // wherever it points, whatever the screen's shape.
+    hint.Attach<StickHint>().place = [] {
+        const float wide = UiKit::ScreenWidth(), high = UiKit::ScreenHeight();
+        const float perStickUnit = wide / ScrollCircle::kStickUnitsAcross;
+        const float areaTop = high * StickLayout::kAreaHeightShare;
+        const float arrowTop = (StickLayout::kRestFromCorner + kArrowReach) * perStickUnit;
+        return Vec3{-wide / 2 + StickLayout::kRestFromCorner * perStickUnit, -high / 2 + std::max(areaTop, arrowTop) + kHintLift,
+                    0};
+    };
 }
 
 void HudExtras::AddDumpKeys() {

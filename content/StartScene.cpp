@@ -14,7 +14,9 @@
 #include "content/ScreenDepth.h"
 #include "flow/PadControl.h"
 #include "flow/UIManager.h"
+#include "content/UiKit.h"
 #include "layout/ShowFPS.h"
+#include "layout/UIHeightScaler.h"
 #include "platform/app/Application.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/GameSounds.h"
@@ -39,7 +41,10 @@ void StartScene::Register() { Recipes::AddScene(kName, Build); }
 
 void StartScene::Build(World& world) {
     SceneObject& root = world.CreateObject("UIManager");
-    root.Attach<InterfaceRoot>().designHeight = 720;
+    root.Attach<InterfaceRoot>().designHeight = static_cast<int>(UiKit::kDesignHeight);
+    UIHeightScaler& scaler = root.Attach<UIHeightScaler>();
+    scaler.unitsAcross = UiKit::kDesignWidth;
+    scaler.leastHeight = static_cast<int>(UiKit::kDesignHeight);
     SceneObject& cameraObject = world.CreateObject("WidgetCamera", &root);
     Camera& uiCamera = cameraObject.Attach<Camera>();
     uiCamera.role = CameraRole::Widget;

@@ -50,6 +50,16 @@ public:
     static constexpr std::string_view MusicOn = "MusicOn";
     static constexpr float kSwitchDefault = 1.f;
 
+    // The volume sliders' levels (float, 0 … 1): a channel switched on plays at its level.
+    static constexpr std::string_view MusicLevel = "MusicLevel";
+    static constexpr std::string_view SoundLevel = "SoundLevel";
+    static constexpr float kLevelVolumeDefault = 1.f;
+
+    // The frame-rate readout (int): 1 shown, 0 hidden; the settings switch and F3 set it.
+    static constexpr std::string_view ShowFrameRate = "ShowFrameRate";
+    // The window fills the display (int): 1 yes, 0 no; F11 sets it, the next run opens so.
+    static constexpr std::string_view FullScreen = "FullScreen";
+
     // Joystick tuning, stored as text; the game never writes them.
     static constexpr std::string_view DoubleClick = "DoubleClick";      // float text
     static constexpr std::string_view kDoubleClickDefault = "0.3";
@@ -70,7 +80,8 @@ public:
     static constexpr std::string_view StickHintDone = "StickHintDone";
 
     // The device's language as the language names spell it ("Chinese",
-    // "English", ...), from the locale; "Unknown" when it names none.
+    // "English", ...): the first of its preferred locales that names one
+    // (the C locale reads as English); "Unknown" when none does.
     static std::string DeviceLanguage();
 
     // The six level keys of one tank slot, read into and written from a record.

@@ -232,9 +232,7 @@ void NPCManager::GetPlayerTarget() {
     if (touch && touch->phase == TouchPhase::Down) {
         if (const Camera* camera = Camera::FindByRole(CameraRole::Main)) {
             ray = camera->RayThroughScreen(touch->position);
-            if (Physics::CastRay(ray, hit, kPickRayLength, kPickMask) && hit.collider &&
-                hit.collider->owner().HasTag("Enemy"))
-                MarkTarget(*EnemyOf(hit.collider->owner()));
+            if (SceneObject* enemy = PickEnemy(ray, hit)) MarkTarget(*enemy);
         }
     }
     if (SceneObject* chosen = UIManager::selectPlayerTarget.get()) {
@@ -248,6 +246,19 @@ void NPCManager::GetPlayerTarget() {
     const int nearest = GetNearestNPCIdx();
     PlayerManager::playerTarget =
         nearest >= 0 ? Ref<Transform>(SceneNpc[static_cast<std::size_t>(nearest)]->transform()) : Ref<Transform>();
+}
+
+SceneObject* NPCManager::PickEnemy(const Ray& touchRay, RayHit& touchHit) {
+    if (!Physics::CastRay(touchRay, touchHit, kPickRayLength, kPickMask) || !touchHit.collider ||
+        !touchHit.collider->owner().HasTag("Enemy"))
+        return nullptr;
+    return EnemyOf(touchHit.collider->owner());
+}
+
+SceneObject* NPCManager::EnemyUnder(Vec2 pixel) {
+    const Camera* camera = Camera::FindByRole(CameraRole::Main);
+    RayHit touchHit;
+    return camera ? PickEnemy(camera->RayThroughScreen(pixel), touchHit) : nullptr;
 }
 
 void NPCManager::MarkTarget(SceneObject& enemy) {

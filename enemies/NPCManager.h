@@ -35,6 +35,10 @@ class NPC;
 
 class NPCManager : public Component {
 public:
+    // The enemy tank a touch at this pixel picks, through the main camera; null for none.
+    static SceneObject* EnemyUnder(Vec2 pixel);
+    // The enemy tank a touch ray hits first (the hit is kept in `touchHit`); null for none.
+    static SceneObject* PickEnemy(const Ray& touchRay, RayHit& touchHit);
     enum class EnemyState : std::int32_t { NPCUnits, CNPC, WaitNextWave, WaitResult, Win, Idle };
 
     static constexpr int kSlots = 30;

@@ -29,9 +29,15 @@ void GameOver::OnFirstFrame() {
     UIManager* manager = UIManager::UIManagerScript;
     if (manager) manager->ShowBackGround();
     const bool won = UIManager::gameState == GameState::GameWin;
-    if (won)
-        UserData::Instance().setPassedUserLevelAndSubLevelId(GameLevelQuarn::current_level_id,
-                                                            GameLevelQuarn::current_sub_level_id);
+    const int earned = won ? StarsFor(PlayerManager::playerHP) : 0;
+    if (won) {
+        UserData& user = UserData::Instance();
+        user.setPassedUserLevelAndSubLevelId(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id);
+        user.RecordStars(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id, earned);
+    }
+    ShowStars(earned);
+    for (const Ref<Label>& name : battleNames)
+        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1));
     ShowPanel(GameVictory, won);
     ShowPanel(GameLose, !won);
     if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());
@@ -52,6 +58,15 @@ Sequence GameOver::ShowAdLater() {
     QuarnSdk::ShowAd("result");
 }
 
+int GameOver::StarsFor(float healthLeft) {
+    return healthLeft >= kThreeStarHealth ? 3 : healthLeft >= kTwoStarHealth ? 2 : 1;
+}
+
+void GameOver::ShowStars(int earned) {
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (Sprite* star = stars[i].get()) star->color = static_cast<int>(i) < earned ? Color::White() : kUnearnedStar;
+}
+
 void GameOver::OnRemove() {
     if (UIManager* manager = UIManager::UIManagerScript) manager->CloseBackGround();
     world().clock().timeScale = 1;
@@ -65,10 +80,16 @@ bool GameOver::Acts(const std::string& name) {
     return name == "Close" || name == "Return" || name == "Restart" || name == "NextLevel";
 }
 
-void GameOver::ButtonMessage(SceneObject& obj) {
+void GameOver::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Press("Return");
+}
+
+void GameOver::ButtonMessage(SceneObject& obj) { Press(obj.name()); }
+
+void GameOver::Press(const std::string& name) {
     // Only a name that acts is kept: any other would wait for nothing and shut the screen for good.
-    if (!buttonName_.empty() || leaving_ || !Acts(obj.name())) return;
-    buttonName_ = obj.name();
+    if (!buttonName_.empty() || leaving_ || !Acts(name)) return;
+    buttonName_ = name;
     if (Animator* panel = ActivePanel(); panel && panel->PlayState(kClickState)) return;
     AnimateFinished();
 }

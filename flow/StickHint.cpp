@@ -16,9 +16,15 @@ bool StickHint::Done() { return Preferences::GetInt(std::string(PreferenceKeys::
 
 void StickHint::OnFirstFrame() {
     if (Done()) Hide();
+    Place();
+}
+
+void StickHint::Place() {
+    if (place) transform().SetLocalPosition(place());
 }
 
 void StickHint::OnFrame() {
+    Place();
     if (UIManager::gameState != GameState::run) return;
     if (NPCManager::currentWaveNum > 1) {
         Hide();

@@ -282,8 +282,13 @@ void UIManager::MusicChange(float val) {
 void UIManager::SoundChange(float val) { UserData::Instance().setSoundVolume(val); }
 
 void UIManager::InitSound() {
-    SoundChange(SwitchVolume(Keys::SoundOn));
-    MusicChange(SwitchVolume(Keys::MusicOn));
+    SoundChange(SwitchVolume(Keys::SoundOn) * ChannelLevel(Keys::SoundLevel));
+    MusicChange(SwitchVolume(Keys::MusicOn) * ChannelLevel(Keys::MusicLevel));
+}
+
+float UIManager::ChannelLevel(std::string_view key) {
+    const float value = Preferences::GetFloat(std::string(key), Keys::kLevelVolumeDefault);
+    return std::isnan(value) ? Keys::kLevelVolumeDefault : std::clamp(value, 0.f, 1.f);
 }
 
 void UIManager::GetData() {

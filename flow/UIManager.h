@@ -114,7 +114,10 @@ public:
     void PlayBackSound(int index, bool isLoop);
     void MusicChange(float val);
     void SoundChange(float val);
+    // Each channel at its slider's level while switched on, silent while off.
     void InitSound();
+    // A volume slider's stored level, 0 … 1 ("MusicLevel", "SoundLevel").
+    static float ChannelLevel(std::string_view key);
     static void GetData();
     static void SaveData();
     // The save file, written only when saveFileReady.

@@ -85,6 +85,10 @@ Vec2 ScrollCircle::PixelOf(Vec2 stickUnits) {
 }
 
 void ScrollCircle::OnPointerDown(const PointerEvent& e) {
+    // A press on the base itself always drives; elsewhere in the area it may be left to another (an enemy's pick).
+    const Vec3 at = GetPos(e.position);
+    const bool onBase = Vec2{at.x - StartPos.x, at.y - StartPos.y}.Length() <= mRadius;
+    if (!onBase && leavesPress && leavesPress(e.position)) return;
     mTouchID = e.pointerId;
     if (disable) return;
     Press(e.position);

@@ -13,15 +13,20 @@
 #include "autopilot/Autopilot.h"
 #include "content/GameContent.h"
 #include "content/TankContent.h"
+#include "data/PreferenceKeys.h"
+#include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
+#include "platform/core/DeviceLocale.h"
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/headless/ScriptReader.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
+#include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/TextAssets.h"
 #include "platform/ui/WidgetTree.h"
 
@@ -98,6 +103,14 @@ int RunHeadless(World& world, const LaunchOptions& options, const std::vector<Sc
     return runner.Run(commands);
 }
 
+// Full screen is remembered between runs; F3 shows and hides the frame rate.
+void OpenAsLastTime(SdlWindowLoop& window) {
+    const std::string fullScreen(PreferenceKeys::FullScreen);
+    if (Preferences::GetInt(fullScreen, 0) != 0) window.SetFullscreen(true);
+    window.onFullscreenChanged = [fullScreen](bool full) { Preferences::SetInt(fullScreen, full ? 1 : 0); };
+    window.onReadoutKey = ShowFPS::ToggleReadout;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +142,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<SdlWindowLoop> window;
     if (!options->headless) {
-        if (DisplayAvailable()) window = std::make_unique<SdlWindowLoop>("Tank Waves", options->width, options->height);
+        if (DisplayAvailable()) window = std::make_unique<SdlWindowLoop>("Tank Waves", options->width, options->height,
+                                                                        !options->script.empty());
         if (!window || !window->ok()) {
             std::cout << "No display found, so the game runs headless instead." << std::endl;
             window.reset();
@@ -141,6 +155,7 @@ int main(int argc, char** argv) {
     if (!window && !options->script.empty())
         if (const int refused = ReadScript(options->script, commands)) return refused;
 
+    DeviceLocale::SetPreferred(SdlLocale::Preferred());
     DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
@@ -161,6 +176,7 @@ int main(int argc, char** argv) {
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
         window->onQuit = [] { Application::Quit(); };
+        OpenAsLastTime(*window);
         Application::AddQuitHandler([&window] { window->Quit(); });
         world.LoadScene(GameContent::kFirstScene);
         status = window->Run(world);

@@ -25,6 +25,24 @@ TEST(UserDataPassed, OnlyRaisesTheHighestPassedSubLevel) {
     }
 }
 
+TEST(UserDataStars, KeepTheBestPerSubLevelAndSurviveTheSaveFile) {
+    UserData user;
+    EXPECT_EQ(user.StarsOf(1, 1), 0);
+    user.RecordStars(1, 1, 2);
+    user.RecordStars(1, 1, 1);  // a worse win keeps the best
+    user.RecordStars(1, 2, 3);
+    user.RecordStars(2, 1, 1);
+    EXPECT_EQ(user.StarsOf(1, 1), 2);
+    EXPECT_EQ(user.StarsOf(1, 2), 3);
+    EXPECT_EQ(user.StarsOf(2, 1), 1);
+    EXPECT_EQ(user.StarsOf(2, 2), 0);
+    EXPECT_EQ(user.user_levels_info.passed_levels->size(), 2u);
+    const auto back = GameData().DeserializeObject(GameData().SerializeObject(user));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->StarsOf(1, 1), 2);
+    EXPECT_EQ(back->StarsOf(1, 2), 3);
+}
+
 TEST(UserDataProps, AddKeepsOneEntryPerProp) {
     UserData user;
     user.AddUserProp(15, 2, 0.5f);

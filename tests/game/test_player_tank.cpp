@@ -8,6 +8,7 @@
 #include "data/PreferenceKeys.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
+#include "platform/ui/Widget.h"
 #include "player/ScrollCircle.h"
 #include "player/TankMoveController.h"
 #include "player/Weapons.h"
@@ -77,6 +78,38 @@ TEST_F(StickTest, TheKnobStaysInsideTheRingWhateverTheDrag) {
         }
         world.DestroyNow(*hud);
         EXPECT_EQ(ScrollCircle::Instance, nullptr);
+    }
+}
+
+TEST_F(StickTest, ItsAreaIsTheLowerLeft35By50PercentAndItLeavesAPressOnAnEnemy) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        ScrollCircle& stick = MakeStick();
+        const Widget& area = *hud->FindChild("MoveJoy")->FindComponent<Widget>();
+        const Rect r = area.localRect();
+        const float unitsWide = 720.f * width / height;
+        EXPECT_NEAR(r.x, -unitsWide / 2, 1e-2f);  // from the screen's bottom-left corner
+        EXPECT_NEAR(r.y, -360, 1e-2f);
+        EXPECT_NEAR(r.width, unitsWide * 0.35f, 1e-2f);
+        EXPECT_NEAR(r.height, 360, 1e-2f);
+        // The battle wires this to the enemy pick: a press it claims is not the stick's.
+        const float leftEdge = -ScrollCircle::kStickUnitsAcross / 2;
+        stick.leavesPress = [leftEdge](Vec2 pixel) { return pixel.x < ScrollCircle::PixelOf({leftEdge + 80, 0}).x; };
+        const Vec2 offBase{stick.StartPos.x - 150, stick.StartPos.y + 150};  // up and left of the base
+        ASSERT_LT(offBase.x, leftEdge + 80);
+        stick.OnPointerDown(At(1, offBase));
+        EXPECT_FALSE(stick.touchdown);
+        stick.OnDrag(At(1, {offBase.x + 50, offBase.y}));
+        EXPECT_EQ(stick.KnobOffset().Length(), 0.f) << "nor are the drags of that finger";
+        const Vec2 elsewhere{stick.StartPos.x + 150, stick.StartPos.y + 150};
+        stick.OnPointerDown(At(2, elsewhere));
+        EXPECT_TRUE(stick.touchdown);
+        stick.OnPointerUp(At(2, elsewhere));
+        stick.leavesPress = [](Vec2) { return true; };  // an enemy under the base itself
+        stick.OnPointerDown(At(3, {stick.StartPos.x, stick.StartPos.y}));
+        EXPECT_TRUE(stick.touchdown) << "a press on the base always drives";
+        world.DestroyNow(*hud);
     }
 }
 

@@ -73,6 +73,42 @@ TEST_F(SdlBackendTest, TheWindowWritesPreferencesEachFrameAndTellsFocusAsPause) 
 
 SoundClipPtr Blip() { return std::make_shared<SoundClip>("blip", 8000, std::vector<std::int16_t>(400, 1000)); }
 
+TEST(SdlWindowSize, AWindowOpensInsideTheDisplayInItsOwnShapeAndNeverUnderTheSmallest) {
+    struct Case {
+        int width, height, usableWidth, usableHeight, expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {
+        {1280, 720, 1920, 1080, 1280, 720},   // fits: as asked
+        {1280, 720, 1024, 768, 921, 518},     // 90 % of the width, in 16:9
+        {1920, 1080, 1280, 1024, 1152, 648},
+        {1280, 720, 800, 600, 800, 450},      // a display under the smallest window: the smallest
+        {2340, 1080, 0, 0, 2340, 1080},       // no display size known
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " on " << c.usableWidth << "x" << c.usableHeight);
+        int width = c.width, height = c.height;
+        SdlWindowLoop::FitToDisplay(width, height, c.usableWidth, c.usableHeight);
+        EXPECT_EQ(width, c.expectedWidth);
+        EXPECT_EQ(height, c.expectedHeight);
+    }
+}
+
+TEST_F(SdlBackendTest, TheWindowKeepsTheSmallestSizeAndSaysWhenItFillsTheDisplay) {
+    SdlWindowLoop window("test", 320, 200);
+    ASSERT_TRUE(window.ok());
+    SDL_Window* sdl = SDL_GetWindowFromID(1);
+    ASSERT_NE(sdl, nullptr);
+    int minW = 0, minH = 0;
+    SDL_GetWindowMinimumSize(sdl, &minW, &minH);
+    EXPECT_EQ(minW, SdlWindowLoop::kMinWidth);
+    EXPECT_EQ(minH, SdlWindowLoop::kMinHeight);
+    std::vector<bool> told;
+    window.onFullscreenChanged = [&told](bool full) { told.push_back(full); };
+    window.ToggleFullscreen();
+    window.ToggleFullscreen();
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
 TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
     SdlAudio audio;
     ASSERT_TRUE(audio.ok());
