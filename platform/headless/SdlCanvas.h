@@ -4,11 +4,13 @@
 // text images are uploaded on first use and kept while they are drawn;
 // fonts are opened per pixel size so glyphs are never scaled.
 //
-// Given the surface a software renderer draws into, the canvas fills plain
-// opaque triangles into it itself, by the renderer's own pixel rule: that
-// renderer tests every pixel of a triangle's bounding box, which makes a
-// ground plane cost several full screens, and its sums overflow on triangles
-// that reach far off screen (a ground cut at the near plane), leaving holes.
+// Given the surface a software renderer draws into, the canvas draws
+// triangles and rectangles into it itself (SoftwareRaster), by the
+// renderer's own pixel rule: that renderer tests every pixel of a triangle's
+// bounding box, which makes a ground plane cost several full screens, blends
+// pixel by pixel, and its sums overflow on triangles that reach far off
+// screen (a ground cut at the near plane), leaving holes. Rectangles are
+// baked once at the size they are drawn and blended row by row.
 
 #include <cstdint>
 #include <map>
@@ -16,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/headless/SoftwareRaster.h"
 #include "platform/render/Canvas.h"
 
 #include <SDL_render.h>
@@ -51,6 +54,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::int64_t lastUsed = 0;
+        std::vector<std::uint32_t> pixels;  // drawing in software only
     };
 
     // Six vertices that tile an upright rectangle with upright texture
@@ -70,12 +74,23 @@ private:
         auto operator<=>(const BakeKey&) const = default;
     };
 
+    struct SoftImage {
+        std::vector<std::uint32_t> pixels;
+        std::int64_t lastUsed = 0;
+    };
+
     SDL_Texture* Uploaded(const Texture& texture);
+    static void Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
+                     std::vector<std::uint32_t>& pixels);
     SDL_Texture* Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint);
+    // The picture baked untinted at the size it is drawn, for drawing in software; null when too large.
+    const std::vector<std::uint32_t>* SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height);
     static bool FindUpright(const SDL_Vertex* v, Upright& out);
-    void DrawUpright(SDL_Texture* texture, const Texture* source, const Upright& r, const SDL_Color& c);
-    bool FillsItself(const SDL_Vertex* triangle) const;
-    void FillTriangle(const SDL_Vertex* triangle);
+    void DrawUpright(const Texture* source, const Upright& r, const SDL_Color& c);
+    // Drawing straight into the target surface (see SoftwareRaster), after what the renderer has queued.
+    SoftwareRaster::Target Software();
+    void DrawSoftware(const Texture* texture, const CanvasVertex* triangle);
+    void FillRectangle(int x, int y, int w, int h, std::uint32_t colour);
     Uint32* Row(std::int64_t y) const {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
     }
@@ -85,10 +100,11 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
-    SDL_Rect targetClip_{};  // where FillTriangle may write: the clip within the target
+    SDL_Rect targetClip_{};  // where drawing in software may write: the clip within the target
     std::int64_t frame_ = 0;
     std::unordered_map<std::uint32_t, Upload> uploads_;
     std::map<BakeKey, Upload> baked_;
+    std::map<BakeKey, SoftImage> softBaked_;
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
     std::unordered_map<int, _TTF_Font*> fonts_;
     std::vector<SDL_Vertex> geometry_;
