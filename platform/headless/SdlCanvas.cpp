@@ -25,6 +25,10 @@ constexpr int kMaxBakedPixels = 256 * 256;
 // Thin pictures, at most this many texels across, are baked up to a screen's worth of pixels.
 constexpr int kThinPicture = 16;
 constexpr int kMaxBakedThinPixels = 2560 * 1440;
+// Texts of one line up to this many bytes are set from glyphs.
+constexpr std::size_t kLongestGlyphText = 48;
+// Frames a rectangle is drawn at one size, every frame, before it is baked at it.
+constexpr std::int64_t kSteadyFrames = 30;
 
 // One channel of a straight-alpha pixel, read as a float.
 float Channel(std::uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xff); }
@@ -32,6 +36,21 @@ float Channel(std::uint32_t argb, int shift) { return static_cast<float>((argb >
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// The code point starting at text[at], moving `at` past it; false for a byte that starts none.
+bool NextCodepoint(std::string_view text, std::size_t& at, std::uint32_t& codepoint) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xe ? 3 : (byte >> 3) == 0x1e ? 4 : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) return false;
+    codepoint = length == 1 ? byte : byte & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
+        if ((next >> 6) != 0x2) return false;
+        codepoint = codepoint << 6 | (next & 0x3f);
+    }
+    at += static_cast<std::size_t>(length);
+    return true;
+}
 
 std::uint32_t Packed(const SDL_Color& c) {
     return std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
@@ -54,6 +73,7 @@ SdlCanvas::~SdlCanvas() {
     for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
     for (auto& [key, upload] : baked_) SDL_DestroyTexture(upload.texture);
     for (auto& [key, image] : texts_) SDL_DestroyTexture(image.texture);
+    for (auto& [key, glyph] : glyphs_) SDL_DestroyTexture(glyph.texture);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -210,15 +230,43 @@ SDL_Texture* SdlCanvas::Baked(const Texture& source, const SDL_Rect& from, int w
     return entry.texture;
 }
 
+bool SdlCanvas::SteadyAtThisSize(const BakeKey& key) {
+    // FNV-1a over the key's fields, then a few neighbouring slots of the table.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint32_t field : {key.texture, key.version, static_cast<std::uint32_t>(key.x), static_cast<std::uint32_t>(key.y),
+                                      static_cast<std::uint32_t>(key.w), static_cast<std::uint32_t>(key.h),
+                                      static_cast<std::uint32_t>(key.width), static_cast<std::uint32_t>(key.height)})
+        hash = (hash ^ field) * 1099511628211ull;
+    constexpr std::size_t kProbes = 8;
+    BakeSighting* free = nullptr;
+    for (std::size_t i = 0; i < kProbes; ++i) {
+        BakeSighting& slot = sightings_[(hash + i) % sightings_.size()];
+        if (slot.key == key) {
+            if (slot.frame < frame_ - 1) slot.since = frame_;  // drawn again after a pause: counted afresh
+            slot.frame = frame_;
+            return frame_ - slot.since >= kSteadyFrames;
+        }
+        if (!free && slot.frame < frame_ - 1) free = &slot;
+    }
+    if (free) *free = {key, frame_, frame_};
+    return false;
+}
+
 const std::vector<std::uint32_t>* SdlCanvas::SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height) {
     // Thin pictures (glows, gradients) stretched over much of the screen are baked too: blending them
     // costs far less than scaling them every frame.
     const bool thin = std::min(from.w, from.h) <= kThinPicture;
     if (width <= 0 || height <= 0 || width * height > (thin ? kMaxBakedThinPixels : kMaxBakedPixels)) return nullptr;
     const BakeKey key{source.id(), source.version(), from.x, from.y, from.w, from.h, width, height, 0xffffffffu};
+    if (const auto found = softBaked_.find(key); found != softBaked_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second.pixels;
+    }
+    // Baked only once drawn at this size for a while: what keeps changing size (a bar filling, a blast growing) never is.
+    if (!SteadyAtThisSize(key)) return nullptr;
     SoftImage& entry = softBaked_[key];
     entry.lastUsed = frame_;
-    if (entry.pixels.empty()) Bake(source, from, width, height, SDL_Color{255, 255, 255, 255}, entry.pixels);
+    Bake(source, from, width, height, SDL_Color{255, 255, 255, 255}, entry.pixels);
     return &entry.pixels;
 }
 
@@ -247,6 +295,12 @@ void SdlCanvas::DrawUpright(const Texture* source, const Upright& upright, const
     if (flip == 0 && target_) {
         if (const std::vector<std::uint32_t>* pixels = SoftBaked(*source, from, w, h)) {
             SoftwareRaster::ImageOver(Software(), x, y, {pixels->data(), w, h, false}, Packed(c));
+            return;
+        }
+        // A size not seen the frame before (a bar filling, a sprite growing) is stretched as it is.
+        if (w * h <= kMaxBakedThinPixels) {
+            SoftwareRaster::StretchOver(Software(), x, y, w, h, {source->pixels(), source->width(), source->height(), false},
+                                        from.x, from.y, from.w, from.h, Packed(c));
             return;
         }
     }
@@ -394,21 +448,93 @@ SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
     return &texts_.emplace(key, image).first->second;
 }
 
+bool SdlCanvas::ByGlyphs(std::string_view text) {
+    if (text.size() > kLongestGlyphText || text.find('\n') != std::string_view::npos) return false;
+    std::uint32_t codepoint = 0;
+    for (std::size_t at = 0; at < text.size();)
+        if (!NextCodepoint(text, at, codepoint)) return false;
+    return true;
+}
+
+const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint) {
+    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(pixelSize)} << 32 | codepoint;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return nullptr;
+    Glyph glyph;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) return nullptr;
+    // The glyph's picture is as tall as a line, its top on the line's top; a glyph that reaches left of its pen starts there.
+    glyph.left = std::min(0, minX);
+    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!argb) return nullptr;
+        glyph.width = argb->w, glyph.height = argb->h;
+        glyph.pixels.resize(static_cast<std::size_t>(argb->w * argb->h));
+        for (int y = 0; y < argb->h; ++y)
+            std::memcpy(glyph.pixels.data() + static_cast<std::ptrdiff_t>(y) * argb->w,
+                        static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                        static_cast<std::size_t>(argb->w) * 4);
+        if (!target_) {
+            glyph.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+            if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_FreeSurface(argb);
+    }
+    return &glyphs_.emplace(key, std::move(glyph)).first->second;
+}
+
+Vec2 SdlCanvas::MeasureGlyphs(std::string_view text, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {};
+    int width = 0;
+    std::uint32_t codepoint = 0;
+    for (std::size_t at = 0; at < text.size() && NextCodepoint(text, at, codepoint);)
+        if (const Glyph* glyph = GlyphOf(pixelSize, codepoint)) width += glyph->advance;
+    return {static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
+}
+
+void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint) {
+    std::uint32_t codepoint = 0;
+    for (std::size_t at = 0; at < text.size() && NextCodepoint(text, at, codepoint);) {
+        const Glyph* glyph = GlyphOf(pixelSize, codepoint);
+        if (!glyph) continue;
+        if (target_ && !glyph->pixels.empty()) {
+            SoftwareRaster::ImageOver(Software(), x + glyph->left, top, {glyph->pixels.data(), glyph->width, glyph->height, false},
+                                      Packed(tint));
+        } else if (glyph->texture) {
+            const SDL_FRect to{static_cast<float>(x + glyph->left), static_cast<float>(top), static_cast<float>(glyph->width),
+                               static_cast<float>(glyph->height)};
+            SDL_SetTextureColorMod(glyph->texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(glyph->texture, tint.a);
+            SDL_RenderCopyF(renderer_, glyph->texture, nullptr, &to);
+        }
+        x += glyph->advance;
+    }
+}
+
 Vec2 SdlCanvas::MeasureText(std::string_view text, int pixelSize) {
     if (text.empty()) return {0, static_cast<float>(pixelSize)};
+    if (ByGlyphs(text)) return MeasureGlyphs(text, pixelSize);
     const TextImage* image = Text(text, pixelSize);
     return image ? Vec2{static_cast<float>(image->width), static_cast<float>(image->height)} : Vec2{};
 }
 
 void SdlCanvas::DrawText(std::string_view text, int pixelSize, const Vec2 corners[4], const Color& color) {
     if (text.empty()) return;
-    const TextImage* image = Text(text, pixelSize);
-    if (!image) return;
-    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const SDL_Color tint = ToSdl(color);
     const float h = static_cast<float>(height());
     // Unscaled, unturned text lands on whole pixels so its glyphs map one to one.
     const bool upright = std::abs(corners[1].y - corners[0].y) < 0.01f && std::abs(corners[3].x - corners[0].x) < 0.01f;
+    // A short line, as the HUD's changing figures are, is set from glyphs kept once: nothing is made for a new text.
+    if (upright && ByGlyphs(text) && std::abs(corners[1].x - corners[0].x - MeasureGlyphs(text, pixelSize).x) < 0.5f) {
+        DrawGlyphs(text, pixelSize, static_cast<int>(std::round(corners[0].x)), static_cast<int>(std::round(h - corners[3].y)), tint);
+        return;
+    }
+    const TextImage* image = Text(text, pixelSize);
+    if (!image) return;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const bool software = target_ && !image->pixels.empty();
     const SoftwareRaster::Image pixels{image->pixels.data(), image->width, image->height, false};
     if (upright && std::abs(corners[1].x - corners[0].x - image->width) < 0.5f) {

@@ -2,7 +2,9 @@
 // The canvas over an SDL renderer: the window's, or a software renderer on a
 // surface for offscreen pictures, so both draw the same way. Textures and
 // text images are uploaded on first use and kept while they are drawn;
-// fonts are opened per pixel size so glyphs are never scaled.
+// fonts are opened per pixel size so glyphs are never scaled. A short line of
+// text is set from glyph pictures kept once, so a figure that changes every
+// frame makes nothing new; longer and wrapped texts are kept as pictures.
 //
 // Given the surface a software renderer draws into, the canvas draws
 // triangles and rectangles into it itself (SoftwareRaster), by the
@@ -12,6 +14,7 @@
 // screen (a ground cut at the near plane), leaving holes. Rectangles are
 // baked once at the size they are drawn and blended row by row.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -83,7 +86,10 @@ private:
     static void Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
                      std::vector<std::uint32_t>& pixels);
     SDL_Texture* Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint);
-    // The picture baked untinted at the size it is drawn, for drawing in software; null when too large.
+    // Whether this rectangle has been drawn at this size every frame for a while; remembers it for the next.
+    bool SteadyAtThisSize(const BakeKey& key);
+    // The picture baked untinted at the size it is drawn, for drawing in software; null when too large
+    // or not steady at this size yet.
     const std::vector<std::uint32_t>* SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height);
     static bool FindUpright(const SDL_Vertex* v, Upright& out);
     void DrawUpright(const Texture* source, const Upright& r, const SDL_Color& c);
@@ -94,6 +100,16 @@ private:
     Uint32* Row(std::int64_t y) const {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
     }
+    // One character's picture at one size, as tall as a line; `left` is where it starts from the pen.
+    struct Glyph {
+        std::vector<std::uint32_t> pixels;
+        int width = 0, height = 0, left = 0, advance = 0;
+        SDL_Texture* texture = nullptr;  // the window's renderer only
+    };
+    static bool ByGlyphs(std::string_view text);
+    const Glyph* GlyphOf(int pixelSize, std::uint32_t codepoint);
+    Vec2 MeasureGlyphs(std::string_view text, int pixelSize);
+    void DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint);
     TextImage* Text(std::string_view text, int pixelSize);
     _TTF_Font* Font(int pixelSize);
     void Forget();
@@ -105,8 +121,16 @@ private:
     std::unordered_map<std::uint32_t, Upload> uploads_;
     std::map<BakeKey, Upload> baked_;
     std::map<BakeKey, SoftImage> softBaked_;
+    // Rectangles drawn lately that are not baked yet: a fixed table, so remembering them makes nothing.
+    struct BakeSighting {
+        BakeKey key{};
+        std::int64_t frame = -2;  // last drawn
+        std::int64_t since = -2;  // drawn every frame since
+    };
+    std::array<BakeSighting, 1024> sightings_{};
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
     std::unordered_map<int, _TTF_Font*> fonts_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
     std::vector<SDL_Vertex> geometry_;
 };
 

@@ -221,4 +221,25 @@ void SoftwareRaster::ImageOver(const Target& target, int x, int y, const Image& 
     }
 }
 
+void SoftwareRaster::StretchOver(const Target& target, int x, int y, int w, int h, const Image& image, int fromX,
+                                 int fromY, int fromW, int fromH, std::uint32_t tint) {
+    const int x0 = std::max(x, target.clipX), x1 = std::min(x + w, target.clipX + target.clipW);
+    const int y0 = std::max(y, target.clipY), y1 = std::min(y + h, target.clipY + target.clipH);
+    if (x0 >= x1 || y0 >= y1 || w <= 0 || h <= 0) return;
+    // Texel steps in 16.16 fixed point, sampled at pixel centres.
+    const std::int64_t stepX = (std::int64_t{fromW} << 16) / w;
+    std::array<std::uint32_t, kChunk> chunk;
+    for (int row = y0; row < y1; ++row) {
+        const int ty = std::clamp(fromY + static_cast<int>((std::int64_t{2 * (row - y) + 1} * fromH) / (2 * h)), 0, image.height - 1);
+        const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
+        for (int start = x0; start < x1; start += kChunk) {
+            const int count = std::min(kChunk, x1 - start);
+            std::int64_t at = (std::int64_t{fromX} << 16) + stepX * (start - x) + stepX / 2;
+            for (int i = 0; i < count; ++i, at += stepX)
+                chunk[static_cast<std::size_t>(i)] = texels[std::clamp(static_cast<int>(at >> 16), 0, image.width - 1)];
+            PixelBlend::TintedRowOver(Row(target, row) + start, chunk.data(), tint, count);
+        }
+    }
+}
+
 }  // namespace tw

@@ -37,6 +37,10 @@ public:
     static void DrawOver(const Target& target, const Vertex triangle[3], const Image* image);
     // An image the size it is drawn, tinted, over the picture at (x, y).
     static void ImageOver(const Target& target, int x, int y, const Image& image, std::uint32_t tint);
+    // The part (fromX, fromY, fromW, fromH) of an image stretched over w × h pixels at (x, y) by nearest
+    // sampling, tinted, over the picture.
+    static void StretchOver(const Target& target, int x, int y, int w, int h, const Image& image, int fromX, int fromY,
+                            int fromW, int fromH, std::uint32_t tint);
 };
 
 }  // namespace tw
