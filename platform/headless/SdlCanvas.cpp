@@ -27,8 +27,8 @@ constexpr int kThinPicture = 16;
 constexpr int kMaxBakedThinPixels = 2560 * 1440;
 // Texts of one line up to this many bytes are set from glyphs.
 constexpr std::size_t kLongestGlyphText = 48;
-// Frames a rectangle is drawn at one size, every frame, before it is baked at it.
-constexpr std::int64_t kSteadyFrames = 30;
+// Neighbouring slots of the baked-picture table a picture may take.
+constexpr std::size_t kBakeProbes = 8;
 
 // One channel of a straight-alpha pixel, read as a float.
 float Channel(std::uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xff); }
@@ -117,7 +117,8 @@ void SdlCanvas::Forget() {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
-    std::erase_if(softBaked_, [&](auto& entry) { return frame_ - entry.second.lastUsed >= kForgetBakedAfterFrames; });
+    for (SoftImage& slot : softBaked_)
+        if (slot.used && frame_ - slot.lastUsed >= kForgetBakedAfterFrames) slot = SoftImage{};
     std::erase_if(texts_, [&](auto& entry) {
         if (frame_ - entry.second.lastUsed < kForgetAfterFrames) return false;
         SDL_DestroyTexture(entry.second.texture);
@@ -230,26 +231,14 @@ SDL_Texture* SdlCanvas::Baked(const Texture& source, const SDL_Rect& from, int w
     return entry.texture;
 }
 
-bool SdlCanvas::SteadyAtThisSize(const BakeKey& key) {
-    // FNV-1a over the key's fields, then a few neighbouring slots of the table.
+std::size_t SdlCanvas::Hash(const BakeKey& key) {
+    // FNV-1a over the key's fields.
     std::uint64_t hash = 14695981039346656037ull;
     for (const std::uint32_t field : {key.texture, key.version, static_cast<std::uint32_t>(key.x), static_cast<std::uint32_t>(key.y),
                                       static_cast<std::uint32_t>(key.w), static_cast<std::uint32_t>(key.h),
                                       static_cast<std::uint32_t>(key.width), static_cast<std::uint32_t>(key.height)})
         hash = (hash ^ field) * 1099511628211ull;
-    constexpr std::size_t kProbes = 8;
-    BakeSighting* free = nullptr;
-    for (std::size_t i = 0; i < kProbes; ++i) {
-        BakeSighting& slot = sightings_[(hash + i) % sightings_.size()];
-        if (slot.key == key) {
-            if (slot.frame < frame_ - 1) slot.since = frame_;  // drawn again after a pause: counted afresh
-            slot.frame = frame_;
-            return frame_ - slot.since >= kSteadyFrames;
-        }
-        if (!free && slot.frame < frame_ - 1) free = &slot;
-    }
-    if (free) *free = {key, frame_, frame_};
-    return false;
+    return static_cast<std::size_t>(hash);
 }
 
 const std::vector<std::uint32_t>* SdlCanvas::SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height) {
@@ -258,16 +247,25 @@ const std::vector<std::uint32_t>* SdlCanvas::SoftBaked(const Texture& source, co
     const bool thin = std::min(from.w, from.h) <= kThinPicture;
     if (width <= 0 || height <= 0 || width * height > (thin ? kMaxBakedThinPixels : kMaxBakedPixels)) return nullptr;
     const BakeKey key{source.id(), source.version(), from.x, from.y, from.w, from.h, width, height, 0xffffffffu};
-    if (const auto found = softBaked_.find(key); found != softBaked_.end()) {
-        found->second.lastUsed = frame_;
-        return &found->second.pixels;
+    // A table of slots, each keeping its pixels' room when it is taken again: a bar that fills, or a sprite
+    // that grows, is baked afresh at each size without making anything once the room is there.
+    const std::size_t home = Hash(key);
+    SoftImage* victim = nullptr;
+    for (std::size_t i = 0; i < kBakeProbes; ++i) {
+        SoftImage& slot = softBaked_[(home + i) % softBaked_.size()];
+        if (slot.used && slot.key == key) {
+            slot.lastUsed = frame_;
+            return &slot.pixels;
+        }
+        if (slot.lastUsed == frame_) continue;  // drawn this frame already: kept
+        if (!victim || !slot.used || (victim->used && slot.lastUsed < victim->lastUsed)) victim = &slot;
     }
-    // Baked only once drawn at this size for a while: what keeps changing size (a bar filling, a blast growing) never is.
-    if (!SteadyAtThisSize(key)) return nullptr;
-    SoftImage& entry = softBaked_[key];
-    entry.lastUsed = frame_;
-    Bake(source, from, width, height, SDL_Color{255, 255, 255, 255}, entry.pixels);
-    return &entry.pixels;
+    if (!victim) return nullptr;
+    victim->key = key;
+    victim->used = true;
+    victim->lastUsed = frame_;
+    Bake(source, from, width, height, SDL_Color{255, 255, 255, 255}, victim->pixels);
+    return &victim->pixels;
 }
 
 void SdlCanvas::DrawUpright(const Texture* source, const Upright& upright, const SDL_Color& c) {

@@ -78,18 +78,19 @@ private:
     };
 
     struct SoftImage {
+        BakeKey key{};
+        bool used = false;
+        std::int64_t lastUsed = -1;
         std::vector<std::uint32_t> pixels;
-        std::int64_t lastUsed = 0;
     };
 
     SDL_Texture* Uploaded(const Texture& texture);
     static void Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
                      std::vector<std::uint32_t>& pixels);
     SDL_Texture* Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint);
-    // Whether this rectangle has been drawn at this size every frame for a while; remembers it for the next.
-    bool SteadyAtThisSize(const BakeKey& key);
+    static std::size_t Hash(const BakeKey& key);
     // The picture baked untinted at the size it is drawn, for drawing in software; null when too large
-    // or not steady at this size yet.
+    // or when every slot it may take was drawn this frame.
     const std::vector<std::uint32_t>* SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height);
     static bool FindUpright(const SDL_Vertex* v, Upright& out);
     void DrawUpright(const Texture* source, const Upright& r, const SDL_Color& c);
@@ -120,14 +121,7 @@ private:
     std::int64_t frame_ = 0;
     std::unordered_map<std::uint32_t, Upload> uploads_;
     std::map<BakeKey, Upload> baked_;
-    std::map<BakeKey, SoftImage> softBaked_;
-    // Rectangles drawn lately that are not baked yet: a fixed table, so remembering them makes nothing.
-    struct BakeSighting {
-        BakeKey key{};
-        std::int64_t frame = -2;  // last drawn
-        std::int64_t since = -2;  // drawn every frame since
-    };
-    std::array<BakeSighting, 1024> sightings_{};
+    std::vector<SoftImage> softBaked_ = std::vector<SoftImage>(1024);  // drawing in software: a fixed table
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
     std::unordered_map<int, _TTF_Font*> fonts_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
