@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cwchar>
+#include <initializer_list>
+#include <initializer_list>
 
 #include "platform/core/Log.h"
 #include "platform/headless/SoftwareRaster.h"
