@@ -33,6 +33,7 @@
 #include "content/EffectSheets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteDrawable.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -175,22 +176,25 @@ void BM_BattleStepWithEveryEffect(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleStepWithEveryEffect)->Unit(benchmark::kMicrosecond);
 
+// Drawn at a screen size, with every figure of the battle screen changing each frame.
 void BM_BattleFrameDrawnWithEveryEffect(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    Screen::SetSize(width, height);
     EffectsBattle battle;
-    OffscreenCanvas canvas(1280, 720);
-    // The drawing lists grow to the busiest frame once, then stay.
-    for (int i = 0; i < 120; ++i) {
+    OffscreenCanvas canvas(width, height);
+    const auto frame = [&] {
+        ++UserData::Instance().player_gold_num;
+        ++PlayerManager::playerScoreNum;
         battle.Frame();
         canvas.Draw(battle.world);
-    }
+    };
+    // The drawing lists grow to the busiest frame once and every digit is met once, then they stay.
+    for (int i = 0; i < 120; ++i) frame();
     const long long before = bench::allocations.load();
-    for (auto _ : state) {
-        battle.Frame();
-        canvas.Draw(battle.world);
-    }
+    for (auto _ : state) frame();
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_BattleFrameDrawnWithEveryEffect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameDrawnWithEveryEffect)->ArgNames({"w", "h"})->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tw

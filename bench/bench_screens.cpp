@@ -93,9 +93,10 @@ void BM_HudDraw(benchmark::State& state) {
     HudFrame hud;
     OffscreenCanvas canvas(1280, 720);
     for (int i = 0; i < 150; ++i) hud.Frame(changing);  // past the new-wave banner
-    for (int i = 0; i < 3; ++i) {
+    // The first frames bake the pictures and meet every digit once, as a battle's first seconds do.
+    for (int i = 0; i < 60; ++i) {
         hud.Frame(changing);
-        canvas.Draw(hud.world);  // uploads textures and text, as the first frames of a battle do
+        canvas.Draw(hud.world);
     }
     long long frames = 0, allocated = 0;
     for (auto _ : state) {
@@ -106,6 +107,7 @@ void BM_HudDraw(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+    if (allocated > 0) state.SkipWithError("a steady frame drawn allocated");
 }
 BENCHMARK(BM_HudDraw)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <cwchar>
+#include <initializer_list>
+#include <initializer_list>
 
 #include "platform/core/Log.h"
+#include "platform/headless/SoftwareRaster.h"
 #include "platform/render/Texture.h"
 
 namespace tw {
@@ -21,6 +23,13 @@ constexpr std::int64_t kForgetAfterFrames = 300;
 constexpr std::int64_t kForgetBakedAfterFrames = 90;
 // Larger rectangles (full-screen backdrops) are copied directly; baking them would cost more memory than it saves.
 constexpr int kMaxBakedPixels = 256 * 256;
+// Thin pictures, at most this many texels across, are baked up to a screen's worth of pixels.
+constexpr int kThinPicture = 16;
+constexpr int kMaxBakedThinPixels = 2560 * 1440;
+// Texts of one line up to this many bytes are set from glyphs.
+constexpr std::size_t kLongestGlyphText = 48;
+// Neighbouring slots of the baked-picture table a picture may take.
+constexpr std::size_t kBakeProbes = 8;
 
 // One channel of a straight-alpha pixel, read as a float.
 float Channel(std::uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xff); }
@@ -29,88 +38,23 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f 
 
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-// A corner of a triangle in half pixels, as the software renderer places it:
-// cut to a whole pixel, doubled so that pixel centres fall on odd values.
-struct HalfPixel {
-    std::int64_t x, y;
-};
-
-// Beyond anything a camera projects; keeps the 64-bit sums below clear of overflow.
-constexpr float kFarOffScreen = 1 << 26;
-
-HalfPixel ToHalfPixel(const SDL_FPoint& p) {
-    const auto cut = [](float v) {
-        return static_cast<std::int64_t>(std::clamp(v, -kFarOffScreen, kFarOffScreen)) * 2;
-    };
-    return {cut(p.x), cut(p.y)};
+// The code point starting at text[at], moving `at` past it; false for a byte that starts none.
+bool NextCodepoint(std::string_view text, std::size_t& at, std::uint32_t& codepoint) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xe ? 3 : (byte >> 3) == 0x1e ? 4 : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) return false;
+    codepoint = length == 1 ? byte : byte & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
+        if ((next >> 6) != 0x2) return false;
+        codepoint = codepoint << 6 | (next & 0x3f);
+    }
+    at += static_cast<std::size_t>(length);
+    return true;
 }
 
-// Which side of a → b the point c lies on, times twice the triangle's area.
-std::int64_t Cross(const HalfPixel& a, const HalfPixel& b, const HalfPixel& c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-// A pixel on an edge belongs to the triangle only on its top and left edges,
-// so that triangles sharing an edge draw its pixels once.
-bool TopLeft(const HalfPixel& a, const HalfPixel& b, bool clockwise) {
-    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
-    return (a.y == b.y && b.x < a.x) || a.y < b.y;
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return a % b != 0 && a < 0 ? q - 1 : q;
-}
-
-// One edge of a triangle walked down its rows. The centre of pixel (x, y) is
-// inside the edge while stepX x + origin + stepY y >= 0; on each row that
-// puts a first pixel (an edge on the left) or a last one (on the right).
-// The bound floor((origin + stepY y) / |stepX|) is carried from row to row
-// as quotient and remainder, so no row needs a division.
-class EdgeWalk {
-public:
-    EdgeWalk(const HalfPixel& a, const HalfPixel& b, bool clockwise, std::int64_t firstRow) {
-        const std::int64_t sign = clockwise ? 1 : -1, dx = b.x - a.x, dy = b.y - a.y;
-        const std::int64_t stepX = -2 * dy * sign, stepY = 2 * dx * sign;
-        const std::int64_t origin = (dx * (1 - a.y) - dy * (1 - a.x)) * sign - (TopLeft(a, b, clockwise) ? 0 : 1);
-        side_ = stepX > 0 ? 1 : stepX < 0 ? -1 : 0;
-        divisor_ = side_ ? std::abs(stepX) : 1;
-        const std::int64_t atRow = origin + stepY * firstRow;
-        quotient_ = FloorDiv(atRow, divisor_);
-        remainder_ = atRow - quotient_ * divisor_;
-        quotientStep_ = FloorDiv(stepY, divisor_);
-        remainderStep_ = stepY - quotientStep_ * divisor_;
-    }
-
-    // Narrows [from, to) to this edge's inside on the current row.
-    void Limit(std::int64_t& from, std::int64_t& to) const {
-        if (side_ > 0) from = std::max(from, -quotient_);
-        else if (side_ < 0) to = std::min(to, quotient_ + 1);
-        else if (quotient_ < 0) to = from;  // a level edge: the whole row is in or out
-    }
-
-    void NextRow() {
-        quotient_ += quotientStep_;
-        remainder_ += remainderStep_;
-        if (remainder_ >= divisor_) remainder_ -= divisor_, ++quotient_;
-    }
-
-private:
-    int side_;
-    std::int64_t divisor_, quotient_, remainder_, quotientStep_, remainderStep_;
-};
-
-void FillRow(Uint32* row, std::int64_t from, std::int64_t to, Uint32 pixel) {
-    // The C library's fill of 32-bit values is the quickest on long rows; short ones are not worth its call.
-    constexpr std::int64_t kLongRow = 32;
-    if constexpr (sizeof(wchar_t) == sizeof(Uint32)) {
-        if (to - from >= kLongRow) {
-            const auto count = static_cast<std::size_t>(to - from);
-            wmemset(reinterpret_cast<wchar_t*>(row + from), static_cast<wchar_t>(pixel), count);
-            return;
-        }
-    }
-    std::fill(row + from, row + to, pixel);
+std::uint32_t Packed(const SDL_Color& c) {
+    return std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
 }
 
 void EnsureTtf() {
@@ -120,7 +64,7 @@ void EnsureTtf() {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target)
-    : renderer_(renderer), target_(target && target->format->BytesPerPixel == 4 ? target : nullptr) {
+    : renderer_(renderer), target_(target && target->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(target) ? target : nullptr) {
     EnsureTtf();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SetClip(nullptr);
@@ -130,6 +74,7 @@ SdlCanvas::~SdlCanvas() {
     for (auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
     for (auto& [key, upload] : baked_) SDL_DestroyTexture(upload.texture);
     for (auto& [key, image] : texts_) SDL_DestroyTexture(image.texture);
+    for (auto& [key, glyph] : glyphs_) SDL_DestroyTexture(glyph.texture);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -157,10 +102,8 @@ void SdlCanvas::Clear(const Color& c) {
     }
     // The renderer's clear writes past the cache, so the ground drawn over it next would wait on memory.
     SDL_RenderFlush(renderer_);
-    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return;
     const Uint32 pixel = SDL_MapRGBA(target_->format, s.r, s.g, s.b, 255);
-    for (int y = 0; y < target_->h; ++y) FillRow(Row(y), 0, target_->w, pixel);
-    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+    for (int y = 0; y < target_->h; ++y) std::fill_n(Row(y), target_->w, pixel);
 }
 
 
@@ -175,6 +118,8 @@ void SdlCanvas::Forget() {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    for (SoftImage& slot : softBaked_)
+        if (slot.used && frame_ - slot.lastUsed >= kForgetBakedAfterFrames) slot = SoftImage{};
     std::erase_if(texts_, [&](auto& entry) {
         if (frame_ - entry.second.lastUsed < kForgetAfterFrames) return false;
         SDL_DestroyTexture(entry.second.texture);
@@ -243,14 +188,9 @@ bool SdlCanvas::FindUpright(const SDL_Vertex* v, Upright& out) {
     return true;
 }
 
-SDL_Texture* SdlCanvas::Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint) {
-    if (width * height > kMaxBakedPixels || width <= 0 || height <= 0) return nullptr;
-    const std::uint32_t packed = (std::uint32_t{tint.a} << 24) | (tint.r << 16) | (tint.g << 8) | tint.b;
-    const BakeKey key{source.id(), source.version(), from.x, from.y, from.w, from.h, width, height, packed};
-    Upload& entry = baked_[key];
-    entry.lastUsed = frame_;
-    if (entry.texture) return entry.texture;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+void SdlCanvas::Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
+                     std::vector<std::uint32_t>& pixels) {
+    pixels.resize(static_cast<std::size_t>(width * height));
     const std::uint32_t* src = source.pixels();
     const int sw = source.width(), sh = source.height();
     const float tr = tint.r / 255.f, tg = tint.g / 255.f, tb = tint.b / 255.f, ta = tint.a / 255.f;
@@ -275,6 +215,16 @@ SDL_Texture* SdlCanvas::Baked(const Texture& source, const SDL_Rect& from, int w
                                                              (byte(g * inv * tg) << 8) | byte(b * inv * tb);
         }
     }
+}
+
+SDL_Texture* SdlCanvas::Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint) {
+    if (width * height > kMaxBakedPixels || width <= 0 || height <= 0) return nullptr;
+    const BakeKey key{source.id(), source.version(), from.x, from.y, from.w, from.h, width, height, Packed(tint)};
+    Upload& entry = baked_[key];
+    entry.lastUsed = frame_;
+    if (entry.texture) return entry.texture;
+    std::vector<std::uint32_t> pixels;
+    Bake(source, from, width, height, tint, pixels);
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!entry.texture) return nullptr;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -282,31 +232,85 @@ SDL_Texture* SdlCanvas::Baked(const Texture& source, const SDL_Rect& from, int w
     return entry.texture;
 }
 
-void SdlCanvas::DrawUpright(SDL_Texture* texture, const Texture* source, const Upright& upright, const SDL_Color& c) {
+std::size_t SdlCanvas::Hash(const BakeKey& key) {
+    // FNV-1a over the key's fields.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint32_t field : {key.texture, key.version, static_cast<std::uint32_t>(key.x), static_cast<std::uint32_t>(key.y),
+                                      static_cast<std::uint32_t>(key.w), static_cast<std::uint32_t>(key.h),
+                                      static_cast<std::uint32_t>(key.width), static_cast<std::uint32_t>(key.height)})
+        hash = (hash ^ field) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
+}
+
+const std::vector<std::uint32_t>* SdlCanvas::SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height) {
+    // Thin pictures (glows, gradients) stretched over much of the screen are baked too: blending them
+    // costs far less than scaling them every frame.
+    const bool thin = std::min(from.w, from.h) <= kThinPicture;
+    if (width <= 0 || height <= 0 || width * height > (thin ? kMaxBakedThinPixels : kMaxBakedPixels)) return nullptr;
+    const BakeKey key{source.id(), source.version(), from.x, from.y, from.w, from.h, width, height, 0xffffffffu};
+    // A table of slots, each keeping its pixels' room when it is taken again: a bar that fills, or a sprite
+    // that grows, is baked afresh at each size without making anything once the room is there.
+    const std::size_t home = Hash(key);
+    SoftImage* victim = nullptr;
+    for (std::size_t i = 0; i < kBakeProbes; ++i) {
+        SoftImage& slot = softBaked_[(home + i) % softBaked_.size()];
+        if (slot.used && slot.key == key) {
+            slot.lastUsed = frame_;
+            return &slot.pixels;
+        }
+        if (slot.lastUsed == frame_) continue;  // drawn this frame already: kept
+        if (!victim || !slot.used || (victim->used && slot.lastUsed < victim->lastUsed)) victim = &slot;
+    }
+    if (!victim) return nullptr;
+    victim->key = key;
+    victim->used = true;
+    victim->lastUsed = frame_;
+    Bake(source, from, width, height, SDL_Color{255, 255, 255, 255}, victim->pixels);
+    return &victim->pixels;
+}
+
+void SdlCanvas::DrawUpright(const Texture* source, const Upright& upright, const SDL_Color& c) {
     // Whole-pixel edges, so that neighbouring pieces (nine-slice panels) meet without a seam.
     Upright r = upright;
     const float x0 = std::round(r.target.x), y0 = std::round(r.target.y);
     r.target = {x0, y0, std::round(r.target.x + r.target.w) - x0, std::round(r.target.y + r.target.h) - y0};
     if (r.target.w <= 0 || r.target.h <= 0) return;
-    if (!texture) {
+    const int x = static_cast<int>(r.target.x), y = static_cast<int>(r.target.y);
+    const int w = static_cast<int>(r.target.w), h = static_cast<int>(r.target.h);
+    if (!source) {
+        if (target_) return FillRectangle(x, y, w, h, Packed(c));
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r.target);
         return;
     }
-    const float w = static_cast<float>(source->width()), h = static_cast<float>(source->height());
+    const float sw = static_cast<float>(source->width()), sh = static_cast<float>(source->height());
     const float su0 = std::min(r.u0, r.u1), su1 = std::max(r.u0, r.u1);
     const float sv0 = std::min(r.v0, r.v1), sv1 = std::max(r.v0, r.v1);
-    const SDL_Rect from{static_cast<int>(std::lround(su0 * w)), static_cast<int>(std::lround(sv0 * h)),
-                        std::max(1, static_cast<int>(std::lround((su1 - su0) * w))),
-                        std::max(1, static_cast<int>(std::lround((sv1 - sv0) * h)))};
+    const SDL_Rect from{static_cast<int>(std::lround(su0 * sw)), static_cast<int>(std::lround(sv0 * sh)),
+                        std::max(1, static_cast<int>(std::lround((su1 - su0) * sw))),
+                        std::max(1, static_cast<int>(std::lround((sv1 - sv0) * sh)))};
     const int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) {
-        if (SDL_Texture* baked = Baked(*source, from, static_cast<int>(r.target.w), static_cast<int>(r.target.h), c)) {
+    if (flip == 0 && target_) {
+        if (const std::vector<std::uint32_t>* pixels = SoftBaked(*source, from, w, h)) {
+            SoftwareRaster::ImageOver(Software(), x, y, {pixels->data(), w, h, false}, Packed(c));
+            return;
+        }
+        // A size not seen the frame before (a bar filling, a sprite growing) is stretched as it is.
+        if (w * h <= kMaxBakedThinPixels) {
+            SoftwareRaster::StretchOver(Software(), x, y, w, h, {source->pixels(), source->width(), source->height(), false},
+                                        from.x, from.y, from.w, from.h, Packed(c));
+            return;
+        }
+    }
+    if (flip == 0 && !target_) {
+        if (SDL_Texture* baked = Baked(*source, from, w, h, c)) {
             SDL_RenderCopyF(renderer_, baked, nullptr, &r.target);
             return;
         }
     }
+    SDL_Texture* texture = Uploaded(*source);
+    if (!texture) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // The plain copy skips the temporary surfaces the software renderer makes for flips.
@@ -316,49 +320,52 @@ void SdlCanvas::DrawUpright(SDL_Texture* texture, const Texture* source, const U
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-bool SdlCanvas::FillsItself(const SDL_Vertex* triangle) const {
-    const SDL_Color& c = triangle[0].color;
-    const auto same = [&](const SDL_Vertex& v) { return std::memcmp(&v.color, &c, sizeof(SDL_Color)) == 0; };
-    return target_ && c.a == 255 && same(triangle[1]) && same(triangle[2]);
+void SdlCanvas::FillRectangle(int x, int y, int w, int h, std::uint32_t colour) {
+    const float px[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SoftwareRaster::Vertex corners[4];
+    for (int k = 0; k < 4; ++k)
+        corners[k] = {static_cast<float>(x) + px[k][0] * static_cast<float>(w), static_cast<float>(y) + px[k][1] * static_cast<float>(h),
+                      colour, 0, 0};
+    const SoftwareRaster::Vertex first[3] = {corners[0], corners[1], corners[2]}, second[3] = {corners[0], corners[2], corners[3]};
+    const SoftwareRaster::Target target = Software();
+    if ((colour >> 24) == 255) {
+        SoftwareRaster::FillOpaque(target, first);
+        SoftwareRaster::FillOpaque(target, second);
+        return;
+    }
+    SoftwareRaster::DrawOver(target, first, nullptr);
+    SoftwareRaster::DrawOver(target, second, nullptr);
 }
 
-void SdlCanvas::FillTriangle(const SDL_Vertex* triangle) {
-    const HalfPixel p[3] = {ToHalfPixel(triangle[0].position), ToHalfPixel(triangle[1].position),
-                            ToHalfPixel(triangle[2].position)};
-    const std::int64_t area = Cross(p[0], p[1], p[2]);
-    if (area == 0) return;
-    const bool clockwise = area > 0;
-    // The corners' bounding box, right and bottom edges excluded, within the clip.
-    const SDL_Rect& clip = targetClip_;
-    const std::int64_t x0 = std::max<std::int64_t>(std::min({p[0].x, p[1].x, p[2].x}) / 2, clip.x);
-    const std::int64_t x1 = std::min<std::int64_t>(std::max({p[0].x, p[1].x, p[2].x}) / 2, clip.x + clip.w);
-    const std::int64_t y0 = std::max<std::int64_t>(std::min({p[0].y, p[1].y, p[2].y}) / 2, clip.y);
-    const std::int64_t y1 = std::min<std::int64_t>(std::max({p[0].y, p[1].y, p[2].y}) / 2, clip.y + clip.h);
-    if (x0 >= x1 || y0 >= y1) return;
-    EdgeWalk edges[3] = {{p[1], p[2], clockwise, y0}, {p[2], p[0], clockwise, y0}, {p[0], p[1], clockwise, y0}};
-
+SoftwareRaster::Target SdlCanvas::Software() {
     // What the renderer has queued lands first.
     SDL_RenderFlush(renderer_);
-    const bool lock = SDL_MUSTLOCK(target_);
-    if (lock && SDL_LockSurface(target_) != 0) return;
-    const SDL_Color& c = triangle[0].color;
-    const Uint32 pixel = SDL_MapRGBA(target_->format, c.r, c.g, c.b, c.a);
-    // Row by row, the span inside all three edges, instead of a test per pixel.
-    for (std::int64_t y = y0; y < y1; ++y) {
-        std::int64_t from = x0, to = x1;
-        for (EdgeWalk& e : edges) {
-            e.Limit(from, to);
-            e.NextRow();
-        }
-        if (from < to) FillRow(Row(y), from, to, pixel);
+    return {static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, targetClip_.x, targetClip_.y,
+            targetClip_.w, targetClip_.h};
+}
+
+void SdlCanvas::DrawSoftware(const Texture* texture, const CanvasVertex* v) {
+    const float h = static_cast<float>(height());
+    SoftwareRaster::Vertex triangle[3];
+    for (int k = 0; k < 3; ++k)
+        triangle[k] = {v[k].position.x, h - v[k].position.y, Packed(ToSdl(v[k].color)), v[k].uv.x, v[k].uv.y};
+    const SoftwareRaster::Target target = Software();
+    const bool opaque = (triangle[0].colour >> 24) == 255 && triangle[0].colour == triangle[1].colour &&
+                        triangle[1].colour == triangle[2].colour;
+    if (!texture && opaque) {
+        SoftwareRaster::FillOpaque(target, triangle);
+        return;
     }
-    if (lock) SDL_UnlockSurface(target_);
+    const SoftwareRaster::Image image{texture ? texture->pixels() : nullptr, texture ? texture->width() : 0,
+                                      texture ? texture->height() : 0, texture && texture->wrap};
+    SoftwareRaster::DrawOver(target, triangle, texture ? &image : nullptr);
 }
 
 void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertices, int vertexCount) {
     if (vertexCount < 3) return;
-    SDL_Texture* sdlTexture = texture ? Uploaded(*texture) : nullptr;
-    if (texture && !sdlTexture) return;
+    // Drawn in software, the triangles read the texture's own pixels; only the window's renderer needs it uploaded.
+    SDL_Texture* sdlTexture = texture && !target_ ? Uploaded(*texture) : nullptr;
+    if (texture && !target_ && !sdlTexture) return;
     const float h = static_cast<float>(height());
     const auto convert = [h](const CanvasVertex& v) {
         return SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
@@ -368,7 +375,6 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertic
     bool opaque = true;
     const auto flush = [&] {
         if (pending.empty()) return;
-        // Opaque plain colour skips blending, which the software renderer does pixel by pixel.
         SDL_SetRenderDrawBlendMode(renderer_, opaque && !sdlTexture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, sdlTexture, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
         pending.clear();
@@ -376,8 +382,8 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertic
     };
     const int usable = vertexCount - vertexCount % 3;
     int i = 0;
-    // Rectangles go through the renderer's blitter, far quicker than its triangle filler.
-    // Wrapping textures keep the triangle path, which lets coordinates run past the edge.
+    // Rectangles are blitted, far quicker than filling their triangles. Wrapping
+    // textures keep the triangle path, which lets coordinates run past the edge.
     const bool blit = !texture || !texture->wrap;
     while (i < usable) {
         if (blit && i + 6 <= usable) {
@@ -386,22 +392,21 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertic
             Upright r;
             if (FindUpright(six, r)) {
                 flush();
-                DrawUpright(sdlTexture, texture, r, six[0].color);
+                DrawUpright(texture, r, six[0].color);
                 i += 6;
                 continue;
             }
         }
-        const SDL_Vertex triangle[3] = {convert(vertices[i]), convert(vertices[i + 1]), convert(vertices[i + 2])};
-        i += 3;
-        if (!sdlTexture && FillsItself(triangle)) {
-            flush();
-            FillTriangle(triangle);
+        if (target_) {
+            DrawSoftware(texture, vertices + i);
+            i += 3;
             continue;
         }
-        for (const SDL_Vertex& v : triangle) {
-            pending.push_back(v);
-            opaque = opaque && v.color.a == 255;
+        for (int k = 0; k < 3; ++k) {
+            pending.push_back(convert(vertices[i + k]));
+            opaque = opaque && pending.back().color.a == 255;
         }
+        i += 3;
     }
     flush();
 }
@@ -427,34 +432,130 @@ SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.second.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) return nullptr;
-    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_, {}};
+    // Drawn in software, text is blended from its own pixels (the glyphs' white, straight alpha).
+    if (target_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        image.pixels.resize(static_cast<std::size_t>(surface->w * surface->h));
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(image.pixels.data() + static_cast<std::ptrdiff_t>(y) * surface->w,
+                        static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                        static_cast<std::size_t>(surface->w) * 4);
+    }
     SDL_FreeSurface(surface);
     if (!image.texture) return nullptr;
     SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
     return &texts_.emplace(key, image).first->second;
 }
 
+bool SdlCanvas::ByGlyphs(std::string_view text) {
+    if (text.size() > kLongestGlyphText || text.find('\n') != std::string_view::npos) return false;
+    std::uint32_t codepoint = 0;
+    for (std::size_t at = 0; at < text.size();)
+        if (!NextCodepoint(text, at, codepoint)) return false;
+    return true;
+}
+
+const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint) {
+    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(pixelSize)} << 32 | codepoint;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return nullptr;
+    Glyph glyph;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) return nullptr;
+    // The glyph's picture is as tall as a line, its top on the line's top; a glyph that reaches left of its pen starts there.
+    glyph.left = std::min(0, minX);
+    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!argb) return nullptr;
+        glyph.width = argb->w, glyph.height = argb->h;
+        glyph.pixels.resize(static_cast<std::size_t>(argb->w * argb->h));
+        for (int y = 0; y < argb->h; ++y)
+            std::memcpy(glyph.pixels.data() + static_cast<std::ptrdiff_t>(y) * argb->w,
+                        static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+                        static_cast<std::size_t>(argb->w) * 4);
+        if (!target_) {
+            glyph.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+            if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_FreeSurface(argb);
+    }
+    return &glyphs_.emplace(key, std::move(glyph)).first->second;
+}
+
+Vec2 SdlCanvas::MeasureGlyphs(std::string_view text, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {};
+    int width = 0;
+    std::uint32_t codepoint = 0;
+    for (std::size_t at = 0; at < text.size() && NextCodepoint(text, at, codepoint);)
+        if (const Glyph* glyph = GlyphOf(pixelSize, codepoint)) width += glyph->advance;
+    return {static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
+}
+
+void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint) {
+    std::uint32_t codepoint = 0;
+    for (std::size_t at = 0; at < text.size() && NextCodepoint(text, at, codepoint);) {
+        const Glyph* glyph = GlyphOf(pixelSize, codepoint);
+        if (!glyph) continue;
+        if (target_ && !glyph->pixels.empty()) {
+            SoftwareRaster::ImageOver(Software(), x + glyph->left, top, {glyph->pixels.data(), glyph->width, glyph->height, false},
+                                      Packed(tint));
+        } else if (glyph->texture) {
+            const SDL_FRect to{static_cast<float>(x + glyph->left), static_cast<float>(top), static_cast<float>(glyph->width),
+                               static_cast<float>(glyph->height)};
+            SDL_SetTextureColorMod(glyph->texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(glyph->texture, tint.a);
+            SDL_RenderCopyF(renderer_, glyph->texture, nullptr, &to);
+        }
+        x += glyph->advance;
+    }
+}
+
 Vec2 SdlCanvas::MeasureText(std::string_view text, int pixelSize) {
     if (text.empty()) return {0, static_cast<float>(pixelSize)};
+    if (ByGlyphs(text)) return MeasureGlyphs(text, pixelSize);
     const TextImage* image = Text(text, pixelSize);
     return image ? Vec2{static_cast<float>(image->width), static_cast<float>(image->height)} : Vec2{};
 }
 
 void SdlCanvas::DrawText(std::string_view text, int pixelSize, const Vec2 corners[4], const Color& color) {
     if (text.empty()) return;
-    const TextImage* image = Text(text, pixelSize);
-    if (!image) return;
-    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const SDL_Color tint = ToSdl(color);
     const float h = static_cast<float>(height());
     // Unscaled, unturned text lands on whole pixels so its glyphs map one to one.
     const bool upright = std::abs(corners[1].y - corners[0].y) < 0.01f && std::abs(corners[3].x - corners[0].x) < 0.01f;
+    // A short line, as the HUD's changing figures are, is set from glyphs kept once: nothing is made for a new text.
+    if (upright && ByGlyphs(text) && std::abs(corners[1].x - corners[0].x - MeasureGlyphs(text, pixelSize).x) < 0.5f) {
+        DrawGlyphs(text, pixelSize, static_cast<int>(std::round(corners[0].x)), static_cast<int>(std::round(h - corners[3].y)), tint);
+        return;
+    }
+    const TextImage* image = Text(text, pixelSize);
+    if (!image) return;
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const bool software = target_ && !image->pixels.empty();
+    const SoftwareRaster::Image pixels{image->pixels.data(), image->width, image->height, false};
     if (upright && std::abs(corners[1].x - corners[0].x - image->width) < 0.5f) {
+        if (software) {
+            SoftwareRaster::ImageOver(Software(), static_cast<int>(std::round(corners[0].x)),
+                                      static_cast<int>(std::round(h - corners[3].y)), pixels, Packed(tint));
+            return;
+        }
         const SDL_FRect target{std::round(corners[0].x), std::round(h - corners[3].y),
                                static_cast<float>(image->width), static_cast<float>(image->height)};
         SDL_SetTextureColorMod(image->texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(image->texture, tint.a);
         SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
+        return;
+    }
+    if (software) {
+        SoftwareRaster::Vertex q[4];
+        for (int i = 0; i < 4; ++i) q[i] = {corners[i].x, h - corners[i].y, Packed(tint), uv[i].x, uv[i].y};
+        const SoftwareRaster::Vertex first[3] = {q[0], q[1], q[2]}, second[3] = {q[0], q[2], q[3]};
+        const SoftwareRaster::Target target = Software();
+        SoftwareRaster::DrawOver(target, first, &pixels);
+        SoftwareRaster::DrawOver(target, second, &pixels);
         return;
     }
     SDL_Vertex v[4];

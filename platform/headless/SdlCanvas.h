@@ -2,20 +2,26 @@
 // The canvas over an SDL renderer: the window's, or a software renderer on a
 // surface for offscreen pictures, so both draw the same way. Textures and
 // text images are uploaded on first use and kept while they are drawn;
-// fonts are opened per pixel size so glyphs are never scaled.
+// fonts are opened per pixel size so glyphs are never scaled. A short line of
+// text is set from glyph pictures kept once, so a figure that changes every
+// frame makes nothing new; longer and wrapped texts are kept as pictures.
 //
-// Given the surface a software renderer draws into, the canvas fills plain
-// opaque triangles into it itself, by the renderer's own pixel rule: that
-// renderer tests every pixel of a triangle's bounding box, which makes a
-// ground plane cost several full screens, and its sums overflow on triangles
-// that reach far off screen (a ground cut at the near plane), leaving holes.
+// Given the surface a software renderer draws into, the canvas draws
+// triangles and rectangles into it itself (SoftwareRaster), by the
+// renderer's own pixel rule: that renderer tests every pixel of a triangle's
+// bounding box, which makes a ground plane cost several full screens, blends
+// pixel by pixel, and its sums overflow on triangles that reach far off
+// screen (a ground cut at the near plane), leaving holes. Rectangles are
+// baked once at the size they are drawn and blended row by row.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/headless/SoftwareRaster.h"
 #include "platform/render/Canvas.h"
 
 #include <SDL_render.h>
@@ -51,6 +57,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         std::int64_t lastUsed = 0;
+        std::vector<std::uint32_t> pixels;  // drawing in software only
     };
 
     // Six vertices that tile an upright rectangle with upright texture
@@ -70,27 +77,54 @@ private:
         auto operator<=>(const BakeKey&) const = default;
     };
 
+    struct SoftImage {
+        BakeKey key{};
+        bool used = false;
+        std::int64_t lastUsed = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+
     SDL_Texture* Uploaded(const Texture& texture);
+    static void Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
+                     std::vector<std::uint32_t>& pixels);
     SDL_Texture* Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint);
+    static std::size_t Hash(const BakeKey& key);
+    // The picture baked untinted at the size it is drawn, for drawing in software; null when too large
+    // or when every slot it may take was drawn this frame.
+    const std::vector<std::uint32_t>* SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height);
     static bool FindUpright(const SDL_Vertex* v, Upright& out);
-    void DrawUpright(SDL_Texture* texture, const Texture* source, const Upright& r, const SDL_Color& c);
-    bool FillsItself(const SDL_Vertex* triangle) const;
-    void FillTriangle(const SDL_Vertex* triangle);
+    void DrawUpright(const Texture* source, const Upright& r, const SDL_Color& c);
+    // Drawing straight into the target surface (see SoftwareRaster), after what the renderer has queued.
+    SoftwareRaster::Target Software();
+    void DrawSoftware(const Texture* texture, const CanvasVertex* triangle);
+    void FillRectangle(int x, int y, int w, int h, std::uint32_t colour);
     Uint32* Row(std::int64_t y) const {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
     }
+    // One character's picture at one size, as tall as a line; `left` is where it starts from the pen.
+    struct Glyph {
+        std::vector<std::uint32_t> pixels;
+        int width = 0, height = 0, left = 0, advance = 0;
+        SDL_Texture* texture = nullptr;  // the window's renderer only
+    };
+    static bool ByGlyphs(std::string_view text);
+    const Glyph* GlyphOf(int pixelSize, std::uint32_t codepoint);
+    Vec2 MeasureGlyphs(std::string_view text, int pixelSize);
+    void DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint);
     TextImage* Text(std::string_view text, int pixelSize);
     _TTF_Font* Font(int pixelSize);
     void Forget();
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
-    SDL_Rect targetClip_{};  // where FillTriangle may write: the clip within the target
+    SDL_Rect targetClip_{};  // where drawing in software may write: the clip within the target
     std::int64_t frame_ = 0;
     std::unordered_map<std::uint32_t, Upload> uploads_;
     std::map<BakeKey, Upload> baked_;
+    std::vector<SoftImage> softBaked_ = std::vector<SoftImage>(1024);  // drawing in software: a fixed table
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
     std::unordered_map<int, _TTF_Font*> fonts_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
     std::vector<SDL_Vertex> geometry_;
 };
 

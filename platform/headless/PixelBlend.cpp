@@ -1,0 +1,157 @@
+#include "platform/headless/PixelBlend.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TW_PIXEL_BLEND_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace tw {
+
+namespace {
+
+// x / 255 rounded, for x up to 255 · 255: the usual exact trick.
+constexpr std::uint32_t Div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+}  // namespace
+
+std::uint32_t PixelBlend::Over(std::uint32_t dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return dst;
+    const std::uint32_t keep = 255 - a;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t s = (src >> shift) & 0xff, d = (dst >> shift) & 0xff;
+        // The alpha goes over the same way: a + d·(1 − a).
+        const std::uint32_t v = shift == 24 ? a * 255 + d * keep : s * a + d * keep;
+        out |= Div255(v) << shift;
+    }
+    return out;
+}
+
+std::uint32_t PixelBlend::Modulate(std::uint32_t pixel, std::uint32_t tint) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= Div255(((pixel >> shift) & 0xff) * ((tint >> shift) & 0xff)) << shift;
+    return out;
+}
+
+void PixelBlend::TintedRowOverPlain(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint, int count) {
+    for (int i = 0; i < count; ++i) dst[i] = Over(dst[i], Modulate(src[i], tint));
+}
+
+void PixelBlend::RowOverPlain(std::uint32_t* dst, const std::uint32_t* src, int count) {
+    for (int i = 0; i < count; ++i) dst[i] = Over(dst[i], src[i]);
+}
+
+void PixelBlend::ColourOverPlain(std::uint32_t* dst, std::uint32_t colour, int count) {
+    for (int i = 0; i < count; ++i) dst[i] = Over(dst[i], colour);
+}
+
+#ifdef TW_PIXEL_BLEND_AVX2
+
+namespace {
+
+// Eight pixels of 16-bit lanes: Div255 of each lane of x.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels widened to 16 bits a channel: blends them, alpha channel as the others but with 255 for its source.
+__attribute__((target("avx2"))) inline __m256i BlendWide(__m256i s, __m256i d) {
+    // Each pixel's alpha copied into its four lanes.
+    const __m256i alphaLanes = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,
+                                                6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i a = _mm256_shuffle_epi8(s, alphaLanes);
+    const __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    // The alpha lane's source counts as 255: a·255 + d·(255 − a).
+    const __m256i alphaMask = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+    const __m256i src = _mm256_or_si256(_mm256_andnot_si256(alphaMask, s), _mm256_and_si256(alphaMask, _mm256_set1_epi16(255)));
+    return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(src, a), _mm256_mullo_epi16(d, keep)));
+}
+
+__attribute__((target("avx2"))) void RowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, int count) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = BlendWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = BlendWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    PixelBlend::RowOverPlain(dst + i, src + i, count - i);
+}
+
+__attribute__((target("avx2"))) void TintedRowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint,
+                                                        int count) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i t = _mm256_set1_epi32(static_cast<int>(tint));
+    const __m256i tLo = _mm256_unpacklo_epi8(t, zero), tHi = _mm256_unpackhi_epi8(t, zero);
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i sLo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tLo));
+        const __m256i sHi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), tHi));
+        const __m256i lo = BlendWide(sLo, _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = BlendWide(sHi, _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    PixelBlend::TintedRowOverPlain(dst + i, src + i, tint, count - i);
+}
+
+__attribute__((target("avx2"))) void ColourOverAvx2(std::uint32_t* dst, std::uint32_t colour, int count) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s = _mm256_set1_epi32(static_cast<int>(colour));
+    const __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+    for (; i + 8 <= count; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = BlendWide(sLo, _mm256_unpacklo_epi8(d, zero));
+        const __m256i hi = BlendWide(sHi, _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    PixelBlend::ColourOverPlain(dst + i, colour, count - i);
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+
+}  // namespace
+
+bool PixelBlend::vectorised() { return kHasAvx2; }
+
+void PixelBlend::RowOver(std::uint32_t* dst, const std::uint32_t* src, int count) {
+    if (kHasAvx2) RowOverAvx2(dst, src, count);
+    else RowOverPlain(dst, src, count);
+}
+
+void PixelBlend::TintedRowOver(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint, int count) {
+    if (tint == 0xffffffffu) RowOver(dst, src, count);
+    else if (kHasAvx2) TintedRowOverAvx2(dst, src, tint, count);
+    else TintedRowOverPlain(dst, src, tint, count);
+}
+
+void PixelBlend::ColourOver(std::uint32_t* dst, std::uint32_t colour, int count) {
+    const std::uint32_t a = colour >> 24;
+    if (a == 0) return;
+    if (kHasAvx2 && a != 255) ColourOverAvx2(dst, colour, count);
+    else ColourOverPlain(dst, colour, count);
+}
+
+#else
+
+bool PixelBlend::vectorised() { return false; }
+void PixelBlend::RowOver(std::uint32_t* dst, const std::uint32_t* src, int count) { RowOverPlain(dst, src, count); }
+void PixelBlend::ColourOver(std::uint32_t* dst, std::uint32_t colour, int count) { ColourOverPlain(dst, colour, count); }
+void PixelBlend::TintedRowOver(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint, int count) {
+    if (tint == 0xffffffffu) RowOverPlain(dst, src, count);
+    else TintedRowOverPlain(dst, src, tint, count);
+}
+
+#endif
+
+}  // namespace tw

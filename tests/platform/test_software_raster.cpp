@@ -1,0 +1,147 @@
+// Drawing in software: the fast blends hold to the plain ones bit for bit,
+// and triangles cover exactly the pixels whose centres they hold.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/headless/PixelBlend.h"
+#include "platform/headless/SoftwareRaster.h"
+
+namespace tw {
+namespace {
+
+std::vector<std::uint32_t> RandomPixels(std::mt19937& random, int count) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(count));
+    for (auto& p : pixels) {
+        p = random();
+        // Plenty of the alphas that take shortcuts.
+        if (p % 7 == 0) p |= 0xff000000u;
+        if (p % 11 == 0) p &= 0x00ffffffu;
+    }
+    return pixels;
+}
+
+TEST(PixelBlend, EveryPathGivesThePlainPathsPixels) {
+    std::mt19937 random(7);
+    for (const int count : {0, 1, 7, 8, 9, 31, 64, 1001}) {
+        const auto src = RandomPixels(random, count), dst = RandomPixels(random, count);
+        const std::uint32_t colour = random(), tint = random() | 0x80000000u;
+        auto fast = dst, plain = dst;
+        PixelBlend::RowOver(fast.data(), src.data(), count);
+        PixelBlend::RowOverPlain(plain.data(), src.data(), count);
+        EXPECT_EQ(fast, plain) << "row over, " << count << " pixels";
+        fast = plain = dst;
+        PixelBlend::ColourOver(fast.data(), colour, count);
+        PixelBlend::ColourOverPlain(plain.data(), colour, count);
+        EXPECT_EQ(fast, plain) << "colour over, " << count << " pixels";
+        fast = plain = dst;
+        PixelBlend::TintedRowOver(fast.data(), src.data(), tint, count);
+        PixelBlend::TintedRowOverPlain(plain.data(), src.data(), tint, count);
+        EXPECT_EQ(fast, plain) << "tinted row over, " << count << " pixels";
+    }
+    if (!PixelBlend::vectorised()) GTEST_LOG_(INFO) << "this processor runs the plain path only";
+}
+
+TEST(PixelBlend, OverMixesByTheSourcesAlpha) {
+    struct Case {
+        std::uint32_t dst, src, expected;
+    };
+    for (const Case& c : std::vector<Case>{{0xff000000u, 0xffffffffu, 0xffffffffu},   // opaque: the source
+                                           {0xff102030u, 0x00ffffffu, 0xff102030u},   // clear: the destination
+                                           {0xff000000u, 0x80ffffffu, 0xff808080u},   // half white over black
+                                           {0x00000000u, 0x80ff0000u, 0x80800000u}})  // the alpha goes over too
+        EXPECT_EQ(PixelBlend::Over(c.dst, c.src), c.expected) << std::hex << c.src << " over " << c.dst;
+    EXPECT_EQ(PixelBlend::Modulate(0xffff8000u, 0x80ffffffu), 0x80ff8000u);
+}
+
+struct Picture {
+    static constexpr int kSize = 64;
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kSize * kSize, 0xff000000u);
+    SoftwareRaster::Target Target() { return {pixels.data(), kSize, 0, 0, kSize, kSize}; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * kSize + x)]; }
+};
+
+// Whether the centre of pixel (x, y) is inside the triangle by the top-left rule, tested the slow way.
+bool Covers(const SoftwareRaster::Vertex t[3], int x, int y) {
+    const auto edge = [](float ax, float ay, float bx, float by, float px, float py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    const float area = edge(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y);
+    if (area == 0) return false;
+    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        const SoftwareRaster::Vertex& a = t[i];
+        const SoftwareRaster::Vertex& b = t[(i + 1) % 3];
+        const float e = edge(a.x, a.y, b.x, b.y, px, py) * (area > 0 ? 1.f : -1.f);
+        if (e < 0) return false;
+        if (e == 0) {
+            const bool clockwise = area > 0;
+            const bool topLeft = clockwise ? (a.y == b.y && a.x < b.x) || b.y < a.y : (a.y == b.y && b.x < a.x) || a.y < b.y;
+            if (!topLeft) return false;
+        }
+    }
+    return true;
+}
+
+TEST(SoftwareRaster, TrianglesCoverThePixelsWhoseCentresTheyHoldAndSharedEdgesOnce) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> corner(-10, 74);
+    for (int round = 0; round < 200; ++round) {
+        // Whole-pixel corners, as the renderer's rule takes them; two triangles sharing an edge.
+        const float ax = static_cast<float>(corner(random)), ay = static_cast<float>(corner(random));
+        const float bx = static_cast<float>(corner(random)), by = static_cast<float>(corner(random));
+        const float cx = static_cast<float>(corner(random)), cy = static_cast<float>(corner(random));
+        const float dx = static_cast<float>(corner(random)), dy = static_cast<float>(corner(random));
+        const SoftwareRaster::Vertex first[3] = {{ax, ay, 0xff202020u, 0, 0}, {bx, by, 0xff202020u, 0, 0}, {cx, cy, 0xff202020u, 0, 0}};
+        const SoftwareRaster::Vertex second[3] = {{ax, ay, 0x80404040u, 0, 0}, {cx, cy, 0x80404040u, 0, 0}, {dx, dy, 0x80404040u, 0, 0}};
+        Picture opaque, blended;
+        SoftwareRaster::FillOpaque(opaque.Target(), first);
+        SoftwareRaster::DrawOver(blended.Target(), second, nullptr);
+        SoftwareRaster::DrawOver(blended.Target(), second, nullptr);
+        for (int y = 0; y < Picture::kSize; ++y)
+            for (int x = 0; x < Picture::kSize; ++x) {
+                ASSERT_EQ(opaque.At(x, y) == 0xff202020u, Covers(first, x, y)) << "round " << round << " at " << x << "," << y;
+                // Drawn twice over black: two layers where it covers, none elsewhere.
+                const std::uint32_t twice = PixelBlend::Over(PixelBlend::Over(0xff000000u, 0x80404040u), 0x80404040u);
+                ASSERT_EQ(blended.At(x, y), Covers(second, x, y) ? twice : 0xff000000u) << "round " << round << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(SoftwareRaster, TexturedTrianglesSampleAtPixelCentresAndTint) {
+    // A 4 x 4 image of four colours, one a quadrant, drawn over 8 x 8 pixels in two triangles.
+    std::vector<std::uint32_t> texels(16);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texels[static_cast<std::size_t>(y * 4 + x)] = (y < 2 ? (x < 2 ? 0xffff0000u : 0xff00ff00u) : (x < 2 ? 0xff0000ffu : 0xffffffffu));
+    const SoftwareRaster::Image image{texels.data(), 4, 4, false};
+    const std::uint32_t tint = 0xff808080u;
+    const SoftwareRaster::Vertex q[4] = {{8, 8, tint, 0, 0}, {16, 8, tint, 1, 0}, {16, 16, tint, 1, 1}, {8, 16, tint, 0, 1}};
+    const SoftwareRaster::Vertex a[3] = {q[0], q[1], q[2]}, b[3] = {q[0], q[2], q[3]};
+    Picture picture;
+    SoftwareRaster::DrawOver(picture.Target(), a, &image);
+    SoftwareRaster::DrawOver(picture.Target(), b, &image);
+    EXPECT_EQ(picture.At(9, 9), PixelBlend::Modulate(0xffff0000u, tint));
+    EXPECT_EQ(picture.At(14, 9), PixelBlend::Modulate(0xff00ff00u, tint));
+    EXPECT_EQ(picture.At(9, 14), PixelBlend::Modulate(0xff0000ffu, tint));
+    EXPECT_EQ(picture.At(14, 14), PixelBlend::Modulate(0xffffffffu, tint));
+    EXPECT_EQ(picture.At(7, 9), 0xff000000u) << "outside stays as it was";
+    EXPECT_EQ(picture.At(16, 16), 0xff000000u) << "the right and bottom edges are not the rectangle's";
+}
+
+TEST(SoftwareRaster, AnImageIsBlendedInsideTheClipOnly) {
+    const std::vector<std::uint32_t> white(10 * 10, 0x80ffffffu);
+    Picture picture;
+    SoftwareRaster::Target target = picture.Target();
+    target.clipX = 5, target.clipY = 5, target.clipW = 10, target.clipH = 10;
+    SoftwareRaster::ImageOver(target, 0, 0, {white.data(), 10, 10, false}, 0xffffffffu);
+    EXPECT_EQ(picture.At(4, 4), 0xff000000u);
+    EXPECT_EQ(picture.At(5, 5), PixelBlend::Over(0xff000000u, 0x80ffffffu));
+    EXPECT_EQ(picture.At(9, 9), PixelBlend::Over(0xff000000u, 0x80ffffffu));
+    EXPECT_EQ(picture.At(10, 10), 0xff000000u);
+}
+
+}  // namespace
+}  // namespace tw
