@@ -40,8 +40,8 @@ constexpr float kFrame = 1.f / 60;
 constexpr int kShellPools[] = {BattlePools::kPlayerShellSet0, BattlePools::kPlayerShellSet1, BattlePools::kPlayerShellSet3,
                                BattlePools::kHomingMissile, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35};
 constexpr int kEnemyKinds[] = {1, 2, 3, 4, 101};
-// Free members the top-up leaves in each shell pool for the guns of the battle itself (the
-// enemies' pattern pools keep half).
+// Free members the top-up leaves in each shell pool for the guns of the battle itself at the
+// full load, as many more for more guns (the enemies' pattern pools keep half).
 constexpr int kLeftForTheGuns = 6;
 constexpr int kDropKinds = 6;
 // Mines lie till they are shot or driven over, which the bench's tank does not do; it clears
@@ -118,7 +118,8 @@ public:
         : shells_(300 * percent / 100),
           pickups_(60 * percent / 100),
           mines_(kMinesLying * percent / 100),
-          spread_(std::sqrt(std::max(percent, 100) / 100.f)) {
+          spread_(std::sqrt(std::max(percent, 100) / 100.f)),
+          leftForTheGuns_(kLeftForTheGuns * std::max(percent, 100) / 100) {
         Application::SetHeadless(true);
         GameContent::Register();
         World::SetCurrent(&world);
@@ -155,7 +156,7 @@ private:
     void TopUpShells() {
         int live = LiveShells();
         for (const int pool : kShellPools) {
-            const int keep = pool >= BattlePools::kPatternShellFirst ? PoolSizeOf(pool) / 2 : kLeftForTheGuns;
+            const int keep = pool >= BattlePools::kPatternShellFirst ? PoolSizeOf(pool) / 2 : leftForTheGuns_;
             for (; live < shells_ && FreeMembers(pool) > keep; ++live) {
                 const float a = Random::Float(0, 6.283f);
                 // Even over the ring's area: as many to a square unit near the tank as far from it.
@@ -222,6 +223,7 @@ private:
     int pickups_;
     int mines_;
     float spread_;   // how much wider than the full load's field the load is spread
+    int leftForTheGuns_;
     int nextDrop_ = 1;
 };
 
