@@ -26,6 +26,7 @@
 #include "platform/app/FrameRunner.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -137,8 +138,7 @@ public:
         PlayerManager::tankInvincible = true;
         GrowPools(percent);
         PlaceEnemies(30 * percent / 100);
-        TopUp();
-        Frames(world, 120);  // every pool and list has grown to what the load needs
+        WarmUp();
     }
     ~LoadedBattle() { World::SetCurrent(nullptr); }
 
@@ -153,6 +153,16 @@ public:
     World world;
 
 private:
+    // Runs the battle, topped up, until a whole second of it allocates nothing: every pool and
+    // list has grown to what the load needs. At most half a minute of it.
+    void WarmUp() {
+        for (int frame = 0, still = 0; frame < 30 * 60 && still < 60; ++frame) {
+            TopUp();
+            const long long before = bench::allocations.load();
+            FrameRunner::RunFrame(world, kFrame);
+            still = bench::allocations.load() == before ? still + 1 : 0;
+        }
+    }
     void TopUpShells() {
         int live = LiveShells();
         for (const int pool : kShellPools) {
@@ -188,10 +198,18 @@ private:
         for (const auto& mine : ObjectBuffer::objectBuffer->buffer[ObjectBuffer::kEnemyMine].objects)
             if (mine && mine->activeFlag() && ++lying > mines_) ObjectBuffer::DestroyBufferObject(*mine);
     }
-    // A pool holds what a full battle needs; a larger load gets pools as much larger.
+    // A pool holds what a full battle needs; a larger load gets pools as much larger, with room
+    // in the physics' tables for their colliders as the pool manager makes for its own.
     void GrowPools(int percent) {
         if (percent <= 100) return;
-        for (Buffer& pool : ObjectBuffer::objectBuffer->buffer) pool.Grow(world, pool.bufferSize * percent / 100);
+        std::vector<Collider*> colliders;
+        for (Buffer& pool : ObjectBuffer::objectBuffer->buffer) {
+            const std::size_t had = pool.objects.size();
+            pool.Grow(world, pool.bufferSize * percent / 100);
+            for (std::size_t i = had; i < pool.objects.size(); ++i)
+                if (pool.objects[i]) pool.objects[i]->CollectComponentsBelow(colliders);
+        }
+        world.Service<Physics>().MakeRoom(colliders.size());
     }
     // Rings of kEnemiesARing about the tank, each as far out as keeps the enemies as dense as the
     // full load's one ring, and each stopping as much farther from the tank as it starts: a larger
