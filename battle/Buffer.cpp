@@ -17,6 +17,10 @@ void Buffer::Init(World& world) {
     index = 0;
 }
 
+void Buffer::Grow(World& world, int members) {
+    while (static_cast<int>(objects.size()) < members) objects.emplace_back(MakeInactiveCopy(world));
+}
+
 SceneObject* Buffer::GetObject(World& world) {
     const int size = static_cast<int>(objects.size());
     for (int tried = 0; tried < size; ++tried) {

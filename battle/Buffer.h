@@ -23,6 +23,8 @@ struct Buffer {
     // A free member, searching cyclically from `index`, or a throw-away copy
     // when every member is in use. The result is still inactive.
     SceneObject* GetObject(World& world);
+    // Adds free members until the pool holds `members` (a pool made for a larger battle).
+    void Grow(World& world, int members);
 
 private:
     SceneObject* MakeInactiveCopy(World& world) const;

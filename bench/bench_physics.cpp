@@ -1,7 +1,9 @@
 // One fixed physics step of a busy battle: enemy tanks with their five
 // sensors, shells, pickups and walls, all moving as they do in play, and the
 // player's tank driving among them. The argument is the load in percent of
-// 30 tanks, 300 shells, 60 pickups and 200 walls on the same battlefield.
+// 30 tanks, 300 shells, 60 pickups and 200 walls on a battlefield of 200 × 290;
+// another load gets a field as much larger or smaller, so that every load is
+// as crowded as the full one and its contacts grow with it.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@ namespace {
 
 enum Layer { kWalls = 0, kSensors = 2, kPlayer = 8, kShells = 10, kPickups = 11, kEnemies = 15 };
 constexpr float kHalfWidth = 100.f, kHalfDepth = 145.f;
+constexpr float kFightHalfSide = 25.f;   // where half the shells fly, about the player
 
 struct Mover {
     Transform* transform;
@@ -32,7 +35,10 @@ struct Mover {
 
 class Battle {
 public:
-    explicit Battle(int percent) {
+    explicit Battle(int percent)
+        : spread_(std::sqrt(static_cast<float>(percent) / 100.f)),
+          halfWidth_(kHalfWidth * spread_),
+          halfDepth_(kHalfDepth * spread_) {
         World::SetCurrent(&world);
         Random::Seed(7);
         Physics::ResetIgnoredLayers();
@@ -64,8 +70,8 @@ public:
         }
         for (Mover& m : shells) {
             Vec3 p = m.transform->worldPosition() + m.velocity * dt;
-            if (std::fabs(p.x) > kHalfWidth) p.x = -p.x;
-            if (std::fabs(p.z) > kHalfDepth) p.z = -p.z;
+            if (std::fabs(p.x) > halfWidth_) p.x = -p.x;
+            if (std::fabs(p.z) > halfDepth_) p.z = -p.z;
             m.transform->SetWorldPosition(p);
         }
         const float heading = static_cast<float>(frame) * 0.01f;
@@ -78,7 +84,7 @@ public:
 
 private:
     Vec3 Anywhere(float y) {
-        return {Random::Float(-kHalfWidth, kHalfWidth), y, Random::Float(-kHalfDepth, kHalfDepth)};
+        return {Random::Float(-halfWidth_, halfWidth_), y, Random::Float(-halfDepth_, halfDepth_)};
     }
 
     void AddWall() {
@@ -113,7 +119,8 @@ private:
         SceneObject& shell = world.CreateObject("shell");
         shell.SetLayer(kShells);
         // Half of them fly about the player, where the fighting is.
-        const Vec3 at = i % 2 ? Anywhere(1.f) : Vec3{Random::Float(-25.f, 25.f), 1.f, Random::Float(-25.f, 25.f)};
+        const float fight = kFightHalfSide * spread_;
+        const Vec3 at = i % 2 ? Anywhere(1.f) : Vec3{Random::Float(-fight, fight), 1.f, Random::Float(-fight, fight)};
         shell.transform().SetWorldPosition(at);
         shell.Attach<SphereVolume>(0.3f, Vec3::Zero(), true);
         const float angle = Random::Float(0.f, 6.2831853f);
@@ -127,6 +134,8 @@ private:
         pickup.Attach<SphereVolume>(1.f, Vec3::Zero(), true);
     }
 
+    float spread_;   // how much wider and deeper the field is than the full load's
+    float halfWidth_, halfDepth_;
     std::vector<Transform*> tanks;
     std::vector<Mover> shells;
     Body* body = nullptr;

@@ -1,6 +1,8 @@
 // Start-up as a player meets it: the whole game process, from its launch to
-// the first main-menu frame, headless and in a window (SDL's dummy video and
-// audio drivers, so it runs on any machine). The target is 100 ms.
+// the first main-menu frame, headless and in a window: the real one when a
+// display is there (an X server or a Wayland compositor, Xvfb too), else on
+// SDL's dummy video driver, so it runs on any machine; the label says which.
+// The sound goes to SDL's dummy driver either way. The target is 100 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +35,22 @@ struct Scratch {
     ~Scratch() { fs::remove_all(folder); }
 };
 
-// Starts the game with `args`, its output on a pipe; returns its pid.
-pid_t Launch(const std::vector<std::string>& args, int& output) {
+// A display the window can open on: Wayland's, a remote X display, or a local
+// X display whose server is listening.
+bool DisplayThere() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    if (!x11 || !*x11) return false;
+    const std::string display(x11);
+    if (display.front() != ':') return true;
+    const std::string number = display.substr(1, display.find('.') - 1);
+    return fs::exists("/tmp/.X11-unix/X" + number);
+}
+
+// Starts the game with `args`, its output on a pipe; returns its pid. Without
+// `realDisplay` the window opens on SDL's dummy video driver.
+pid_t Launch(const std::vector<std::string>& args, int& output, bool realDisplay = false) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return -1;
     const pid_t pid = ::fork();
@@ -42,9 +58,11 @@ pid_t Launch(const std::vector<std::string>& args, int& output) {
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::dup2(pipeEnds[1], STDERR_FILENO);
         ::close(pipeEnds[0]);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("DISPLAY", ":bench", 1);  // a display is there; the dummy driver draws it
+        if (!realDisplay) {
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::setenv("DISPLAY", ":bench", 1);  // a display is there; the dummy driver draws it
+        }
         std::vector<char*> argv;
         std::string binary = TW_GAME_BINARY;
         argv.push_back(binary.data());
@@ -99,11 +117,13 @@ BENCHMARK(BM_StartToMenuHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
 // main menu. The way out after it is not part of the start.
 void BM_StartToMenuWindow(benchmark::State& state) {
     const Scratch scratch;
+    const bool realDisplay = DisplayThere();
+    state.SetLabel(realDisplay ? "the display's own window" : "SDL's dummy video driver");
     for (auto _ : state) {
         fs::remove_all(scratch.folder / "data");
         int output = -1;
         const auto start = Clock::now();
-        const pid_t pid = Launch({"--data-dir", (scratch.folder / "data").string()}, output);
+        const pid_t pid = Launch({"--data-dir", (scratch.folder / "data").string()}, output, realDisplay);
         const bool shown = WaitFor(output, "first frame shown");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         ::kill(pid, SIGTERM);

@@ -75,6 +75,7 @@ Physics::~Physics() { world_.RemoveFixedStepSystem(*this); }
 void Physics::MakeRoom(std::size_t more) {
     const std::size_t slots = proxies_.size() + more;
     proxies_.reserve(slots);
+    kinds_.reserve(slots);
     rayStamp_.reserve(slots);
     freeSlots_.reserve(slots);
     lateSlots_.reserve(slots);
@@ -93,6 +94,7 @@ void Physics::Add(Collider& collider) {
     } else {
         slot = static_cast<int>(proxies_.size());
         proxies_.emplace_back();
+        kinds_.emplace_back();
         rayStamp_.push_back(0);
         // Room for a contact or two per collider, so steps need not grow these.
         const std::size_t room = proxies_.size() * 2;
@@ -156,9 +158,10 @@ bool Physics::Alive(int slot, std::uint32_t serial) const {
 void Physics::RefreshProxy(Proxy& p) {
     const Collider& c = *p.collider;
     p.shape = c.ComputeShape();
-    p.trigger = c.trigger;
+    Kind& kind = kinds_[static_cast<std::size_t>(c.slot_)];
+    kind.trigger = c.trigger;
     const int layer = c.layer();
-    p.layer = layer >= 0 && layer < 32 ? layer : 0;
+    kind.layer = static_cast<std::uint8_t>(layer >= 0 && layer < 32 ? layer : 0);
 }
 
 void Physics::RefreshShapes() {
@@ -248,8 +251,8 @@ void Physics::MoveBody(Body& body, float dt) {
     // Short enough moves that no wall is jumped over: half the body's narrowest width.
     float narrowest = INFINITY;
     for (int slot : bodySlots_) {
-        const Proxy& p = proxies_[static_cast<std::size_t>(slot)];
-        if (!p.trigger) narrowest = std::min(narrowest, p.shape.FootprintRadius());
+        if (!kinds_[static_cast<std::size_t>(slot)].trigger)
+            narrowest = std::min(narrowest, proxies_[static_cast<std::size_t>(slot)].shape.FootprintRadius());
     }
     const Vec3 move = body.velocity * dt;
     const float flat = std::sqrt(move.x * move.x + move.z * move.z);
@@ -267,7 +270,7 @@ void Physics::MoveBody(Body& body, float dt) {
 bool Physics::PushOutOfSolids(Body& body) {
     bool pushed = false;
     for (int own : bodySlots_) {
-        if (proxies_[static_cast<std::size_t>(own)].trigger) continue;
+        if (kinds_[static_cast<std::size_t>(own)].trigger) continue;
         const std::uint32_t stamp = ++rayCounter_;
         grid_.ForEachNear(proxies_[static_cast<std::size_t>(own)].shape.bounds, [&](int slot) {
             std::uint32_t& seen = rayStamp_[static_cast<std::size_t>(slot)];
@@ -275,8 +278,9 @@ bool Physics::PushOutOfSolids(Body& body) {
             seen = stamp;
             const Proxy& mine = proxies_[static_cast<std::size_t>(own)];
             const Proxy& other = proxies_[static_cast<std::size_t>(slot)];
-            if (!other.collider || other.trigger || other.body == &body) return;
-            if (!LayersTouch(mine, other) || SameLine(mine, other)) return;
+            const Kind& otherKind = kinds_[static_cast<std::size_t>(slot)];
+            if (!other.collider || otherKind.trigger || other.body == &body) return;
+            if (!LayersTouch(kinds_[static_cast<std::size_t>(own)], otherKind) || SameLine(mine, other)) return;
             Vec3 push;
             if (!mine.shape.GroundPushOut(other.shape, push)) return;
             TranslateBody(body, push);
@@ -304,7 +308,7 @@ void Physics::KeepAboveGround(Body& body) {
 
 // ---- contacts
 
-bool Physics::LayersTouch(const Proxy& a, const Proxy& b) {
+bool Physics::LayersTouch(const Kind& a, const Kind& b) {
     return (LayerTable()[static_cast<std::size_t>(a.layer)] & (LayerMask{1} << b.layer)) != 0;
 }
 
@@ -317,10 +321,12 @@ bool Physics::SameLine(const Proxy& a, const Proxy& b) {
 void Physics::FindContacts() {
     found_.clear();
     grid_.ForEachPair([&](int slotA, int slotB) {
+        const Kind& kindA = kinds_[static_cast<std::size_t>(slotA)];
+        const Kind& kindB = kinds_[static_cast<std::size_t>(slotB)];
+        if ((!kindA.trigger && !kindB.trigger) || !LayersTouch(kindA, kindB)) return;
         const Proxy& a = proxies_[static_cast<std::size_t>(slotA)];
         const Proxy& b = proxies_[static_cast<std::size_t>(slotB)];
-        if (!a.trigger && !b.trigger) return;
-        if (!LayersTouch(a, b) || !a.shape.Overlaps(b.shape) || SameLine(a, b)) return;
+        if (!a.shape.Overlaps(b.shape) || SameLine(a, b)) return;
         if (a.serial < b.serial) found_.push_back({a.serial, b.serial, slotA, slotB});
         else found_.push_back({b.serial, a.serial, slotB, slotA});
     });
@@ -395,7 +401,7 @@ bool Physics::Cast(const Ray& ray, RayHit& hit, float maxDistance, LayerMask lay
         if (seen == stamp) return;
         seen = stamp;
         const Proxy& p = proxies_[static_cast<std::size_t>(slot)];
-        if (!p.collider || !(layerMask & (LayerMask{1} << p.layer))) return;
+        if (!p.collider || !(layerMask & (LayerMask{1} << kinds_[static_cast<std::size_t>(slot)].layer))) return;
         float distance;
         Vec3 normal;
         if (!p.shape.CastRay(ray, best, distance, normal) || distance > best) return;

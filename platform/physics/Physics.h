@@ -79,10 +79,14 @@ private:
     struct Proxy {
         Collider* collider = nullptr;   // null for a free slot
         std::uint32_t serial = 0;       // new each time a collider is switched on
-        int layer = 0;
-        bool trigger = false;
         Body* body = nullptr;
         ColliderShape shape;
+    };
+    // What the pair test reads first, by slot, packed apart from the shapes so that the many
+    // pairs it turns down cost no trip to them.
+    struct Kind {
+        std::uint8_t layer = 0;
+        bool trigger = false;
     };
     // A touching pair, by serials, lower first; slots to find them again.
     struct Contact {
@@ -101,7 +105,7 @@ private:
     Body* FindBody(const Collider& collider) const;
     void AttachBodies();
     bool Alive(int slot, std::uint32_t serial) const;
-    static bool LayersTouch(const Proxy& a, const Proxy& b);
+    static bool LayersTouch(const Kind& a, const Kind& b);
     static bool SameLine(const Proxy& a, const Proxy& b);
 
     void RefreshProxy(Proxy& proxy);
@@ -128,6 +132,7 @@ private:
 
     World& world_;
     std::vector<Proxy> proxies_;
+    std::vector<Kind> kinds_;               // by slot
     std::vector<int> freeSlots_;
     std::vector<int> lateSlots_;            // switched on since the grid was built
     std::vector<Body*> bodies_;

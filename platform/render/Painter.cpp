@@ -7,12 +7,19 @@ namespace tw {
 
 namespace {
 
+// The length of (x, y) as the C library's hypotf gives it (worked in double, rounded once), for
+// the same pixels, without its checks for sizes no picture has.
+float Length(float x, float y) {
+    const double dx = x, dy = y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
 float RoundedBoxDistance(float px, float py, const Rect& r, float radius) {
     const float hx = r.width * 0.5f, hy = r.height * 0.5f;
     radius = std::min({radius, hx, hy});
     const float qx = std::abs(px - (r.x + hx)) - (hx - radius);
     const float qy = std::abs(py - (r.y + hy)) - (hy - radius);
-    const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    const float outside = Length(std::max(qx, 0.f), std::max(qy, 0.f));
     return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
@@ -49,16 +56,16 @@ void Painter::RoundedOutline(const Rect& r, float radius, float thickness, const
 
 void Painter::Circle(Vec2 centre, float radius, const Color& inner, const Color& outer) {
     Shape(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
-          [&](float x, float y) { return std::hypot(x - centre.x, y - centre.y) - radius; },
+          [&](float x, float y) { return Length(x - centre.x, y - centre.y) - radius; },
           [&](float x, float y) {
-              return LerpColor(inner, outer, std::clamp(std::hypot(x - centre.x, y - centre.y) / radius, 0.f, 1.f));
+              return LerpColor(inner, outer, std::clamp(Length(x - centre.x, y - centre.y) / radius, 0.f, 1.f));
           });
 }
 
 void Painter::Ring(Vec2 centre, float radius, float thickness, const Color& c) {
     Shape(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
           [&](float x, float y) {
-              const float d = std::hypot(x - centre.x, y - centre.y);
+              const float d = Length(x - centre.x, y - centre.y);
               return std::abs(d - (radius - thickness * 0.5f)) - thickness * 0.5f;
           },
           [&](float, float) { return c; });
@@ -73,7 +80,7 @@ void Painter::Line(Vec2 a, Vec2 b, float width, const Color& c) {
           [&](float x, float y) {
               const Vec2 ap{x - a.x, y - a.y};
               const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / lengthSq, 0.f, 1.f);
-              return std::hypot(ap.x - ab.x * t, ap.y - ab.y * t) - half;
+              return Length(ap.x - ab.x * t, ap.y - ab.y * t) - half;
           },
           [&](float, float) { return c; });
 }

@@ -40,11 +40,16 @@ void Texture::BlendPixel(int x, int y, const Color& c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const float a = std::clamp(c.a * coverage, 0.f, 1.f);
     if (a <= 0) return;
-    const Color under = GetPixel(x, y);
+    std::uint32_t& pixel = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    if (a >= 1) {  // covers what lies under it
+        pixel = Pack({c.r, c.g, c.b, 1});
+        return;
+    }
+    const Color under = Unpack(pixel);
     const float outA = a + under.a * (1 - a);
     if (outA <= 0) return;
     const auto mix = [&](float top, float bottom) { return (top * a + bottom * under.a * (1 - a)) / outA; };
-    SetPixel(x, y, {mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), outA});
+    pixel = Pack({mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), outA});
 }
 
 void Texture::Fill(const Color& c) {

@@ -4,13 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
 #include "platform/audio/GameSounds.h"
 #include "platform/core/Log.h"
 #include "platform/headless/SdlCanvas.h"
+#include "platform/render/FrameFingerprint.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/FrameRenderer.h"
@@ -25,7 +28,12 @@ double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / SDL_Ge
 
 SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bool exactSize) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    // SDL's software renderer draws straight into the window's own pixels: no OpenGL context to
+    // make at start-up (which took longer than everything else before the first frame), and the
+    // pixels our canvas fills need no trip to a graphics driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Game controllers are looked for once the first frame is up (ShowedFirstFrame).
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
         return;
     }
@@ -38,13 +46,14 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bo
         return;
     }
     if (!exactSize) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
         return;
     }
     canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    fingerprint_ = std::make_unique<FrameFingerprint>(*canvas_);
     frame_ = std::make_unique<FrameRenderer>();
     audio_ = std::make_unique<SdlAudio>();
     if (audio_->ok()) AudioBackend::Install(&audio_->mixer());
@@ -75,7 +84,10 @@ void SdlWindowLoop::FitToDisplay(int& width, int& height, int usableWidth, int u
 void SdlWindowLoop::UpdateScreenSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) {
+        Screen::SetSize(w, h);
+        redrawNeeded_ = true;
+    }
 }
 
 bool SdlWindowLoop::fullscreen() const {
@@ -105,6 +117,8 @@ void SdlWindowLoop::PollEvents() {
                 running_ = false;
                 break;
             case SDL_WINDOWEVENT:
+                // Shown, exposed, resized, restored: whatever the window went through, draw it whole.
+                redrawNeeded_ = true;
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 // On the desktop, losing the focus is what going to the background is on a phone.
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPaused(true);
@@ -139,15 +153,39 @@ void SdlWindowLoop::PollEvents() {
     }
 }
 
+// Sleeps to the frame's deadline in one go: the system's timer wakes us well within a
+// millisecond of it, so nothing needs to spin.
 void SdlWindowLoop::WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const {
     if (targetFrameRate <= 0) return;
-    const double period = 1.0 / targetFrameRate;
-    for (;;) {
-        const double left = period - Seconds(SDL_GetPerformanceCounter() - frameStart);
-        if (left <= 0) return;
-        // Sleep most of the wait, then spin the last stretch for an even pace.
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    const double left = 1.0 / targetFrameRate - Seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+// A screen is drawn again when the window asks for it (shown, exposed, resized), for a picture,
+// after a frame that drew the battlefield (a battle redraws every frame), or when what the frame
+// would draw sums up differently from what the window shows. The sum takes in every vertex,
+// texture version and text, so any widget that moved, faded, turned or changed its words counts.
+bool SdlWindowLoop::ScreenChanged(World& world) {
+    if (redrawNeeded_ || !screenshotPath_.empty() || frame_->lastSceneTriangles() > 0) {
+        redrawNeeded_ = false;
+        shownSumKnown_ = false;
+        return true;
     }
+    fingerprint_->Begin();
+    frame_->Draw(world, *fingerprint_);
+    const bool changed = !shownSumKnown_ || fingerprint_->sum() != shownSum_;
+    shownSum_ = fingerprint_->sum();
+    shownSumKnown_ = true;
+    return changed;
+}
+
+void SdlWindowLoop::DrawFrame(World& world) {
+    frame_->Draw(world, *canvas_);
+    if (!screenshotPath_.empty()) {
+        if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);
+        screenshotPath_.clear();
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 int SdlWindowLoop::Run(World& world) {
@@ -164,12 +202,7 @@ int SdlWindowLoop::Run(World& world) {
         last = frameStart;
         if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
         else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
-        frame_->Draw(world, *canvas_);
-        if (!screenshotPath_.empty()) {
-            if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);
-            screenshotPath_.clear();
-        }
-        SDL_RenderPresent(renderer_);
+        if (ScreenChanged(world)) DrawFrame(world);
         if (!firstFrameShown) ShowedFirstFrame();
         firstFrameShown = true;
         WaitForFrame(frameStart, world.clock().targetFrameRate);
@@ -179,6 +212,8 @@ int SdlWindowLoop::Run(World& world) {
 
 void SdlWindowLoop::ShowedFirstFrame() const {
     Log::Info("first frame shown " + std::to_string(SDL_GetTicks64()) + " ms after the window opened");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Error(std::string("cannot look for game controllers: ") + SDL_GetError());
     // The picture is up: the other sounds are made meanwhile, off the frames' path.
     if (audio_->ok()) GameSounds::PrepareAll();
 }

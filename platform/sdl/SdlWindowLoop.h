@@ -4,10 +4,11 @@
 // F11 for full screen, F3 for the frame-rate readout; focus lost and regained
 // as the device's pause and resume; a minimised or hidden window silent), the frame as every loop
 // runs it (FrameRunner) with the clock's frame time (at most a third of a
-// second), drawing, presenting, then a wait
-// that holds the frame rate at the world's target. Closing the window ends
-// the loop after `onQuit`.
+// second), drawing and presenting when the screen changed (a still menu is
+// not drawn again), then a sleep that holds the frame rate at the world's
+// target. Closing the window ends the loop after `onQuit`.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ struct SDL_Renderer;
 
 namespace tw {
 
+class FrameFingerprint;
 class FrameRenderer;
 class SdlCanvas;
 class World;
@@ -75,6 +77,8 @@ private:
     void PollEvents();
     void UpdateScreenSize();
     void WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const;
+    bool ScreenChanged(World& world);
+    void DrawFrame(World& world);
     bool SaveScreenshot(const std::string& path) const;
     void ShowedFirstFrame() const;
 
@@ -82,6 +86,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<FrameRenderer> frame_;
+    std::unique_ptr<FrameFingerprint> fingerprint_;
+    std::uint64_t shownSum_ = 0;      // the fingerprint of what the window shows
+    bool shownSumKnown_ = false;
+    bool redrawNeeded_ = true;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
     SdlPad pad_;

@@ -1,7 +1,9 @@
-// Widgets: where touches go, clicks by name or by call, press events, layout and lookups.
+// Widgets: where touches go, clicks by name or by call, press events, layout and lookups, and
+// the fingerprint that tells a still screen from a changed one.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include <string>
@@ -9,16 +11,21 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameFingerprint.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonMessageHandler.h"
+#include "platform/ui/FrameRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/PointerListener.h"
 #include "platform/ui/InterfaceRoot.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 
@@ -213,6 +220,77 @@ TEST_F(UiTest, ImmediateLabelsLastOneFrame) {
     EXPECT_EQ(gui.items().size(), 1u);
     Frame();
     EXPECT_TRUE(gui.items().empty());
+}
+
+// Measures every text as half its size a letter, like the recording canvas of the render tests.
+class MeasuringCanvas : public Canvas {
+public:
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    void Clear(const Color&) override {}
+    void SetClip(const Rect*) override {}
+    void DrawTriangles(const Texture*, const CanvasVertex*, int) override {}
+    Vec2 MeasureText(std::string_view text, int px) override { return {px * 0.5f * text.size(), float(px)}; }
+    void DrawText(std::string_view, int, const Vec2*, const Color&) override {}
+};
+
+class FingerprintTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        image = &Area("Badge", -200, 100).Attach<Image>();
+        image->texture = texture;
+        label = &world.CreateObject("Title", root).Attach<Label>();
+        label->SetText("Tank Waves");
+        world.Service<ImmediateGui>();
+        Frame();
+    }
+    std::uint64_t Sum() {
+        fingerprint.Begin();
+        renderer.Draw(world, fingerprint);
+        return fingerprint.sum();
+    }
+
+    TexturePtr texture = std::make_shared<Texture>(8, 8, Color::White());
+    Image* image = nullptr;
+    Label* label = nullptr;
+    MeasuringCanvas measurer;
+    FrameFingerprint fingerprint{measurer};
+    FrameRenderer renderer;
+};
+
+TEST_F(FingerprintTest, AStillScreenSumsUpTheSameEveryFrame) {
+    const std::uint64_t first = Sum();
+    Frame();
+    EXPECT_EQ(Sum(), first);
+    Frame();
+    EXPECT_EQ(Sum(), first);
+}
+
+TEST_F(FingerprintTest, EveryChangeOnTheScreenChangesTheSum) {
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {  // in turn, each on the screen the ones before it left
+        {"a widget moved a pixel", [this] { image->transform().SetLocalPosition({-199, 100, 0}); }},
+        {"a widget faded a little", [this] { image->SetAlpha(0.99f); }},
+        {"a widget tinted", [this] { image->color = {1, 0.9f, 1, 1}; }},
+        {"its texture drawn on", [this] {
+             texture->SetPixel(0, 0, Color::Black());
+             texture->MarkChanged();
+         }},
+        {"another texture", [this] { image->texture = std::make_shared<Texture>(8, 8, Color::White()); }},
+        {"a text's words", [this] { label->SetText("Tank Wavez"); }},
+        {"a text's size", [this] { label->fontSize = 33; }},
+        {"a text's colour", [this] { label->color = {1, 1, 1, 0.5f}; }},
+        {"a widget hidden", [this] { image->owner().SetActive(false); }},
+        {"a readout line", [this] { world.Service<ImmediateGui>().Label({20, 20, 200, 40}, "60"); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = Sum();
+        c.make();
+        EXPECT_NE(Sum(), before) << c.change;
+    }
 }
 
 }  // namespace
