@@ -63,8 +63,18 @@ void EnsureTtf() {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target)
-    : renderer_(renderer), target_(target && target->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(target) ? target : nullptr) {
+bool SdlCanvas::DrawsInto(const SDL_Surface* surface) {
+    // Our drawing writes 0xAARRGGBB words; a surface that ignores the alpha byte takes them as well.
+    return surface && !SDL_MUSTLOCK(surface) &&
+           (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+void SdlCanvas::SetTarget(SDL_Surface* target) {
+    target_ = DrawsInto(target) ? target : nullptr;
+    SetClip(nullptr);
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(DrawsInto(target) ? target : nullptr) {
     EnsureTtf();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SetClip(nullptr);

@@ -39,6 +39,9 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
+    // The surface the software renderer draws into now (a window's surface is made anew when it is resized).
+    void SetTarget(SDL_Surface* target);
+
     int width() const override;
     int height() const override;
     void Clear(const Color& c) override;
@@ -48,6 +51,8 @@ public:
     void DrawText(std::string_view text, int pixelSize, const Vec2 corners[4], const Color& color) override;
 
 private:
+    static bool DrawsInto(const SDL_Surface* surface);
+
     struct Upload {
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;

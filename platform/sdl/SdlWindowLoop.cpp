@@ -52,6 +52,8 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bo
         Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    drawsInSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     canvas_ = std::make_unique<SdlCanvas>(renderer_);
     fingerprint_ = std::make_unique<FrameFingerprint>(*canvas_);
     frame_ = std::make_unique<FrameRenderer>();
@@ -180,6 +182,8 @@ bool SdlWindowLoop::ScreenChanged(World& world) {
 }
 
 void SdlWindowLoop::DrawFrame(World& world) {
+    // On the software renderer our canvas fills the window's own pixels itself.
+    if (drawsInSoftware_) canvas_->SetTarget(SDL_GetWindowSurface(window_));
     frame_->Draw(world, *canvas_);
     if (!screenshotPath_.empty()) {
         if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);

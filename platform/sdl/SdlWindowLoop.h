@@ -95,6 +95,7 @@ private:
     SdlPad pad_;
     float fixedFrameTime_ = 0;
     bool running_ = false;
+    bool drawsInSoftware_ = false;  // the renderer fills the window's surface itself
     std::string screenshotPath_;
 };
 
