@@ -23,6 +23,9 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TextAssets.h"
 #include "platform/ui/WidgetTree.h"
+#ifdef TW_WEB_PAGE
+#include "platform/web/WebPage.h"
+#endif
 
 namespace {
 
@@ -31,6 +34,9 @@ using namespace tw;
 constexpr float kUnscriptedSeconds = 3.f;
 
 bool DisplayAvailable() {
+#ifdef TW_WEB_PAGE
+    return true;  // a web page always has its canvas
+#endif
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
@@ -104,6 +110,9 @@ int main(int argc, char** argv) {
         std::cout << LaunchOptions::Usage() << std::endl;
         return 0;
     }
+#ifdef TW_WEB_PAGE
+    WebPage::Start();
+#endif
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {

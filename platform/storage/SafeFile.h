@@ -43,6 +43,14 @@ public:
     static std::string SetAside(const std::string& path);
 
     static std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+    // Called after every file written or set aside, before that is reported:
+    // where the folder lives in memory (a web page), it carries it into lasting storage.
+    static void SetStoredHook(std::function<void()> hook) { StoredHook() = std::move(hook); }
+
+private:
+    static std::function<void()>& StoredHook();
+    static void Stored();
 };
 
 }  // namespace tw

@@ -1,0 +1,50 @@
+# The desktop build and the web build play alike: the autopilot's battle with
+# one seed prints the same in both, line for line, and a game recorded in
+# either replays in both to the same state.
+if(NOT EXISTS "${DESKTOP}")
+  message(FATAL_ERROR "no desktop build at ${DESKTOP}: build it first (./tools/setup.sh tankwaves)")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+
+function(play name out)
+  file(MAKE_DIRECTORY "${WORK}/${name}")
+  execute_process(COMMAND ${ARGN} --data-dir "${WORK}/${name}" RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${ARGN} ended with ${status}\n${text}")
+  endif()
+  string(REGEX MATCHALL "{\"frame\"[^\n]*" dumps "${text}")
+  set(${out} "${dumps}" PARENT_SCOPE)
+endfunction()
+
+function(expect_same what a b)
+  if(NOT a STREQUAL b)
+    file(WRITE "${WORK}/${what}.desktop" "${a}")
+    file(WRITE "${WORK}/${what}.web" "${b}")
+    message(FATAL_ERROR "${what}: the builds differ; compare ${WORK}/${what}.desktop and ${WORK}/${what}.web")
+  endif()
+endfunction()
+
+play(bot_desktop bot_a "${DESKTOP}" --headless --script "${SOURCE}/battle_twice.tw" --seed 5 --autopilot)
+play(bot_web bot_b "${WEB}" --headless --script "${SOURCE}/battle_twice.tw" --seed 5 --autopilot)
+expect_same(autopilot_battle "${bot_a}" "${bot_b}")
+
+# Each build records the scripted game; the other replays the recording.
+play(record_desktop end_desktop "${DESKTOP}" --headless --house-ads --script "${SOURCE}/window_game.tw" --seed 11
+     --record "${WORK}/desktop.tw")
+play(record_web end_web "${WEB}" --headless --house-ads --script "${SOURCE}/window_game.tw" --seed 11
+     --record "${WORK}/web.tw")
+foreach(recording desktop web)
+  file(STRINGS "${WORK}/${recording}.tw" header REGEX "^#! args ")
+  string(REGEX REPLACE "^#! args " "" args_${recording} "${header}")
+  separate_arguments(args_${recording} UNIX_COMMAND "${args_${recording}}")
+endforeach()
+expect_same(recorded_game "${end_desktop}" "${end_web}")
+foreach(recording desktop web)
+  play(${recording}_on_desktop on_desktop "${DESKTOP}" --headless --script "${WORK}/${recording}.tw" ${args_${recording}})
+  play(${recording}_on_web on_web "${WEB}" --headless --script "${WORK}/${recording}.tw" ${args_${recording}})
+  expect_same(${recording}_recording "${on_desktop}" "${on_web}")
+  string(FIND "${on_web}" "\"state\":\"run\"" battle)
+  if(battle EQUAL -1)
+    message(FATAL_ERROR "the ${recording} recording never reached a battle:\n${on_web}")
+  endif()
+endforeach()
