@@ -19,11 +19,13 @@ if (!pageFolder) {
 const recorder = `
   window.__frames = [];
   window.__firstFrame = null;
-  const log = console.log.bind(console);
-  console.log = (...args) => {
-    if (window.__firstFrame === null && String(args[0]).includes('first frame shown')) window.__firstFrame = performance.now();
-    log(...args);
-  };
+  for (const level of ['log', 'warn']) {
+    const write = console[level].bind(console);
+    console[level] = (...args) => {
+      if (window.__firstFrame === null && String(args[0]).includes('first frame shown')) window.__firstFrame = performance.now();
+      write(...args);
+    };
+  }
   const tick = (t) => { window.__frames.push(t); requestAnimationFrame(tick); };
   requestAnimationFrame(tick);`;
 

@@ -1,8 +1,10 @@
 // Plays the web build in headless Chromium as a player on a phone would: a
-// phone's viewport (844 x 390 CSS pixels at 3x, touch), taps through the menu
-// into 1-1, drives the tank with a finger on the stick, takes a picture,
-// switches the music off, lets the bot win 1-1 in the page, opens the page
-// again and finds the progress and the music setting still there.
+// phone's viewport (844 x 390 CSS pixels at 3x, touch); the first tap wakes
+// the sound; the music is switched off in the settings, which the browser's
+// back closes; taps into 1-1, drives the tank with a finger on the stick and
+// takes a picture; lets the bot win 1-1 in the page, reloads it and finds the
+// progress and the music setting still there; breaks the save in the
+// browser's storage and finds it set aside after a reload.
 //   node web/browser-test.mjs PAGE_FOLDER OUT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -30,12 +32,19 @@ async function play(browser, url) {
   let d = await openMenu(browser, url);
   check('a new player starts with nothing passed and the music on', d.passed === '0-0' && d.musicOn === 1, d);
 
-  // The music off in the settings.
+  // The music off in the settings. The first touch wakes the sound.
   await browser.tapWidget('SetAnOption');
+  let sound = '';
+  for (let waited = 0; waited < 5000 && sound !== 'running'; waited += 100) {
+    sound = await browser.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"');
+    await sleep(100);
+  }
+  check(`the sound runs after the first touch (${sound})`, sound === 'running', await browser.dump());
   await browser.tapWidget('musicclose');
   d = await browser.until('the music switch goes off', (s) => s.musicOn === 0);
-  await browser.tapWidget('Close');
-  await browser.until('back at the main menu', (s) => s.screens === 'gameMenu');
+  // The browser's back is the game's back key: it closes the settings.
+  await browser.evaluate('history.back()');
+  await browser.until('the browser\'s back closes the settings', (s) => s.screens === 'gameMenu');
 
   // Into 1-1 by touch.
   await browser.tapWidget('StartGame');
@@ -87,6 +96,23 @@ async function reloadAndCheck(browser, url) {
   check('after a reload the music is still off', d.musicOn === 0 && d.music === -1, d);
 }
 
+async function damagedSaveIsSetAside(browser) {
+  // A save file broken in the browser's storage is kept aside, as on the desktop.
+  await browser.evaluate(`new Promise((done) => {
+    FS.writeFile('/save/UserData.xml', '<UserData><broken');
+    const stored = Module.savesStored;
+    Module.persistSaves();
+    const wait = () => (Module.savesStored > stored ? done() : setTimeout(wait, 50));
+    wait();
+  })`);
+  await browser.reload();
+  const d = await browser.until('the main menu shows after the save was broken',
+    (s) => s.state === 'GameMenu' && s.screens.includes('gameMenu'), 90);
+  const files = await browser.evaluate("FS.readdir('/save').join(' ')");
+  check(`the broken save is kept aside (${files})`, /UserData\.xml\.damaged-\d{8}-\d{6}/.test(files), d);
+  check('the game goes on from a new save', d.passed === '0-0', d);
+}
+
 const server = await startServer(pageFolder);
 const browser = await Browser.launch();
 let failed = false;
@@ -95,6 +121,7 @@ try {
   await play(browser, server.url);
   await winWithTheBot(browser, server.url);
   await reloadAndCheck(browser, server.url);
+  await damagedSaveIsSetAside(browser);
 } catch (error) {
   failed = true;
   console.error(`FAILED: ${error.message}`);
