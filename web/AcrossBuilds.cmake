@@ -6,13 +6,12 @@ if(NOT EXISTS "${DESKTOP}")
 endif()
 file(REMOVE_RECURSE "${WORK}")
 
+include("${SOURCE}/ReplayRuns.cmake")
+
+# Plays one game in a fresh data folder of its own.
 function(play name out)
   file(MAKE_DIRECTORY "${WORK}/${name}")
-  execute_process(COMMAND ${ARGN} --data-dir "${WORK}/${name}" RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${ARGN} ended with ${status}\n${text}")
-  endif()
-  string(REGEX MATCHALL "{\"frame\"[^\n]*" dumps "${text}")
+  run(dumps ${ARGN} --data-dir "${WORK}/${name}")
   set(${out} "${dumps}" PARENT_SCOPE)
 endfunction()
 
@@ -28,16 +27,13 @@ play(bot_desktop bot_a "${DESKTOP}" --headless --script "${SOURCE}/battle_twice.
 play(bot_web bot_b "${WEB}" --headless --script "${SOURCE}/battle_twice.tw" --seed 5 --autopilot)
 expect_same(autopilot_battle "${bot_a}" "${bot_b}")
 
-# Each build records the scripted game; the other replays the recording.
+# Each build records the scripted game, and both replay each recording.
 play(record_desktop end_desktop "${DESKTOP}" --headless --house-ads --script "${SOURCE}/window_game.tw" --seed 11
      --record "${WORK}/desktop.tw")
 play(record_web end_web "${WEB}" --headless --house-ads --script "${SOURCE}/window_game.tw" --seed 11
      --record "${WORK}/web.tw")
-foreach(recording desktop web)
-  file(STRINGS "${WORK}/${recording}.tw" header REGEX "^#! args ")
-  string(REGEX REPLACE "^#! args " "" args_${recording} "${header}")
-  separate_arguments(args_${recording} UNIX_COMMAND "${args_${recording}}")
-endforeach()
+replay_args("${WORK}/desktop.tw" args_desktop)
+replay_args("${WORK}/web.tw" args_web)
 expect_same(recorded_game "${end_desktop}" "${end_web}")
 foreach(recording desktop web)
   play(${recording}_on_desktop on_desktop "${DESKTOP}" --headless --script "${WORK}/${recording}.tw" ${args_${recording}})

@@ -4,21 +4,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/scripted" "${WORK}/window" "${WORK}/replay1" "${WORK}/replay2")
 
-function(run out)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${ARGN} ended with ${status}\n${text}")
-  endif()
-  string(REGEX MATCHALL "{\"frame\"[^\n]*" dumps "${text}")
-  set(${out} "${dumps}" PARENT_SCOPE)
-endfunction()
-
-function(replay_args recording out)
-  file(STRINGS "${recording}" header REGEX "^#! args ")
-  string(REGEX REPLACE "^#! args " "" args "${header}")
-  separate_arguments(args UNIX_COMMAND "${args}")
-  set(${out} "${args}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ReplayRuns.cmake)
 
 run(scripted "${TANKWAVES}" --headless --house-ads --script "${SCRIPT}" --record "${WORK}/headless.tw" --seed 11
     --data-dir "${WORK}/scripted")
