@@ -4,7 +4,8 @@
 // back closes; taps into 1-1, drives the tank with a finger on the stick and
 // takes a picture; lets the bot win 1-1 in the page, reloads it and finds the
 // progress and the music setting still there; breaks the save in the
-// browser's storage and finds it set aside after a reload.
+// browser's storage and finds it set aside after a reload; turns the phone
+// upright and finds the game filling the page.
 //   node web/browser-test.mjs PAGE_FOLDER OUT_FOLDER
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -113,6 +114,21 @@ async function damagedSaveIsSetAside(browser) {
   check('the game goes on from a new save', d.passed === '0-0', d);
 }
 
+async function turnsToPortrait(browser) {
+  // The phone turned upright: the game fills the page at its new size, pixel for pixel.
+  await browser.resize({ width: 390, height: 844, scale: 3, touch: true });
+  let size = [];
+  for (let waited = 0; waited < 10000; waited += 100) {
+    size = await browser.evaluate('[Module.canvas.width, Module.canvas.height]');
+    if (size[0] === 1170 && size[1] === 2532) break;
+    await sleep(100);
+  }
+  await sleep(500);
+  await browser.screenshot(join(outFolder, 'phone-portrait-menu.png'));
+  check(`the canvas fills the upright phone (${size.join(' x ')} pixels)`, size[0] === 1170 && size[1] === 2532,
+    await browser.dump());
+}
+
 const server = await startServer(pageFolder);
 const browser = await Browser.launch();
 let failed = false;
@@ -122,6 +138,7 @@ try {
   await winWithTheBot(browser, server.url);
   await reloadAndCheck(browser, server.url);
   await damagedSaveIsSetAside(browser);
+  await turnsToPortrait(browser);
 } catch (error) {
   failed = true;
   console.error(`FAILED: ${error.message}`);

@@ -78,7 +78,13 @@
     full.addEventListener('click', function (event) {
       event.stopPropagation();
       var asked = enter.call(root);
-      if (asked && asked.catch) asked.catch(function () {});
+      // The game is laid out for a phone held sideways; where the browser
+      // lets a full-screen page keep that orientation, it does.
+      var sideways = function () {
+        var orientation = screen.orientation;
+        if (orientation && orientation.lock) orientation.lock('landscape').catch(function () {});
+      };
+      if (asked && asked.then) asked.then(sideways, function () {});
       Module.canvas.focus();
     });
     var update = function () { full.hidden = !!fullscreenShown(); };
