@@ -1,7 +1,7 @@
 // Measures the web build in headless Chromium: the download, the time from
 // loading the page to the game's first frame, the frame gaps of the first
-// 10 s, and frames per second with the worst frame at the main menu and in a
-// battle played by the bot, at 1280 x 720 and at a phone's viewport.
+// 10 s, and frames per second with the worst frame at the main menu and in the
+// busiest battle (8-3, the bot playing), at 1280 x 720 and at a phone's viewport.
 //   node web/bench-page.mjs PAGE_FOLDER
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -59,23 +59,32 @@ async function measure(browser, url, viewport, label) {
   await browser.until('the first frame', () => true, 60);
   await browser.until('the main menu', (d) => d.state === 'GameMenu', 90);
   const first = await browser.evaluate('window.__firstFrame');
-  const startup = await browser.evaluate(`(() => {
-    const f = window.__frames.filter((t) => t >= window.__firstFrame && t <= window.__firstFrame + 10000);
-    let worst = 0; for (let i = 1; i < f.length; ++i) worst = Math.max(worst, f[i] - f[i - 1]);
-    return worst; })()`);
   await sleep(Math.max(0, 10000 - ((await browser.evaluate('performance.now()')) - first)));
   const worstStart = await browser.evaluate(`(() => {
     const f = window.__frames.filter((t) => t >= window.__firstFrame + 50 && t <= window.__firstFrame + 10000);
     let worst = 0; for (let i = 1; i < f.length; ++i) worst = Math.max(worst, f[i] - f[i - 1]);
     return worst; })()`);
   console.log(`${label}: first frame ${first.toFixed(0)} ms after the page began loading; worst frame gap in the ` +
-    `first 10 s after it ${worstStart.toFixed(1)} ms (${startup.toFixed(1)} ms counting the first frame itself)`);
+    `first 10 s after it ${worstStart.toFixed(1)} ms`);
   console.log(`${label}: main menu ${await frameStats(browser, 5)}`);
 
+  // The busiest battle: a save that has passed 8-2 sends the bot into 8-3.
+  await browser.evaluate(`new Promise((done) => {
+    FS.writeFile('/save/UserData.xml', '<?xml version="1.0" encoding="utf-8"?><UserData>' +
+      '<max_passed_level_id>8</max_passed_level_id><max_passed_sub_level_id>2</max_passed_sub_level_id></UserData>');
+    const stored = Module.savesStored;
+    Module.persistSaves();
+    const wait = () => (Module.savesStored > stored ? done() : setTimeout(wait, 50));
+    wait();
+  })`);
   await browser.navigate('about:blank');
   await browser.navigate(url + '?autopilot&seed=3');
-  await browser.until('a battle with enemies', (d) => d.state === 'run' && d.alive >= 3, 120);
-  console.log(`${label}: battle (bot playing 1-1) ${await frameStats(browser, 10)}`);
+  const busy = await browser.until('8-3 under way', (d) => d.state === 'run' && d.curlevel === 23 && d.alive >= 8, 180);
+  const stats = await frameStats(browser, 10);
+  const after = await browser.dump();
+  console.log(`${label}: battle 8-3 (${busy.alive} to ${after.alive} enemies, ${after.playerShots + after.enemyShots} ` +
+    `shells at the end) ${stats}`);
+  await browser.evaluate("FS.unlink('/save/UserData.xml'); Module.persistSaves()");
 }
 
 console.log(download());
