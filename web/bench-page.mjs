@@ -61,7 +61,7 @@ async function measure(browser, url, viewport, label) {
   const first = await browser.evaluate('window.__firstFrame');
   await sleep(Math.max(0, 10000 - ((await browser.evaluate('performance.now()')) - first)));
   const worstStart = await browser.evaluate(`(() => {
-    const f = window.__frames.filter((t) => t >= window.__firstFrame + 50 && t <= window.__firstFrame + 10000);
+    const f = window.__frames.filter((t) => t >= window.__firstFrame && t <= window.__firstFrame + 10000);
     let worst = 0; for (let i = 1; i < f.length; ++i) worst = Math.max(worst, f[i] - f[i - 1]);
     return worst; })()`);
   console.log(`${label}: first frame ${first.toFixed(0)} ms after the page began loading; worst frame gap in the ` +
