@@ -122,11 +122,17 @@ export class Browser {
     return result.value;
   }
 
-  // The game's state dump, or null while the game has not started.
+  // The game's state dump, or null while the game has not started (or the
+  // page is loading again).
   async dump() {
-    const text = await this.evaluate(
-      "typeof Module !== 'undefined' && Module.calledRun && Module._tw_web_dump ? Module.ccall('tw_web_dump', 'string') : ''");
-    return text ? JSON.parse(text) : null;
+    try {
+      const text = await this.evaluate(
+        "typeof Module !== 'undefined' && Module.calledRun && Module._tw_web_dump ? Module.ccall('tw_web_dump', 'string') : ''");
+      return text ? JSON.parse(text) : null;
+    } catch (error) {
+      if (/context|navigat|destroyed/i.test(error.message)) return null;
+      throw error;
+    }
   }
 
   // Waits until `test(dump)` holds; fails after `seconds` with the last dump.
@@ -135,7 +141,7 @@ export class Browser {
     let last = null;
     for (;;) {
       last = await this.dump();
-      if (last && test(last)) return last;
+      if (last && (await test(last))) return last;
       if (Date.now() > end) {
         throw new Error(`${what}: not after ${seconds} s\nlast dump: ${JSON.stringify(last)}\n` +
           `page console:\n${this.console.slice(-30).join('\n')}`);

@@ -81,8 +81,11 @@ async function winWithTheBot(browser, url) {
   // machine's cores; a lost battle it plays again.
   await browser.navigate('about:blank');
   await browser.resize({ width: 640, height: 360, scale: 1, touch: false });
-  await browser.navigate(url + '?autopilot');
+  await browser.navigate(url + '?autopilot&until=1-1');
   await browser.until('the bot wins 1-1 in the page', (s) => s.passed === '1-1', 600);
+  // Its part played, the bot leaves the game, and the page starts again at the menu.
+  await browser.until('the page starts again at the menu', async (s) => s.state === 'GameMenu' && s.passed === '1-1' &&
+    (await browser.evaluate('window.location.search')) === '', 120);
   await browser.navigate('about:blank');
   await browser.resize({ width: 844, height: 390, scale: 3, touch: true });
 }

@@ -7,6 +7,8 @@
   var args = ['--data-dir', saveFolder];
   // A demo: the bot plays, as with ./play.sh --autopilot.
   if (params.has('autopilot')) args.push('--autopilot');
+  var until = params.get('until');
+  if (until !== null && /^[1-8]-[1-3]$/.test(until)) args.push('--until-passed', until);
   var seed = params.get('seed');
   if (seed !== null && /^[0-9]{1,9}$/.test(seed)) args.push('--seed', seed);
   Module.arguments = args;
@@ -20,7 +22,7 @@
   // The data folder lives in IndexedDB. It is read before the game starts,
   // and every file the game writes is copied back at once (the game asks, see
   // WebPage), and again when the page is hidden or left.
-  var storing = false, storeAgain = false;
+  var storing = false, storeAgain = false, restarting = false;
   Module.savesStored = 0;
   Module.persistSaves = function () {
     if (storing) { storeAgain = true; return; }
@@ -30,7 +32,15 @@
       if (error) console.error('cannot keep the saves in the browser storage: ' + error);
       else Module.savesStored++;
       if (storeAgain) { storeAgain = false; Module.persistSaves(); }
+      else if (restarting) window.location.replace(window.location.pathname);
     });
+  };
+  // The game asked to leave (the bot has played its part, say): a page cannot
+  // close itself, so once everything is stored it starts again at the menu
+  // (without the demo's options).
+  Module.restartGame = function () {
+    restarting = true;
+    setTimeout(Module.persistSaves, 0);
   };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {

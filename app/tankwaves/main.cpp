@@ -150,7 +150,11 @@ int main(int argc, char** argv) {
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
         window->onQuit = [] { Application::Quit(); };
+#ifdef TW_WEB_PAGE
+        Application::AddQuitHandler(WebPage::Restart);
+#else
         Application::AddQuitHandler([&window] { window->Quit(); });
+#endif
         world.LoadScene(GameContent::kFirstScene);
         status = window->Run(world);
     } else {

@@ -26,6 +26,12 @@ void WebPage::Persist() {
     });
 }
 
+void WebPage::Restart() {
+    EM_ASM({
+        if (Module.restartGame) Module.restartGame();
+    });
+}
+
 void WebPage::PressBack() {
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};

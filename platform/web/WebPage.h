@@ -15,6 +15,9 @@ public:
     static void Start();
     // The browser's back: the back key, pressed and released.
     static void PressBack();
+    // The game's way out: the page stores the data folder, then loads itself
+    // again (a page cannot close), so the player is back at the menu.
+    static void Restart();
     // The state dump as one line of JSON (the headless runner's `dump`).
     static const char* Dump();
     // "x,y": the pixel at the centre of the shown widget named `name`, origin
