@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds what changed and starts the game: a window where there is a display,
 # headless otherwise. Options are passed on (see README: --headless, --script ...).
+#   ./play.sh --package            builds the Debian package build/package/tankwaves_VERSION_amd64.deb instead
 #   ./play.sh --web [--port N]     builds the web version and serves it on 127.0.0.1
 #   ./play.sh --web --build-only   only builds it (build-web/page/)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build="${TW_BUILD_DIR:-$root/build}"
 
 built_quietly() {  # what to build, then the command that builds it
   local what=$1 log
@@ -46,5 +48,12 @@ if [ "${1:-}" = "--web" ]; then
   exec python3 "$root/web/serve.py" "$page" --port "$port"
 fi
 
-built_quietly desktop "$root/tools/setup.sh" tankwaves
-exec "${TW_BUILD_DIR:-$root/build}/tankwaves" "$@"
+targets=(tankwaves)
+if [ "${1:-}" = "--package" ]; then targets=(tankwaves tankwaves-balance tankwaves-check-data); fi
+built_quietly desktop "$root/tools/setup.sh" "${targets[@]}"
+if [ "${1:-}" = "--package" ]; then
+  (cd "$build" && cpack -G DEB -B "$build/package" >/dev/null)
+  ls "$build"/package/tankwaves_*_amd64.deb
+  exit 0
+fi
+exec "$build/tankwaves" "$@"

@@ -33,15 +33,28 @@ case "${1:-}" in
     ;;
 esac
 build="${TW_BUILD_DIR:-$root/build}"
+# Each suite runs with a home of its own and must leave it empty: no test may
+# write the player's files (the data folder, the preferences) or anything else
+# under $HOME.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
 status=0
+run_suite() {  # the build folder whose CTest suite runs
+  (cd "$1" && HOME="$home" XDG_DATA_HOME="$home/.local/share" ctest --output-on-failure -j "$(nproc)") || status=1
+  if [ -n "$(find "$home" -mindepth 1 -print -quit)" ]; then
+    echo "test.sh: the test run wrote under its HOME:" >&2
+    find "$home" -mindepth 1 >&2
+    status=1
+  fi
+}
 if ((desktop)); then
   "$root/tools/setup.sh"
-  (cd "$build" && ctest --output-on-failure -j "$(nproc)") || status=1
+  run_suite "$build"
 fi
 if ((web)); then
   # The web build must play as the desktop one does: its tests compare the two.
   ((desktop)) || "$root/tools/setup.sh" tankwaves
   "$root/tools/web-build.sh"
-  (cd "${TW_WEB_BUILD_DIR:-$root/build-web}" && ctest --output-on-failure -j "$(nproc)") || status=1
+  run_suite "${TW_WEB_BUILD_DIR:-$root/build-web}"
 fi
-exit $status
+exit "$status"

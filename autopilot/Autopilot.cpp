@@ -151,7 +151,9 @@ void Autopilot::InLevelSelection() {
     // Once the campaign is won the bot plays its sub-levels again, in turn.
     const int firstNotPassed = (next.next_level_id - 1) * 3 + next.next_sub_level_id;
     const int cell = firstNotPassed <= GameLevelQuarn::kCells ? firstNotPassed : battles_ % GameLevelQuarn::kCells + 1;
-    if (Tap("Cell" + std::to_string(cell)) || Tap("RightBtn")) {  // RightBtn: the cell is on the second page
+    // The screen opens on the next battle's page; a cell on the other page is behind the arrow toward it.
+    const char* arrow = cell <= GameLevelQuarn::kCellsPerPage ? "LeftBtn" : "RightBtn";
+    if (Tap("Cell" + std::to_string(cell)) || Tap(arrow)) {
         failedTaps_ = 0;
         return;
     }

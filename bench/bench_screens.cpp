@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "AllocationCounter.h"
 #include "content/BattleScreens.h"
 #include "data/UserData.h"
@@ -15,6 +17,7 @@
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "player/PlayerManager.h"
 
@@ -24,6 +27,9 @@ namespace {
 class HudFrame {
 public:
     HudFrame() {
+        // The player's data folder is never the benchmark's.
+        std::filesystem::create_directories(folder_);
+        DataFolder::SetPath(folder_.string());
         World::SetCurrent(&world);
         for (const int kind : {1, 2, 3, 4, 5, 101, 102, 103, 104, 105, 106, 107}) {
             level.npcs[kind].npc_id = kind;
@@ -63,6 +69,7 @@ public:
     SubLevelInfo level;
 
 private:
+    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "tankwaves-bench-screens";
     int frame_ = 0;
 };
 

@@ -2,7 +2,9 @@
 # .data) and the same game as a headless runner for node, which the test
 # scripts and replays run against.
 
-# The files the game reads, packed at the paths it reads them from.
+# The files the game reads, packed at the paths it reads them from: the web
+# build knows where its assets are (a page has no program file to look beside).
+target_compile_definitions(tw_platform PRIVATE TW_BUILT_IN_ASSETS="${TW_ASSETS_DIR}")
 file(GLOB TW_WEB_TABLES CONFIGURE_DEPENDS "${TW_ASSETS_DIR}/Config/*.xml" "${TW_ASSETS_DIR}/Config/cn/*.xml")
 set(TW_WEB_PACKED ${TW_WEB_TABLES} "${TW_FONT_FILE}")
 set(TW_WEB_PACK_OPTIONS)

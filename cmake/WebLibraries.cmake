@@ -16,7 +16,7 @@ include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")
 
 add_library(tw_web_sdl INTERFACE)
 target_include_directories(tw_web_sdl INTERFACE "${TW_WEB_PREFIX}/include/SDL2" "${TW_WEB_PREFIX}/include")
-foreach(lib SDL2_ttf SDL2_mixer SDL2_image freetype SDL2)
+foreach(lib SDL2_ttf SDL2_image freetype SDL2)
   target_link_libraries(tw_web_sdl INTERFACE "${TW_WEB_PREFIX}/lib/lib${lib}.a")
 endforeach()
 add_library(PkgConfig::SDL2 ALIAS tw_web_sdl)

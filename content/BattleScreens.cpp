@@ -61,14 +61,23 @@ void CloseCorner(SceneObject& window, Vec2 windowSize, SceneObject& screen) {
     UiKit::AddSprite(button.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
 }
 
-// A coin with an amount beside it.
+// A coin with an amount beside it that grows to the right, away from the coin.
 Label& GoldLine(SceneObject& parent, const std::string& name, Vec2 at, float size) {
     UiKit::AddSprite(parent, name + "Coin", "coin", {at.x - size * 0.9f, at.y}, {size * 1.2f, size * 1.2f}, Color::White(), 3);
-    Label& amount = UiKit::AddLabel(parent, name, "0", {at.x + size * 0.35f, at.y + 2}, size, UiStyle::kGold, 3);
+    Label& amount = UiKit::AddLabel(parent, name, "0", {at.x - size * 0.1f, at.y + 2}, size, UiStyle::kGold, 3);
+    amount.alignment = TextAlign::Left;
     amount.edge = TextEdge::Outline;
     amount.edgeColor = UiStyle::kInk;
     return amount;
 }
+
+// The battle's name under a results panel's banner.
+Label& BattleName(SceneObject& window) {
+    return UiKit::AddLabel(window, "battle", "LEVEL 1-1", {0, 196}, 26, UiStyle::kAccentLight, 3);
+}
+
+// The captions of a row of narrow buttons.
+void SmallCaption(Button& button) { UiKit::CaptionOf(button).fontSize = 28; }
 
 // A bar in plain colour that fills from the left: it is redrawn at a new length every frame.
 Image& Bar(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
@@ -144,8 +153,7 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     hud.sceneLabel.push_back(Ref<Label>(gold));
 
     SceneObject& top = UiKit::Corner(root, "top", MyUIAnchor::Side::Top);
-    const int index = GameLevelQuarn::curlevel;
-    const std::string title = "LEVEL " + std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
+    const std::string title = "LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1);
     Sprite& board = UiKit::AddSliced(top, "waveBoard", "panel", {0, -58}, {400, 100}, Color(1, 1, 1, 0.9f), 1);
     UiKit::AddLabel(board.owner(), "level", title, {-110, 22}, 24, UiStyle::kTextDim, 3);
     UiKit::AddLabel(board.owner(), "waveCaption", "WAVE", {50, 22}, 24, UiStyle::kTextDim, 3);
@@ -159,18 +167,22 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     Button& pause = UiKit::AddReportingButton(right, "Pause", "", {-58, -58}, {84, 84}, "round_button", root);
     UiKit::AddSprite(pause.owner(), "icon", "pause", {0, 0}, {40, 40}, Color::White(), 4);
     // The shops stand in a column under the pause button, clear of the wave board on narrow screens.
-    UiKit::AddReportingButton(right, "GoldShop", "UPGRADE", {-112, -146}, {200, 70}, "button_green", root);
-    UiKit::AddReportingButton(right, "MoneyShop", "PROPS", {-112, -224}, {200, 70}, "button_blue", root);
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, "GoldShop", "UPGRADE", {-112, -146}, {200, 70}, "button_green", root))
+        .fontSize = 28;
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, "MoneyShop", "PROPS", {-112, -224}, {200, 70}, "button_blue", root))
+        .fontSize = 28;
 }
 
 void BattleScreens::BuildUnitCounters(SceneObject& root, GameScene& hud) {
     // One counter a kind, in two rows under the wave board; only the kinds of the sub-level show.
     SceneObject& top = UiKit::Corner(root, "counters", MyUIAnchor::Side::Top);
     for (int k = 0; k < kCounters; ++k) {
-        const Vec2 at{-260.f + 104.f * static_cast<float>(k % kCounterColumns), -140.f - 56.f * static_cast<float>(k / kCounterColumns)};
-        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, {96, 50}, Color(1, 1, 1, 0.85f), 1);
-        UiKit::AddSprite(back.owner(), "icon", k < 5 ? "enemy" : "enemy_boss", {-24, 0}, {40, 40}, kKindColors[k], 2);
-        Label& count = UiKit::AddLabel(back.owner(), "count", "x0", {20, 1}, 26, UiStyle::kText, 3);
+        const Vec2 at{-270.f + 108.f * static_cast<float>(k % kCounterColumns), -140.f - 56.f * static_cast<float>(k / kCounterColumns)};
+        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, {100, 50}, Color(1, 1, 1, 0.85f), 1);
+        UiKit::AddSprite(back.owner(), "icon", k < 5 ? "enemy" : "enemy_boss", {-28, 0}, {38, 38}, kKindColors[k], 2);
+        // Left-aligned beside the icon, so a two-digit count grows away from it.
+        Label& count = UiKit::AddLabel(back.owner(), "count", "x0", {-4, 1}, 24, UiStyle::kText, 3);
+        count.alignment = TextAlign::Left;
         hud.unitWidget.push_back(Ref<SceneObject>(back.owner()));
         hud.unitsLabel.push_back(Ref<Label>(count));
     }
@@ -196,11 +208,12 @@ void BattleScreens::BuildPropButtons(SceneObject& root, GameScene& hud) {
     for (const PropButtonLook& look : kPropButtons) {
         Button& button = UiKit::AddButton(right, std::string(look.prop) + "Button", "", {x, 82}, {104, 104},
                                           "prop_button", [&hud, use = look.use] { (hud.*use)(); });
-        UiKit::AddSprite(button.owner(), "icon", look.icon, {0, 2}, {62, 62}, Color::White(), 4);
-        UiKit::AddSprite(button.owner(), "badge", "badge", {34, -34}, {42, 42}, Color::White(), 5);
-        // The count's parent is the button itself, which the HUD shows and hides.
-        hud.propButton_lable.push_back(
-            Ref<Label>(UiKit::AddLabel(button.owner(), look.prop, "0", {34, -33}, 24, UiStyle::kText, 6)));
+        UiKit::AddSprite(button.owner(), "icon", look.icon, {-2, 6}, {54, 54}, Color::White(), 4);
+        // The count sits in a badge on the button's corner; the HUD shows and hides the button through it.
+        Sprite& badge = UiKit::AddSprite(button.owner(), "badge", "badge", {34, -34}, {44, 44}, Color::White(), 5);
+        Label& count = UiKit::AddLabel(badge.owner(), look.prop, "0", {0, 1}, 24, UiStyle::kText, 6);
+        count.maxWidth = 30;
+        hud.propButton_lable.push_back(Ref<Label>(count));
         x -= 122;
     }
 }
@@ -221,7 +234,9 @@ void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
     hud.tipWaveClip = Ref<ClipPlayer>(player);
     hud.waveSprite = Ref<Label>(text);
 
+    // An announcement over the field, like the wave banner: drawn above the rest of the HUD.
     SceneObject& prompt = UiKit::Node(root, "PromptPanel", {0, 40});
+    prompt.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
     Label& ready = UiKit::AddLabel(prompt, "ready", "GET READY", {0, 0}, 72, UiStyle::kAccentLight, 3);
     ready.edge = TextEdge::Outline;
     ready.edgeColor = UiStyle::kInk;
@@ -249,27 +264,30 @@ void BattleScreens::BuildResults(SceneObject& root) {
 
     SceneObject& win = ResultsPanel(root, screen, "GameVictory", "VICTORY!", size);
     SceneObject& winWindow = *win.FindChild("window");
+    screen.battleNames.push_back(Ref<Label>(BattleName(winWindow)));
     for (int i = 0; i < 3; ++i)
-        UiKit::AddSprite(winWindow, "star" + std::to_string(i), "star", {-110.f + 110.f * i, i == 1 ? 150.f : 130.f},
-                         i == 1 ? Vec2{110, 110} : Vec2{84, 84}, Color::White(), 3);
-    UiKit::AddLabel(winWindow, "earned", "GOLD EARNED", {0, 52}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
-    screen.coinNumwin = Ref<Label>(GoldLine(winWindow, "coinNumwin", {0, 2}, 48));
+        screen.stars[static_cast<std::size_t>(i)] = Ref<Sprite>(UiKit::AddSprite(
+            winWindow, "star" + std::to_string(i), "star", {-110.f + 110.f * i, i == 1 ? 128.f : 112.f},
+            i == 1 ? Vec2{100, 100} : Vec2{80, 80}, Color::White(), 3));
+    UiKit::AddLabel(winWindow, "earned", "GOLD EARNED", {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    screen.coinNumwin = Ref<Label>(GoldLine(winWindow, "coinNumwin", {0, 0}, 48));
     screen.nextLevelButton =
         Ref<SceneObject>(UiKit::AddReportingButton(winWindow, "NextLevel", "NEXT", {0, -92}, {300, 92}, "button_green", root).owner());
-    UiKit::AddReportingButton(winWindow, "Restart", "REPLAY", {-225, -196}, {200, 80}, "button_orange", root);
-    UiKit::AddReportingButton(winWindow, "Return", "LEVELS", {0, -196}, {200, 80}, "button_blue", root);
-    UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); });
+    SmallCaption(UiKit::AddReportingButton(winWindow, "Restart", "REPLAY", {-225, -196}, {200, 80}, "button_orange", root));
+    SmallCaption(UiKit::AddReportingButton(winWindow, "Return", "LEVELS", {0, -196}, {200, 80}, "button_blue", root));
+    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); }));
     CloseCorner(winWindow, size, root);
 
     SceneObject& lose = ResultsPanel(root, screen, "GameLose", "DEFEAT", size);
     SceneObject& loseWindow = *lose.FindChild("window");
-    UiKit::AddSprite(loseWindow, "wreck", "tank", {0, 130}, {200, 116}, Color(0.55f, 0.5f, 0.48f, 1), 3);
-    UiKit::AddLabel(loseWindow, "earned", "GOLD EARNED", {0, 52}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
-    screen.coinNum = Ref<Label>(GoldLine(loseWindow, "coinNum", {0, 2}, 48));
+    screen.battleNames.push_back(Ref<Label>(BattleName(loseWindow)));
+    UiKit::AddSprite(loseWindow, "wreck", "tank", {0, 124}, {180, 105}, Color(0.55f, 0.5f, 0.48f, 1), 3);
+    UiKit::AddLabel(loseWindow, "earned", "GOLD EARNED", {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    screen.coinNum = Ref<Label>(GoldLine(loseWindow, "coinNum", {0, 0}, 48));
     UiKit::AddButton(loseWindow, "ContinueGame", "TRY AGAIN", {0, -92}, {300, 92}, "button_orange",
                      [&screen] { screen.ContinueGame(); });
-    UiKit::AddReportingButton(loseWindow, "Return", "LEVELS", {-120, -196}, {220, 80}, "button_blue", root);
-    UiKit::AddButton(loseWindow, "Upgrade", "UPGRADE", {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); });
+    SmallCaption(UiKit::AddReportingButton(loseWindow, "Return", "LEVELS", {-120, -196}, {220, 80}, "button_blue", root));
+    SmallCaption(UiKit::AddButton(loseWindow, "Upgrade", "UPGRADE", {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); }));
     CloseCorner(loseWindow, size, root);
 
     screen.GameVictory = Ref<SceneObject>(win);

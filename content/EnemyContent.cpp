@@ -54,7 +54,7 @@ const SoundClipPtr& FuseClip() {
             Synth synth(kLength, false);
             synth.Add({.wave = Synth::Wave::Square, .frequency = 1480, .duration = 0.05f, .volume = 0.25f,
                        .envelope = {0.002f, 0.03f, 0.6f, 0.03f}, .cutoff = 5000});
-            return synth.Finish(0.6f);
+            return synth.Finish(0.15f);
         });
     return clip;
 }

@@ -125,11 +125,17 @@ Template HealthBar() {
     });
 }
 
-// A red arrow at the screen's edge, turned by its owner toward the enemy.
+// A red arrow at the screen's edge, turned by its owner toward the enemy. Its
+// owner puts the root on the edge and turns it so that the root's down points
+// off the screen at turn 0 (the bottom edge): the arrow (drawn pointing up)
+// is turned to point down, and stands far enough inside that no turn takes
+// any of it past the edge.
 Template DirectionMarker() {
     return Template("npcDireTemplate", [](SceneObject& root) {
         root.Attach<SpecialEffect>();
-        EffectSprite(root, "arrow", "direArrow", {}, {46, 46}, 2);
+        constexpr float kSize = 46;
+        Sprite& arrow = EffectSprite(root, "arrow", "direArrow", {0, kSize * 0.75f * 1.4142f}, {kSize, kSize}, 2);
+        arrow.transform().SetLocalEuler({0, 0, 180});
     });
 }
 

@@ -8,6 +8,7 @@
 #include "content/BattleScene.h"
 #include "content/BattleScreens.h"
 #include "content/EnemyContent.h"
+#include "content/LayoutAudit.h"
 #include "content/ShotContent.h"
 #include "content/TankContent.h"
 #include "content/StartScene.h"
@@ -16,7 +17,9 @@
 #include "flow/ExitGame.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/LevelCell.h"
+#include "flow/PadControl.h"
 #include "flow/UIManager.h"
+#include "layout/ShowFPS.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
@@ -39,6 +42,12 @@ void GameContent::AddDumpKeys(World& world) {
     EnemyContent::AddDumpKeys();
     ShotContent::AddDumpKeys();
     BattleScreens::AddDumpKeys();
+    StateDump::Add("padFocus", [] {
+        const PadControl* pad = UIManager::UIManagerScript ? UIManager::UIManagerScript->owner().FindComponent<PadControl>() : nullptr;
+        const SceneObject* focused = pad ? pad->focused() : nullptr;
+        return StateDump::Quote(focused ? focused->name() : "");
+    });
+    StateDump::Add("layout", [&world] { return StateDump::Quote(LayoutAudit::Summary(world)); });
 }
 
 void GameContent::AddGameKeys() {
@@ -77,6 +86,7 @@ void GameContent::AddGameKeys() {
 void GameContent::AddScreenKeys() {
     StateDump::Add("musicOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::MusicOn), 1)); });
     StateDump::Add("soundOn", [] { return StateDump::Number(Preferences::GetFloat(std::string(PreferenceKeys::SoundOn), 1)); });
+    StateDump::Add("readout", [] { return StateDump::Number(ShowFPS::readoutShown() ? 1 : 0); });
     StateDump::Add("exitDialogs", [] {
         const UIManager* manager = UIManager::UIManagerScript;
         std::vector<ExitGame*> dialogs;

@@ -79,6 +79,10 @@ void InterfaceAtlas::AddPanels(SpriteAtlas& atlas) {
                       UiStyle::kCellBottom);
         p.RoundedRect({r.x + 14, r.y + 10, r.width - 28, 8}, 4, Color(1, 1, 1, 0.18f));
     }, {30, 30, 30, 30});
+    // The game controller's focus: a bright rim round the focused button, hollow inside.
+    atlas.Add("focus_ring", 96, 96, [](Painter& p, const Rect& r) {
+        p.RoundedOutline(Inset(r, 2), 24, 6, Color::White());
+    }, {32, 32, 32, 32});
     atlas.Add("dim", 8, 8, [](Painter& p, const Rect& r) { p.RoundedRect(r, 0, Color(0.02f, 0.03f, 0.05f, 1)); },
               {3, 3, 3, 3});
     atlas.Add("backdrop", 64, 256, [](Painter& p, const Rect& r) {

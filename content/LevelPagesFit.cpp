@@ -8,8 +8,9 @@
 namespace tw {
 
 namespace {
-// Room kept for the arrows beside the pages.
-constexpr float kArrowRoom = 160;
+// The arrows stand this far from the pages' frame, with room for them kept beside it.
+constexpr float kArrowGap = 50;
+constexpr float kArrowRoom = 2 * (kArrowGap + 50);
 constexpr float kPagesY = 10;
 }  // namespace
 
@@ -27,7 +28,7 @@ void LevelPagesFit::Fit() {
         view->transform().SetLocalPosition({7.5f * scale, kPagesY, 0});
         view->transform().SetLocalScale({scale, scale, 1});
     }
-    const float arrowX = (kPagesWidth / 2 + 20) * scale;
+    const float arrowX = (kPagesWidth / 2 + kArrowGap) * scale;
     if (SceneObject* left = leftArrow.get()) left->transform().SetLocalPosition({-arrowX, kPagesY, 0});
     if (SceneObject* right = rightArrow.get()) right->transform().SetLocalPosition({arrowX, kPagesY, 0});
 }

@@ -62,7 +62,7 @@ void LevelScreen::Build(SceneObject& root) {
 
 void LevelScreen::BuildBottomBar(SceneObject& root, GameLevelQuarn& screen) {
     // The purse and the video reward sit in the bottom corners, the shops in the middle.
-    constexpr float y = 75;
+    constexpr float y = 82;  // clear of the frame-rate readout
     SceneObject& left = UiKit::Corner(root, "bottomLeft", MyUIAnchor::Side::BottomLeft);
     SceneObject& middle = UiKit::Corner(root, "bottom", MyUIAnchor::Side::Bottom);
     SceneObject& right = UiKit::Corner(root, "bottomRight", MyUIAnchor::Side::BottomRight);
@@ -86,10 +86,16 @@ void LevelScreen::BuildCell(SceneObject& root) {
     Sprite& face = root.Attach<Sprite>(InterfaceAtlas::Get(), "cell", SpriteFit::Sliced);
     face.size = {kCellSize, kCellSize};
     face.depth = 1;
+    cell.face = Ref<Sprite>(face);
+    cell.faceSprite = "cell";
+    cell.nextFaceSprite = "button_orange";
     root.Attach<Button>().onClick = [&cell] { cell.InGame(); };
-    Label& number = UiKit::AddLabel(root, "Level", "1", {0, 4}, 60, UiStyle::kText, 3);
-    number.edge = TextEdge::Outline;
-    cell.Level = Ref<Label>(number);
+    Label& name = UiKit::AddLabel(root, "Level", "1-1", {0, 16}, 46, UiStyle::kText, 3);
+    name.edge = TextEdge::Outline;
+    cell.Level = Ref<Label>(name);
+    for (int i = 0; i < 3; ++i)
+        cell.stars[static_cast<std::size_t>(i)] = Ref<Sprite>(UiKit::AddSprite(
+            root, "star" + std::to_string(i), "star", {-36.f + 36.f * i, i == 1 ? -36.f : -31.f}, {34, 34}, Color::White(), 3));
     SceneObject& locked = UiKit::Node(root, "locked");
     UiKit::AddSliced(locked, "shade", "cell", {}, {kCellSize, kCellSize}, Color(0.36f, 0.4f, 0.46f, 1), 4);
     UiKit::AddSprite(locked, "lock", "lock", {0, 2}, {58, 66}, Color::White(), 5);

@@ -16,7 +16,9 @@
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScaleTween.h"
+#include "platform/ui/Slider.h"
 
 namespace tw {
 
@@ -30,6 +32,21 @@ void CloseCorner(SceneObject& window, Vec2 windowSize, std::function<void()> clo
     Button& button = UiKit::AddButton(window, "Close", "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18}, {76, 76},
                                       "round_button", std::move(close));
     UiKit::AddSprite(button.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
+}
+
+// A volume slider: a track, the level filled in from the left, and a knob to drag.
+Slider& VolumeSlider(SceneObject& window, const char* name, Vec2 at) {
+    constexpr Vec2 kTrack{220, 26};
+    Sprite& track = UiKit::AddSliced(window, name, "bar_back", at, kTrack, Color::White(), 3);
+    Slider& slider = track.owner().Attach<Slider>();
+    Image& level = UiKit::Node(track.owner(), "level").Attach<Image>();
+    level.size = {kTrack.x - 10, kTrack.y - 12};
+    level.color = UiStyle::kAccent;
+    level.depth = 4;
+    level.filled = true;
+    slider.fill = Ref<Image>(level);
+    slider.knob = Ref<SceneObject>(UiKit::AddSprite(track.owner(), "knob", "stick_knob", {}, {40, 40}, Color::White(), 5).owner());
+    return slider;
 }
 
 void Lines(SceneObject& parent, std::initializer_list<const char*> lines, float top, float spacing, float size) {
@@ -58,10 +75,10 @@ void MenuScreens::BuildGameMenu(SceneObject& root) {
     UiKit::ScreenPanel(root, ScreenDepth::kUIParent);
     GameMenu& menu = root.Attach<GameMenu>();
     UiKit::Backdrop(root);
-    Label& title = UiKit::AddLabel(root, "title", "TANK WAVES", {0, 220}, 112, UiStyle::kAccentLight, 3);
+    Label& title = UiKit::AddLabel(root, "title", "TANK WAVES", {0, 240}, 112, UiStyle::kAccentLight, 3);
     title.edge = TextEdge::Outline;
     title.edgeColor = UiStyle::kInk;
-    UiKit::AddLabel(root, "subtitle", "Hold the line. Wave after wave.", {0, 140}, UiStyle::kBodySize, UiStyle::kText, 3);
+    UiKit::AddLabel(root, "subtitle", "Hold the line. Wave after wave.", {0, 132}, UiStyle::kBodySize, UiStyle::kText, 3);
 
     UiKit::AddButton(root, "StartGame", "PLAY", {0, 10}, {380, 118}, "button_orange", [&menu] { menu.GameStartGame(); });
     const float y = -130;
@@ -94,39 +111,67 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
 
 void MenuScreens::BuildSettings(SceneObject& root) {
     GameSetting& settings = root.Attach<GameSetting>();
-    const Vec2 size{660, 420};
+    const Vec2 size{800, 520};
     SceneObject& window = UiKit::PopUp(root, "SETTINGS", size, ScreenDepth::kPopUI, 0.6f);
+    // Each switch is two buttons in one place; only the one that changes the setting shows.
     struct Row {
         const char* label;
-        const char* icon;
-        float y;
+        const char* icon;  // a sound channel's, which also has a volume slider; none for the readout
+        const char* open;
+        const char* close;
+        void (GameSetting::*turnOn)(bool);
+        void (GameSetting::*turnOff)(bool);
+        void (GameSetting::*level)(float);
     };
-    const Row rows[] = {{"MUSIC", "note", 50}, {"SOUND", "speaker", -80}};
-    for (const Row& row : rows) {
-        UiKit::AddSprite(window, std::string(row.icon) + "Icon", row.icon, {-230, row.y}, {56, 56}, UiStyle::kTextDim, 3);
-        UiKit::AddLabel(window, std::string(row.label) + "Label", row.label, {-90, row.y}, UiStyle::kHeadingSize, UiStyle::kText, 3);
+    const Row rows[] = {
+        {"MUSIC", "note", "musicopen", "musicclose", &GameSetting::MusicOpen, &GameSetting::MusicClose, &GameSetting::MusicLevel},
+        {"SOUND", "speaker", "soundopen", "soundclose", &GameSetting::SoundOpen, &GameSetting::SoundClose, &GameSetting::SoundLevel},
+        {"FRAME RATE", "", "fpsopen", "fpsclose", &GameSetting::ReadoutOpen, &GameSetting::ReadoutClose, nullptr}};
+    struct Parts {
+        Ref<SceneObject>* open;
+        Ref<SceneObject>* close;
+        Ref<SceneObject>* muted;
+        Ref<Slider>* slider;
+        const char* sliderName;
+    };
+    const Parts parts[] = {{&settings.musicopen, &settings.musicclose, &settings.musicMuted, &settings.musicSlider, "musicSlider"},
+                           {&settings.soundopen, &settings.soundclose, &settings.soundMuted, &settings.soundSlider, "soundSlider"},
+                           {&settings.fpsopen, &settings.fpsclose, nullptr, nullptr, ""}};
+    float y = 110;
+    for (std::size_t i = 0; i < std::size(rows); ++i, y -= 115) {
+        const Row& row = rows[i];
+        const Parts& part = parts[i];
+        if (part.muted) {
+            Sprite& icon = UiKit::AddSprite(window, std::string(row.icon) + "Icon", row.icon, {-330, y}, {56, 56}, UiStyle::kTextDim, 3);
+            // A red cross over the icon while the channel is off.
+            Sprite& muted = UiKit::AddSprite(icon.owner(), "muted", "cross", {14, -14}, {32, 32}, Color::Rgb(0xe05a4a), 4);
+            *part.muted = Ref<SceneObject>(muted.owner());
+        }
+        Label& label = UiKit::AddLabel(window, std::string(row.label) + "Label", row.label, {-290, y}, 34, UiStyle::kText, 3);
+        label.alignment = TextAlign::Left;
+        if (part.slider) {
+            Slider& slider = VolumeSlider(window, part.sliderName, {10, y});
+            slider.onChange = [&settings, level = row.level](float value) { (settings.*level)(value); };
+            *part.slider = Ref<Slider>(slider);
+        }
+        *part.open = Ref<SceneObject>(UiKit::AddButton(window, row.open, "OFF", {250, y}, {150, 84}, "button_grey",
+                                                       [&settings, on = row.turnOn] { (settings.*on)(true); }).owner());
+        *part.close = Ref<SceneObject>(UiKit::AddButton(window, row.close, "ON", {250, y}, {150, 84}, "button_green",
+                                                        [&settings, off = row.turnOff] { (settings.*off)(true); }).owner());
     }
-    // Each switch is two buttons in one place; only the one that changes the setting shows.
-    settings.musicopen = Ref<SceneObject>(UiKit::AddButton(window, "musicopen", "OFF", {170, 50}, {190, 84}, "button_grey",
-                                                          [&settings] { settings.MusicOpen(); }).owner());
-    settings.musicclose = Ref<SceneObject>(UiKit::AddButton(window, "musicclose", "ON", {170, 50}, {190, 84}, "button_green",
-                                                           [&settings] { settings.MusicClose(); }).owner());
-    settings.soundopen = Ref<SceneObject>(UiKit::AddButton(window, "soundopen", "OFF", {170, -80}, {190, 84}, "button_grey",
-                                                          [&settings] { settings.SoundOpen(); }).owner());
-    settings.soundclose = Ref<SceneObject>(UiKit::AddButton(window, "soundclose", "ON", {170, -80}, {190, 84}, "button_green",
-                                                           [&settings] { settings.SoundClose(); }).owner());
     CloseCorner(window, size, [&settings] { settings.Close(); });
 }
 
 void MenuScreens::BuildHelp(SceneObject& root) {
     GameHelp& help = root.Attach<GameHelp>();
-    SceneObject& window = UiKit::PopUp(root, "HOW TO PLAY", {860, 520}, ScreenDepth::kPopUI, 0.6f);
+    SceneObject& window = UiKit::PopUp(root, "HOW TO PLAY", {1000, 560}, ScreenDepth::kPopUI, 0.6f);
     Lines(window,
-          {"Drag the stick at the bottom left to drive.", "Your turret aims and fires on its own.",
-           "Touch an enemy to make it the target.", "Pick up gold, repair boxes and power-ups.",
-           "Spend gold on upgrades and props between battles."},
-          140, 62, UiStyle::kBodySize);
-    UiKit::AddButton(window, "Close", "GOT IT", {0, -200}, {260, 88}, "button_orange", [&help] { help.Close(); });
+          {"Drag the stick at the bottom left to drive,", "or hold W A S D or the arrow keys.",
+           "Your turret aims and fires on its own.", "Touch an enemy to make it the target.",
+           "Pick up gold, repair boxes and power-ups.", "Spend gold on upgrades and props between battles.",
+           "Esc: back or pause    F11: full screen    F3: frame rate"},
+          180, 52, UiStyle::kBodySize);
+    UiKit::AddButton(window, "Close", "GOT IT", {0, -210}, {260, 88}, "button_orange", [&help] { help.Close(); });
 }
 
 void MenuScreens::BuildAbout(SceneObject& root) {
@@ -177,10 +222,10 @@ void MenuScreens::BuildExit(SceneObject& root) {
 void MenuScreens::BuildNotEnoughCoin(SceneObject& root) {
     NotEnoughtCoin& dialog = root.Attach<NotEnoughtCoin>();
     SceneObject& window = UiKit::PopUp(root, "NOT ENOUGH GOLD", {700, 380}, ScreenDepth::kPopUI, 0.65f);
-    UiKit::AddSprite(window, "coin", "coin", {-220, 40}, {72, 72}, Color::White(), 3);
-    UiKit::AddLabel(window, "offer", "Watch a short video for 1000 gold?", {40, 40}, UiStyle::kBodySize, UiStyle::kText, 3);
-    UiKit::AddButton(window, "RewardCoin", "WATCH", {-140, -90}, {230, 88}, "button_green", [&dialog] { dialog.RewardCoin(); });
-    UiKit::AddButton(window, "Close", "NO THANKS", {140, -90}, {230, 88}, "button_grey", [&dialog] { dialog.Close(); });
+    UiKit::AddSprite(window, "coin", "coin", {0, 84}, {64, 64}, Color::White(), 3);
+    UiKit::AddLabel(window, "offer", "Watch a short video for 1000 gold?", {0, 14}, UiStyle::kBodySize, UiStyle::kText, 3);
+    UiKit::AddButton(window, "RewardCoin", "WATCH", {-150, -100}, {260, 88}, "button_green", [&dialog] { dialog.RewardCoin(); });
+    UiKit::AddButton(window, "Close", "NO THANKS", {150, -100}, {260, 88}, "button_grey", [&dialog] { dialog.Close(); });
 }
 
 void MenuScreens::BuildGetReward(SceneObject& root) {

@@ -10,6 +10,7 @@ struct ScreenDepth {
     static constexpr int kSpecialEffects = 5;
     static constexpr int kGameUI = 10;
     static constexpr int kPopUI = 20;
+    static constexpr int kPadFocus = 30;  // the game controller's focus frame, over the screen it is on
     static constexpr int kHouseAd = 40;
 };
 

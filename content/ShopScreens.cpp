@@ -21,7 +21,7 @@ constexpr Vec2 kCard{360, 214};
 // The window is laid out for 1160 units; narrower screens show it smaller.
 SceneObject& ShopWindow(SceneObject& root, const char* title) {
     SceneObject& window = UiKit::PopUp(root, title, kWindow, ScreenDepth::kPopUI, 0.7f);
-    const float scale = std::min({1.f, (UiKit::ScreenWidth() - 90) / kWindow.x, (UiKit::kDesignHeight - 50) / kWindow.y});
+    const float scale = std::min({1.f, (UiKit::ScreenWidth() - 90) / kWindow.x, (UiKit::ScreenHeight() - 50) / kWindow.y});
     SceneObject& frame = UiKit::Node(root, "frame");
     window.SetParent(&frame, false);
     frame.transform().SetLocalScale({scale, scale, 1});
@@ -39,14 +39,20 @@ Label& Purse(SceneObject& window) {
     return UiKit::AddLabel(purse.owner(), "gold", "0", {20, 2}, 34, UiStyle::kGold, 3);
 }
 
+struct PriceTag {
+    Label& cost;
+    Button& buy;
+};
+
 // The price group and, beside it, the slot's buy button under a node named "BuyButton".
-Label& PriceAndBuy(SceneObject& card, int slot, SceneObject& screen) {
+PriceTag PriceAndBuy(SceneObject& card, int slot, SceneObject& screen) {
     SceneObject& price = UiKit::Node(card, "price", {-78, -66});
     UiKit::AddSprite(price, "coin", "coin", {-46, 0}, {40, 40}, Color::White(), 3);
-    Label& label = UiKit::AddLabel(price, "cost", "0", {16, 2}, 32, UiStyle::kGold, 3);
+    // The cost grows to the right, away from its coin.
+    Label& label = UiKit::AddLabel(price, "cost", "0", {-20, 2}, 32, UiStyle::kGold, 3);
+    label.alignment = TextAlign::Left;
     SceneObject& buy = UiKit::Node(card, "BuyButton", {92, -66});
-    UiKit::AddReportingButton(buy, "Button" + std::to_string(slot), "BUY", {}, {150, 70}, "button_green", screen);
-    return label;
+    return {label, UiKit::AddReportingButton(buy, "Button" + std::to_string(slot), "BUY", {}, {150, 70}, "button_green", screen)};
 }
 
 struct PropCard {
@@ -91,9 +97,15 @@ void ShopScreens::BuildGoldShop(SceneObject& root) {
         SceneObject& full = UiKit::Node(bar, "Progress", {-58, -80});
         UiKit::AddLabel(full, "max", "MAX LEVEL", {0, 0}, 34, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
         full.SetActive(false);
+        // The value now and after the next level, "12 → 12.5".
+        Label& value = UiKit::AddLabel(c, "value", "", {50, -13}, 24, UiStyle::kTextDim, 3);
+        value.maxWidth = 220;
         shop.items.push_back(Ref<SceneObject>(c));
         shop.Slot.push_back(Ref<SceneObject>(bar));
-        shop.price_labels.push_back(Ref<Label>(PriceAndBuy(c, i + 1, root)));
+        const PriceTag tag = PriceAndBuy(c, i + 1, root);
+        shop.price_labels.push_back(Ref<Label>(tag.cost));
+        shop.buy_buttons.push_back(Ref<Button>(tag.buy));
+        shop.value_labels.push_back(Ref<Label>(value));
         shop.title_labels.push_back(Ref<Label>(title));
         shop.icons.push_back(Ref<Sprite>(icon));
         shop.icons_val.emplace_back(kAttributeIcons[i]);
@@ -117,7 +129,9 @@ void ShopScreens::BuildMoneyShop(SceneObject& root) {
         UiKit::AddLabel(c, "owned", "OWNED", {16, -4}, 22, UiStyle::kTextDim, 3);
         Label& count = UiKit::AddLabel(c, "num", "0", {90, -4}, 28, UiStyle::kText, 3);
         shop.items.push_back(Ref<SceneObject>(c));
-        shop.price_labels.push_back(Ref<Label>(PriceAndBuy(c, i + 1, root)));
+        const PriceTag tag = PriceAndBuy(c, i + 1, root);
+        shop.price_labels.push_back(Ref<Label>(tag.cost));
+        shop.buy_buttons.push_back(Ref<Button>(tag.buy));
         shop.title_labels.push_back(Ref<Label>(title));
         shop.desc_labels.push_back(Ref<Label>(desc));
         shop.prop_num_labels.push_back(Ref<Label>(count));

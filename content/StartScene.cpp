@@ -10,9 +10,13 @@
 #include "content/HouseAdPresenter.h"
 #include "content/LevelScreen.h"
 #include "content/MenuScreens.h"
+#include "content/PadFocusLook.h"
 #include "content/ScreenDepth.h"
+#include "flow/PadControl.h"
 #include "flow/UIManager.h"
+#include "content/UiKit.h"
 #include "layout/ShowFPS.h"
+#include "layout/UIHeightScaler.h"
 #include "platform/app/Application.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/GameSounds.h"
@@ -37,7 +41,10 @@ void StartScene::Register() { Recipes::AddScene(kName, Build); }
 
 void StartScene::Build(World& world) {
     SceneObject& root = world.CreateObject("UIManager");
-    root.Attach<InterfaceRoot>().designHeight = 720;
+    root.Attach<InterfaceRoot>().designHeight = static_cast<int>(UiKit::kDesignHeight);
+    UIHeightScaler& scaler = root.Attach<UIHeightScaler>();
+    scaler.unitsAcross = UiKit::kDesignWidth;
+    scaler.leastHeight = static_cast<int>(UiKit::kDesignHeight);
     SceneObject& cameraObject = world.CreateObject("WidgetCamera", &root);
     Camera& uiCamera = cameraObject.Attach<Camera>();
     uiCamera.role = CameraRole::Widget;
@@ -48,6 +55,7 @@ void StartScene::Build(World& world) {
     root.Attach<SoundSource>();
     root.Attach<ShowFPS>();
     UIManager& manager = root.Attach<UIManager>();
+    root.Attach<PadControl>().focusTemplate = PadFocusLook::FocusTemplate();
     manager.UIParent = Container(world, root, "UIParent", ScreenDepth::kUIParent);
     manager.SpecialEffectParent = Container(world, root, "SpecialEffectParent", ScreenDepth::kSpecialEffects);
     manager.GameUI = Container(world, root, "GameUI", ScreenDepth::kGameUI);

@@ -16,7 +16,7 @@ void StickLayout::Fit() {
     fittedHeight_ = Screen::height();
     if (fittedWidth_ <= 0 || fittedHeight_ <= 0) return;
     const float unitsWide = UiKit::ScreenWidth();
-    const float unitsHigh = UiKit::kDesignHeight;
+    const float unitsHigh = UiKit::ScreenHeight();
     const float perStickUnit = unitsWide / ScrollCircle::kStickUnitsAcross;
     if (Transform* p = panel.get()) p->SetLocalScale({perStickUnit, perStickUnit, 1});
     if (Widget* a = area.get()) {

@@ -16,8 +16,8 @@ public:
     // The base's rest place, in stick units from the bottom-left corner.
     static constexpr float kRestFromCorner = 190;
     // The share of the screen the touch area covers, from the bottom-left corner.
-    static constexpr float kAreaWidthShare = 0.45f;
-    static constexpr float kAreaHeightShare = 0.65f;
+    static constexpr float kAreaWidthShare = 0.35f;
+    static constexpr float kAreaHeightShare = 0.5f;
 
     Ref<ScrollCircle> stick;
     Ref<Widget> area;

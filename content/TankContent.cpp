@@ -10,6 +10,7 @@
 #include "content/BattlePools.h"
 #include "content/StickLayout.h"
 #include "content/UiKit.h"
+#include "enemies/NPCManager.h"
 #include "platform/audio/GameSounds.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Maths.h"
@@ -191,6 +192,7 @@ void TankContent::BuildStick(SceneObject& hud) {
     UiKit::AddSprite(heading, "arrow", "stick_arrow", {0, 118}, {48, 40}, Color::White(), -8);
     UiKit::AddSprite(base, "touch", "stick_knob", {}, {96, 96}, Color::White(), -7);
     ScrollCircle& stick = area.Attach<ScrollCircle>();
+    stick.leavesPress = [](Vec2 pixel) { return NPCManager::EnemyUnder(pixel) != nullptr; };
     StickLayout& layout = area.Attach<StickLayout>();
     layout.stick = Ref<ScrollCircle>(stick);
     layout.area = Ref<Widget>(touchArea);

@@ -4,6 +4,7 @@
 
 #include "content/InterfaceAtlas.h"
 #include "content/UiStyle.h"
+#include "layout/UIHeightScaler.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -28,8 +29,13 @@ void Cover(Sprite& sprite, float bottom, float top) {
 
 }  // namespace
 
+float UiKit::ScreenHeight() {
+    return static_cast<float>(UIHeightScaler::DesignHeight(Screen::width(), Screen::height(), kDesignWidth,
+                                                           static_cast<int>(kDesignHeight), static_cast<int>(kDesignHeight)));
+}
+
 float UiKit::ScreenWidth() {
-    return Screen::height() > 0 ? kDesignHeight * Screen::width() / Screen::height() : 1280;
+    return Screen::height() > 0 ? ScreenHeight() * Screen::width() / Screen::height() : kDesignWidth;
 }
 
 SceneObject& UiKit::Node(SceneObject& parent, const std::string& name, Vec2 position) {
@@ -76,6 +82,8 @@ Button& UiKit::AddButton(SceneObject& parent, const std::string& name, const std
     return button;
 }
 
+Label& UiKit::CaptionOf(Button& button) { return *button.owner().FindChild("caption")->FindComponent<Label>(); }
+
 Button& UiKit::AddReportingButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                   Vec2 position, Vec2 size, const std::string& face, SceneObject& screen) {
     Button& button = AddButton(parent, name, caption, position, size, face, nullptr);
@@ -108,9 +116,10 @@ void UiKit::Backdrop(SceneObject& root, bool withTank) {
 
 Sprite& UiKit::Window(SceneObject& root, const std::string& title, Vec2 size) {
     Sprite& frame = AddSliced(root, "window", "panel", {}, size, Color::White(), 0);
-    Sprite& banner = AddSliced(frame.owner(), "banner", "banner", {0, size.y / 2 - 6}, {std::min(size.x - 80, 460.f), 76},
-                               Color::White(), 1);
-    AddLabel(banner.owner(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    const float bannerWidth = std::min(size.x - 140, 560.f);  // clear of a close button in the corner
+    Sprite& banner = AddSliced(frame.owner(), "banner", "banner", {0, size.y / 2 - 6}, {bannerWidth, 76}, Color::White(), 1);
+    // A long title is drawn smaller rather than past the banner's ends.
+    AddLabel(banner.owner(), "title", title, {0, 2}, UiStyle::kHeadingSize, UiStyle::kText, 2).maxWidth = bannerWidth - 48;
     return frame;
 }
 

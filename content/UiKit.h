@@ -1,7 +1,8 @@
 #pragma once
 // Small builders the screen recipes share: sprites from the interface atlas,
 // labels, buttons, a screen's own panel and the dimmer behind a pop-up.
-// Positions and sizes are interface units (720 units high).
+// Positions and sizes are interface units: the screen is 1280 × 720 units
+// at 16:9, wider on wider screens, higher on narrower ones.
 
 #include <functional>
 #include <string>
@@ -20,7 +21,8 @@ class Panel;
 
 class UiKit {
 public:
-    // The interface is laid out for a screen this many units high.
+    // The interface is laid out for a screen at least this many units wide and high.
+    static constexpr float kDesignWidth = 1280;
     static constexpr float kDesignHeight = 720;
 
     static SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 position = {});
@@ -33,6 +35,8 @@ public:
     // A button face with a caption; the click calls `onClick`.
     static Button& AddButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                              Vec2 size, const std::string& face, std::function<void()> onClick);
+    // The caption of a button made by AddButton (to size it for a narrow face).
+    static Label& CaptionOf(Button& button);
     // A button that reports its object's name to the screen's ButtonMessage.
     static Button& AddReportingButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                       Vec2 position, Vec2 size, const std::string& face, SceneObject& screen);
@@ -49,8 +53,9 @@ public:
     // A node pinned to a side or corner of the screen, following resizes;
     // widgets placed under it keep their offset from that point.
     static SceneObject& Corner(SceneObject& root, const std::string& name, MyUIAnchor::Side side);
-    // The interface's width in units at the current screen size.
+    // The interface's width and height in units at the current screen size.
     static float ScreenWidth();
+    static float ScreenHeight();
 };
 
 }  // namespace tw

@@ -116,7 +116,7 @@ void ConfigDocument::Parse(const std::string& raw) {
                             "; a table has one root");
         if (after.type() == pugi::node_pcdata) Fail(after, "text after the root element " + ElementName(root_));
     }
-    RequireUniqueAttributes(root_);
+    RequireUniqueAttributesAndDepth(root_);
 }
 
 void ConfigDocument::FailUnclosed(std::string_view text, std::size_t noticedAt) const {
@@ -132,13 +132,41 @@ void ConfigDocument::FailUnclosed(std::string_view text, std::size_t noticedAt) 
     throw ConfigError(file_, LineAtOffset(static_cast<std::ptrdiff_t>(open->offset)), message);
 }
 
-void ConfigDocument::RequireUniqueAttributes(pugi::xml_node element) const {
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
-        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-            if (std::strcmp(a.name(), b.name()) == 0)
-                Fail(element, ElementName(element) + ": attribute \"" + a.name() + "\" is given twice");
+// Walks the tree without recursion, so no nesting of the input can exhaust the stack.
+void ConfigDocument::RequireUniqueAttributesAndDepth(pugi::xml_node root) const {
+    int depth = 1;
+    pugi::xml_node element = root;
+    while (element) {
+        if (depth > kDeepestNesting)
+            Fail(element, ElementName(element) + " is nested " + std::to_string(depth) + " deep; a table nests at most " +
+                              std::to_string(kDeepestNesting));
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+                if (std::strcmp(a.name(), b.name()) == 0)
+                    Fail(element, ElementName(element) + ": attribute \"" + a.name() + "\" is given twice");
+        element = NextElement(element, root, depth);
+    }
+}
+
+// The element after `element` in document order below `root`, keeping `depth`; null at the end.
+pugi::xml_node ConfigDocument::NextElement(pugi::xml_node element, pugi::xml_node root, int& depth) {
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-        if (child.type() == pugi::node_element) RequireUniqueAttributes(child);
+        if (child.type() == pugi::node_element) {
+            ++depth;
+            return child;
+        }
+    for (pugi::xml_node at = element; at && at != root; at = at.parent(), --depth)
+        for (pugi::xml_node next = at.next_sibling(); next; next = next.next_sibling())
+            if (next.type() == pugi::node_element) return next;
+    return {};
+}
+
+void ConfigDocument::RequireRow(pugi::xml_node row) const {
+    const pugi::xml_node inside = row.first_child();
+    if (!inside) return;
+    const std::string what = inside.type() == pugi::node_element ? "an element " + ElementName(inside)
+                                                                  : std::string("a ") + NodeKind(inside.type());
+    Fail(inside, what + " inside the row " + ElementName(row) + "; a row holds nothing");
 }
 
 int ConfigDocument::CountEntries(pugi::xml_node parent) {

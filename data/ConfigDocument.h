@@ -53,6 +53,12 @@ public:
         Fail(node, message);
     }
 
+    // A row is an element with attributes only: an element or text inside it is a fault there.
+    void RequireRow(pugi::xml_node row) const;
+    // The level table nests deepest: root, level, sub-level, enemy row. Deeper is refused
+    // before any reader walks it.
+    static constexpr int kDeepestNesting = 4;
+
     int LineOf(pugi::xml_node node) const;
     [[noreturn]] void Fail(pugi::xml_node node, const std::string& message) const;
 
@@ -60,7 +66,8 @@ private:
     void Parse(const std::string& raw);
     // The parser notices an unclosed element where it stops; the designer needs where it opened.
     [[noreturn]] void FailUnclosed(std::string_view text, std::size_t noticedAt) const;
-    void RequireUniqueAttributes(pugi::xml_node element) const;
+    void RequireUniqueAttributesAndDepth(pugi::xml_node root) const;
+    static pugi::xml_node NextElement(pugi::xml_node element, pugi::xml_node root, int& depth);
     int LineAtOffset(std::ptrdiff_t offset) const;
     void RequireElement(pugi::xml_node node) const;
     pugi::xml_attribute Attribute(pugi::xml_node element, const char* attribute) const;

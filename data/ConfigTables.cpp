@@ -5,6 +5,7 @@
 #include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
 #include "data/NpcPropConfig.h"
+#include "data/PlayableRanges.h"
 
 namespace tw {
 
@@ -14,6 +15,9 @@ void ConfigTables::LoadAll() {
     GoldPropConfig::Instance().Load();
     MoneyPropConfig::Instance().Load();
     EnemyConfig::Instance().Load();
+    // What the checker would refuse is taken into the range a battle can play.
+    PlayableRanges::Clamp(LevelConfig::Instance(), NpcPropConfig::Instance(), GoldPropConfig::Instance(),
+                          MoneyPropConfig::Instance());
 }
 
 }  // namespace tw

@@ -15,6 +15,7 @@
 #include "data/MoneyPropConfig.h"
 #include "data/NpcPropConfig.h"
 #include "data/NumberText.h"
+#include "data/PlayableRanges.h"
 #include "data/PlayerAttribute.h"
 #include "platform/storage/TextAssets.h"
 
@@ -36,6 +37,17 @@ private:
 };
 
 std::string Id(const char* what, int id) { return std::string(what) + " " + std::to_string(id); }
+
+void InRange(FaultList& out, int line, const std::string& what, float value, const PlayableRange& range) {
+    if (!range.Holds(value))
+        out.Add(line, what + " " + NumberText::FormatFloat(value) + " must be " + range.Describe() +
+                          ", the range a battle can play");
+}
+
+void InRange(FaultList& out, int line, const std::string& what, std::int32_t value, const PlayableRange& range) {
+    if (!range.Holds(value))
+        out.Add(line, what + " " + std::to_string(value) + " must be " + range.Describe() + ", the range a battle can play");
+}
 
 // The root element's line, where faults about missing entries are reported.
 int RootLine(const std::string& assetFile) {
@@ -61,11 +73,15 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
         total += npc.num;
         if (!DataChecker::HasEnemyTemplate(id))
             out.Add(npc.line, Id("enemy kind", id) + " has no template (kinds are 1-5 and 101-107)");
-        if (!(npc.blood > 0)) out.Add(npc.line, "Blood " + NumberText::FormatFloat(npc.blood) + " must be above 0");
+        InRange(out, npc.line, "Blood", npc.blood, PlayableRanges::kBlood);
+        InRange(out, npc.line, "Damage", npc.damage, PlayableRanges::kDamage);
+        InRange(out, npc.line, "Num", npc.num, PlayableRanges::kNum);
     }
-    if (sub.wave_num < 1) out.Add(sub.line, "WaveNum " + std::to_string(sub.wave_num) + " must be at least 1");
-    if (sub.wave_interval < 0) out.Add(sub.line, "WaveInterval " + NumberText::FormatFloat(sub.wave_interval) + " must not be negative");
-    if (sub.npc_num < 1 || sub.npc_num > total)
+    InRange(out, sub.line, "WaveNum", sub.wave_num, PlayableRanges::kWaveNum);
+    InRange(out, sub.line, "WaveInterval", sub.wave_interval, PlayableRanges::kWaveInterval);
+    if (sub.npc_num > PlayableRanges::kNpcNum.high)
+        InRange(out, sub.line, "NpcNum", sub.npc_num, PlayableRanges::kNpcNum);
+    else if (sub.npc_num < 1 || sub.npc_num > total)
         out.Add(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " must be between 1 and the sum of Num (" +
                               std::to_string(total) + ")");
     else if (sub.npc_num != total)
@@ -104,6 +120,7 @@ void CheckLevels(const LevelConfig& table, std::vector<DataFault>& faults) {
     FaultList out(faults, LevelConfig::kAssetFile);
     CheckLevelNumbering(table, out);
     for (const auto& [id, level] : table.levels) {
+        InRange(out, level.line, "WaveInterval", level.wave_interval, PlayableRanges::kWaveInterval);
         std::vector<int> missing;
         for (int sub = 1; sub <= table.max_sub_level_num; ++sub)
             if (!level.sub_levels.contains(sub)) missing.push_back(sub);
@@ -126,6 +143,7 @@ void CheckDrops(const NpcPropConfig& table, const std::string& assetFile, std::v
         for (const Prop& prop : entry.prop_list) {
             if (prop.prop_id < NpcPropConfig::kFirstDropId || prop.prop_id > NpcPropConfig::kLastDropId)
                 out.Add(prop.line, Id("drop PropId", prop.prop_id) + " is outside 1-6");
+            InRange(out, prop.line, "Num", prop.num, PlayableRanges::kDropNum);
             if (prop.ratio < 0)
                 out.Add(prop.line, Id("drop PropId", prop.prop_id) + ": Ratio " + std::to_string(prop.ratio) +
                                        " is negative; a weight is 0 or more");
@@ -187,8 +205,11 @@ void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, st
             continue;
         }
         const GoldProp& prop = found->second;
-        for (const auto& [level, row] : prop.prop_levels)
+        InRange(out, prop.line, "MaxRatio", prop.max_ratio, PlayableRanges::kUpgradeRatio);
+        for (const auto& [level, row] : prop.prop_levels) {
             if (row.cost < 0) out.Add(row.line, "Cost " + std::to_string(row.cost) + " must not be negative");
+            InRange(out, row.line, "Ratio", row.ratio, PlayableRanges::kUpgradeRatio);
+        }
         if (prop.max_level < 0 || prop.max_level > PlayerAttribute::kFullSetLevel) {
             out.Add(prop.line, Id("upgrade", id) + ": MaxLevel " + std::to_string(prop.max_level) + " is outside 0-" +
                                    std::to_string(PlayerAttribute::kFullSetLevel) +
@@ -209,7 +230,8 @@ void CheckShop(const MoneyPropConfig& table, const std::string& assetFile, std::
     for (const auto& [itemId, prop] : table.money_prop_list) {
         if (itemId < MoneyPropConfig::kFirstItemId || itemId > MoneyPropConfig::kLastItemId)
             out.Add(prop.line, Id("ItemId", itemId) + " is outside the shop slots 1-6");
-        if (prop.num < 0) out.Add(prop.line, "Num " + std::to_string(prop.num) + " must not be negative");
+        InRange(out, prop.line, "Num", prop.num, PlayableRanges::kShopNum);
+        InRange(out, prop.line, "Ratio", prop.ratio, PlayableRanges::kShopRatio);
         if (prop.cost < 0) out.Add(prop.line, "Cost " + std::to_string(prop.cost) + " must not be negative");
         if (!consumables.contains(prop.prop_id))
             out.Add(prop.line, Id("PropId", prop.prop_id) + " is no consumable (11, 12, 14 or 15)");

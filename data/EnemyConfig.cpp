@@ -5,6 +5,8 @@
 
 #include "data/ConfigDocument.h"
 #include "data/GameConfig.h"
+#include "data/NumberText.h"
+#include "data/PlayableRanges.h"
 
 namespace tw {
 
@@ -19,19 +21,16 @@ bool IsBossKind(std::int32_t id) { return id >= 101 && id <= 107; }
 
 std::string Name(pugi::xml_node node) { return std::string("<") + node.name() + ">"; }
 
-float Positive(const ConfigDocument& doc, pugi::xml_node node, const char* attribute) {
+float InRange(const ConfigDocument& doc, pugi::xml_node node, const char* attribute, const PlayableRange& range) {
     const float value = doc.Float(node, attribute);
-    if (!(value > 0)) doc.Fail(node, Name(node) + " " + attribute + " must be above 0");
-    return value;
-}
-
-float NotNegative(const ConfigDocument& doc, pugi::xml_node node, const char* attribute) {
-    const float value = doc.Float(node, attribute);
-    if (!(value >= 0)) doc.Fail(node, Name(node) + " " + attribute + " must be 0 or more");
+    if (!range.Holds(value))
+        doc.Fail(node, Name(node) + " " + attribute + " " + NumberText::FormatFloat(value) + " must be " +
+                           range.Describe() + ", the range a battle can play");
     return value;
 }
 
 EnemyPattern ReadPattern(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     EnemyPattern p;
     p.fire_type = doc.Int(node, "FireType");
     if (p.fire_type != 0 && p.fire_type != 1) doc.Fail(node, "FireType must be 0 (one volley a cycle) or 1 (a burst)");
@@ -41,16 +40,21 @@ EnemyPattern ReadPattern(const ConfigDocument& doc, pugi::xml_node node) {
     p.bullet_pool = doc.Int(node, "Pool");
     if (p.bullet_pool < EnemyConfig::kFirstPatternPool || p.bullet_pool > EnemyConfig::kLastPatternPool)
         doc.Fail(node, "Pool " + std::to_string(p.bullet_pool) + " is no fire-pattern shell pool (30-35)");
-    p.fire_time = NotNegative(doc, node, "FireTime");
-    p.interval_time = NotNegative(doc, node, "IntervalTime");
+    p.fire_time = InRange(doc, node, "FireTime", PlayableRanges::kPatternTime);
+    p.interval_time = InRange(doc, node, "IntervalTime", PlayableRanges::kPatternTime);
     if (p.fire_type == 1) {
         p.shoot_num = doc.Int(node, "ShootNum");
-        if (p.shoot_num < 1) doc.Fail(node, "ShootNum must be 1 or more for a burst");
-        p.single_interval_time = NotNegative(doc, node, "SingleIntervalTime");
+        if (!PlayableRanges::kShootNum.Holds(p.shoot_num))
+            doc.Fail(node, "ShootNum " + std::to_string(p.shoot_num) + " must be " + PlayableRanges::kShootNum.Describe() +
+                               " for a burst");
+        p.single_interval_time = InRange(doc, node, "SingleIntervalTime", PlayableRanges::kBurstGap);
     }
-    if (p.rotate_type == 1) p.gun_rotate_speed = doc.Float(node, "GunRotateSpeed");
+    if (p.rotate_type == 1) p.gun_rotate_speed = InRange(doc, node, "GunRotateSpeed", PlayableRanges::kGunRotateSpeed);
     const float period = p.fire_time + p.interval_time + static_cast<float>(p.shoot_num) * p.single_interval_time;
-    if (!(period > 0)) doc.Fail(node, "the cycle lasts 0 s, so the tank would fire every frame");
+    if (!(period >= PlayableRanges::kShortestCycle))
+        doc.Fail(node, "the cycle lasts " + NumberText::FormatFloat(period) + " s, less than " +
+                           NumberText::FormatFloat(static_cast<float>(PlayableRanges::kShortestCycle)) +
+                           ": the tank would fire every frame");
     return p;
 }
 
@@ -60,8 +64,8 @@ EnemyKind ReadEnemy(const ConfigDocument& doc, pugi::xml_node node) {
     kind.npc_id = doc.Int(node, "NpcId");
     if (!IsOrdinaryKind(kind.npc_id))
         doc.Fail(node, "NpcId " + std::to_string(kind.npc_id) + " is no ordinary kind (1-5); bosses are <Boss> rows");
-    kind.move_speed = Positive(doc, node, "MoveSpeed");
-    kind.stop_distance = Positive(doc, node, "StopDistance");
+    kind.move_speed = InRange(doc, node, "MoveSpeed", PlayableRanges::kMoveSpeed);
+    kind.stop_distance = InRange(doc, node, "StopDistance", PlayableRanges::kStopDistance);
     doc.ForEachEntry(node, [&](pugi::xml_node child) {
         if (std::strcmp(child.name(), "Pattern") != 0) doc.Fail(child, Name(child) + " where a <Pattern> must stand");
         if (kind.pattern) doc.Fail(child, "a second <Pattern>: a kind fires one pattern");
@@ -78,18 +82,19 @@ EnemyKind ReadBoss(const ConfigDocument& doc, pugi::xml_node node) {
     kind.npc_id = doc.Int(node, "NpcId");
     if (!IsBossKind(kind.npc_id))
         doc.Fail(node, "NpcId " + std::to_string(kind.npc_id) + " is no boss-class kind (101-107)");
-    kind.stop_distance = Positive(doc, node, "StopDistance");
-    if (node.first_child()) doc.Fail(node.first_child(), "a <Boss> row holds nothing: bosses fire their own routines");
+    kind.stop_distance = InRange(doc, node, "StopDistance", PlayableRanges::kStopDistance);
+    doc.RequireRow(node);  // bosses fire their own routines
     return kind;
 }
 
 EnemyShellInfo ReadShell(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     EnemyShellInfo shell;
     shell.pool = doc.Int(node, "Pool");
     if (!EnemyConfig::IsShellPool(shell.pool))
         doc.Fail(node, "Pool " + std::to_string(shell.pool) + " is no enemy shell pool (24-26, 30-35)");
-    shell.speed = Positive(doc, node, "Speed");
-    shell.lifetime = Positive(doc, node, "Lifetime");
+    shell.speed = InRange(doc, node, "Speed", PlayableRanges::kShellSpeed);
+    shell.lifetime = InRange(doc, node, "Lifetime", PlayableRanges::kShellLifetime);
     return shell;
 }
 
@@ -104,7 +109,7 @@ bool EnemyConfig::Load() {
     kinds = {};
     shells = {};
     const pugi::xml_node root = doc.Root();
-    mine_health = Positive(doc, root, "MineHealth");
+    mine_health = InRange(doc, root, "MineHealth", PlayableRanges::kMineHealth);
     doc.ForEachEntry(root, [&](pugi::xml_node node) {
         if (std::strcmp(node.name(), "Enemy") == 0 || std::strcmp(node.name(), "Boss") == 0) {
             EnemyKind kind = std::strcmp(node.name(), "Enemy") == 0 ? ReadEnemy(doc, node) : ReadBoss(doc, node);

@@ -323,13 +323,17 @@ void GameData::CreateUserData() const {
     std::error_code ec;
     // A file that cannot even be looked at may still be there: not created over.
     if (std::filesystem::exists(path, ec) || ec) return;
+    StartUserData();
+    std::string error;
+    if (!SafeFile::Write(path, SerializeObject(UserData::Instance()), &error))
+        throw SaveFileError("cannot create the save file: " + error);
+}
+
+void GameData::StartUserData() const {
     UserData& user = UserData::Instance();
     user.AddGold(0);
     for (const auto& [item_id, prop] : MoneyPropConfig::Instance().money_prop_list)
         user.AddUserProp(prop.prop_id, 2, prop.ratio);
-    std::string error;
-    if (!SafeFile::Write(path, SerializeObject(user), &error))
-        throw SaveFileError("cannot create the save file: " + error);
 }
 
 void GameData::ReadUserData() const {

@@ -25,6 +25,8 @@ public:
     // First run only: every prop the shop sells, twice, then the file is
     // written. Throws SaveFileError when the file cannot be written.
     void CreateUserData() const;
+    // The same starting record, in memory only.
+    void StartUserData() const;
     // Replaces UserData::Instance with the file's record. Throws SaveFileError
     // when there is no file or it cannot be read; a damaged file is set aside
     // first, one that cannot be opened stays where it is, and the instance

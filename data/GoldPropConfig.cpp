@@ -8,6 +8,7 @@ namespace tw {
 namespace {
 
 PropLevel ReadLevel(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     PropLevel row;
     row.line = doc.LineOf(node);
     row.level = doc.Int(node, "Level");

@@ -7,6 +7,7 @@ namespace tw {
 namespace {
 
 NpcInfo ReadNpc(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     NpcInfo npc;
     npc.line = doc.LineOf(node);
     npc.npc_id = doc.Int(node, "NpcId");

@@ -8,6 +8,7 @@ namespace tw {
 namespace {
 
 MoneyProp ReadMoneyProp(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     MoneyProp prop;
     prop.line = doc.LineOf(node);
     prop.item_id = doc.Int(node, "ItemId");

@@ -9,6 +9,7 @@ namespace tw {
 namespace {
 
 Prop ReadProp(const ConfigDocument& doc, pugi::xml_node node) {
+    doc.RequireRow(node);
     Prop prop;
     prop.line = doc.LineOf(node);
     prop.prop_id = doc.Int(node, "PropId");

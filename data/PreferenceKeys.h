@@ -50,6 +50,16 @@ public:
     static constexpr std::string_view MusicOn = "MusicOn";
     static constexpr float kSwitchDefault = 1.f;
 
+    // The volume sliders' levels (float, 0 … 1): a channel switched on plays at its level.
+    static constexpr std::string_view MusicLevel = "MusicLevel";
+    static constexpr std::string_view SoundLevel = "SoundLevel";
+    static constexpr float kLevelVolumeDefault = 1.f;
+
+    // The frame-rate readout (int): 1 shown, 0 hidden; the settings switch and F3 set it.
+    static constexpr std::string_view ShowFrameRate = "ShowFrameRate";
+    // The window fills the display (int): 1 yes, 0 no; F11 sets it, the next run opens so.
+    static constexpr std::string_view FullScreen = "FullScreen";
+
     // Joystick tuning, stored as text; the game never writes them.
     static constexpr std::string_view DoubleClick = "DoubleClick";      // float text
     static constexpr std::string_view kDoubleClickDefault = "0.3";

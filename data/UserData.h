@@ -75,10 +75,16 @@ public:
     void setPassedUserLevelAndSubLevelId(std::int32_t passed_level_id, std::int32_t passed_sub_level_id);
     // Capped at the 32-bit range rather than wrapping.
     void AddGold(std::int32_t gold);
+    // Keeps the best stars a sub-level was won with (its record in passed_levels is made when missing).
+    void RecordStars(std::int32_t level_id, std::int32_t sub_level_id, std::int32_t stars);
+    // The best stars of a sub-level; 0 when it was never won.
+    std::int32_t StarsOf(std::int32_t level_id, std::int32_t sub_level_id) const;
 
-    // Adds to the entry for prop_id (taking a non-zero ratio) or appends one.
-    // The reference lasts until the next change of the list.
+    // Adds to the entry for prop_id (taking a non-zero ratio) or appends one;
+    // a count stops at kMostProps rather than wrapping (one above it from an
+    // older save stays as it is). The reference lasts until the next change of the list.
     UserProp& AddUserProp(std::int32_t prop_id, std::int32_t num, float ratio = 0);
+    static constexpr std::int32_t kMostProps = 999'999;
     // Takes num from the first entry holding at least that many; null, and no
     // change, when there is none.
     UserProp* SubUserProp(std::int32_t prop_id, std::int32_t num);

@@ -75,6 +75,9 @@ void NPC::OnCreate() {
 void NPC::OnActivate() {
     if (!flash) flash = owner().FindComponent<MaterialFlash>();
     _currentHealth = maxHealth;
+    // A tank taken again from its pool starts afresh: unmeasured, its pattern off.
+    npcDis = kFarAway;
+    if (bulletFlower) bulletFlower->SwitchOn(false);
     CallEvery("DistanceAndPlayer", 0, kDistanceCheckEvery);
     _once = {false, false};
     if (npc_id == kMineLayer) bombTime = static_cast<float>(world().clock().gameTime + kFirstMineAfter);
@@ -272,11 +275,12 @@ void NPC::ApplyPlayDamage(int amount) {
     isShowBlood = true;
     showBloodTime = 0;
     if (_currentHealth > 0) return;
-    Die(taken);
+    Die();
 }
 
-void NPC::Die(float amountTaken) {
-    if (npc_id == kTnt && npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(amountTaken - Armor());
+void NPC::Die() {
+    // A TNT tank shot nearby blows up as it would by itself: its own blast, whatever shell killed it.
+    if (npc_id == kTnt && npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(damage - Armor());
     ChangeUnitsNum();
     DeadSpecialEffect();
     ObjectBuffer::InstantiateObject(explosionPool, transform().worldPosition() + kEffectRise, Quat::Identity());

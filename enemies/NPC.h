@@ -67,7 +67,8 @@ public:
     std::int32_t boss = 0;
     float moveSpeed = 6;
     float stopDistance = 30;
-    float npcDis = 1000;
+    static constexpr float kFarAway = 1000;  // the distance of a tank not measured yet
+    float npcDis = kFarAway;
     bool inScreen = false;
     Vec3 _screenPos;
     std::array<bool, 2> _once{};
@@ -130,7 +131,7 @@ private:
     void ShowMuzzles(bool on);
     void FireRoutine(int routine, float interval, int pool, const std::vector<Ref<Transform>>& left,
                      const std::vector<Ref<Transform>>& right, std::int32_t& pair);
-    void Die(float amountTaken);
+    void Die();
     void HandBack(bool blastDebris);
     void PlayClip(std::string_view clip) const;
     bool IsClipPlaying(std::string_view clip) const;

@@ -1,6 +1,7 @@
 #include "enemies/NPCManager.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/ObjectBuffer.h"
@@ -204,9 +205,7 @@ void NPCManager::GetPlayerTarget() {
     if (touch && touch->phase == TouchPhase::Down) {
         if (const Camera* camera = Camera::FindByRole(CameraRole::Main)) {
             ray = camera->RayThroughScreen(touch->position);
-            if (Physics::CastRay(ray, hit, kPickRayLength, kPickMask) && hit.collider &&
-                hit.collider->owner().HasTag("Enemy"))
-                MarkTarget(*EnemyOf(hit.collider->owner()));
+            if (SceneObject* enemy = PickEnemy(ray, hit)) MarkTarget(*enemy);
         }
     }
     if (SceneObject* chosen = UIManager::selectPlayerTarget.get()) {
@@ -222,6 +221,19 @@ void NPCManager::GetPlayerTarget() {
         nearest >= 0 ? Ref<Transform>(SceneNpc[static_cast<std::size_t>(nearest)]->transform()) : Ref<Transform>();
 }
 
+SceneObject* NPCManager::PickEnemy(const Ray& touchRay, RayHit& touchHit) {
+    if (!Physics::CastRay(touchRay, touchHit, kPickRayLength, kPickMask) || !touchHit.collider ||
+        !touchHit.collider->owner().HasTag("Enemy"))
+        return nullptr;
+    return EnemyOf(touchHit.collider->owner());
+}
+
+SceneObject* NPCManager::EnemyUnder(Vec2 pixel) {
+    const Camera* camera = Camera::FindByRole(CameraRole::Main);
+    RayHit touchHit;
+    return camera ? PickEnemy(camera->RayThroughScreen(pixel), touchHit) : nullptr;
+}
+
 void NPCManager::MarkTarget(SceneObject& enemy) {
     if (!hitArrows && hitArrowsTemplate.IsSet()) hitArrows = Ref<SceneObject>(world().MakeCopy(hitArrowsTemplate));
     if (SceneObject* marker = hitArrows.get()) {
@@ -230,6 +242,20 @@ void NPCManager::MarkTarget(SceneObject& enemy) {
         marker->transform().SetLocalPosition(kMarkerOffset);
     }
     UIManager::selectPlayerTarget = Ref<SceneObject>(enemy);
+}
+
+void NPCManager::CycleTarget(int step) {
+    std::array<NPC*, kSlots> onScreen{};
+    int count = 0;
+    for (int i = 0; i < npcUpperLimit; ++i)
+        if (IsSlotTaken(i) && SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = SceneNpc[static_cast<std::size_t>(i)].get();
+    if (count == 0) return;
+    std::sort(onScreen.begin(), onScreen.begin() + count, [](const NPC* a, const NPC* b) { return a->npcDis < b->npcDis; });
+    const SceneObject* chosen = UIManager::selectPlayerTarget.get();
+    const auto at = std::find_if(onScreen.begin(), onScreen.begin() + count, [chosen](const NPC* npc) { return &npc->owner() == chosen; });
+    const int from = static_cast<int>(at - onScreen.begin());
+    const int next = from == count ? 0 : ((from + step) % count + count) % count;
+    MarkTarget(onScreen[static_cast<std::size_t>(next)]->owner());
 }
 
 void NPCManager::DropSelection() {
@@ -265,15 +291,15 @@ bool NPCManager::isSceneNpcAllKilled() {
     return true;
 }
 
+// Only enemies on screen count; a later slot must be nearer by kNearerBy to win.
 int NPCManager::GetNearestNPCIdx() {
-    int best = 0;
-    for (int i = 1; i < npcUpperLimit; ++i) {
-        if (IsSlotTaken(i) && IsSlotTaken(best) &&
+    int best = -1;
+    for (int i = 0; i < npcUpperLimit; ++i) {
+        if (!IsSlotTaken(i) || !SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
+        if (best < 0 ||
             SceneNpc[static_cast<std::size_t>(best)]->npcDis - SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
             best = i;
-        if (IsSlotTaken(i) && !IsSlotTaken(best)) best = i;
     }
-    if (!IsSlotTaken(best) || !SceneNpc[static_cast<std::size_t>(best)]->inScreen) return -1;
     return best;
 }
 

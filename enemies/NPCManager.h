@@ -31,6 +31,10 @@ class NPC;
 
 class NPCManager : public Component {
 public:
+    // The enemy tank a touch at this pixel picks, through the main camera; null for none.
+    static SceneObject* EnemyUnder(Vec2 pixel);
+    // The enemy tank a touch ray hits first (the hit is kept in `touchHit`); null for none.
+    static SceneObject* PickEnemy(const Ray& touchRay, RayHit& touchHit);
     enum class EnemyState : std::int32_t { NPCUnits, CNPC, WaitNextWave, WaitResult, Win, Idle };
 
     static constexpr int kSlots = 30;
@@ -81,6 +85,10 @@ public:
     static bool IsSlotTaken(int index);
     static bool isSceneNpcAllKilled();
     static int GetNearestNPCIdx();
+    // Chooses the next enemy on screen by distance from the tank: `step` 1 the
+    // next farther, -1 the next nearer, wrapping round; the nearest when none
+    // is chosen (a game controller's shoulder buttons).
+    void CycleTarget(int step);
     static int NpcIdToObjectBufferId(int npc_id);
     // Shows the win screen, while this battle is still on.
     void GameOver();

@@ -70,10 +70,11 @@ void GameLevelQuarn::PlaceContent(float x) {
 }
 
 void GameLevelQuarn::FreshLevelContent() {
-    isLeft_ = true;
-    PlaceContent(kFirstPageX);
-    if (LeftBtn) LeftBtn->SetActive(false);
-    if (RightBtn) RightBtn->SetActive(true);
+    // The screen opens on the page holding the next battle to play.
+    isLeft_ = (next_level_id - 1) * 3 + next_sub_level_id <= kCellsPerPage;
+    PlaceContent(isLeft_ ? kFirstPageX : kSecondPageX);
+    if (LeftBtn) LeftBtn->SetActive(!isLeft_);
+    if (RightBtn) RightBtn->SetActive(isLeft_);
     if (!isInit_) MakeCells();
 }
 

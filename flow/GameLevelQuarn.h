@@ -4,6 +4,7 @@
 // through the loading screen. Its statics say which sub-level is in play.
 
 #include <cstdint>
+#include <string>
 
 #include "data/LevelConfig.h"
 #include "platform/scene/Component.h"
@@ -16,6 +17,7 @@ namespace tw {
 class GameLevelQuarn : public Component, public ButtonMessageHandler {
 public:
     static constexpr int kCells = 24;
+    static constexpr int kCellsPerPage = 12;
     static constexpr float kFirstPageX = -500, kSecondPageX = -1690, kPageY = 150, kSlideStep = 47.6f;
 
     static inline std::int32_t current_level_id = 0;
@@ -48,6 +50,8 @@ public:
     // Level and sub-level of cell n (1 … 24).
     static std::int32_t LevelOfCell(int n) { return (n - 1) / 3 + 1; }
     static std::int32_t SubLevelOfCell(int n) { return (n - 1) % 3 + 1; }
+    // What a player calls the battle of cell n: its level and sub-level, "2-1".
+    static std::string BattleName(int n) { return std::to_string(LevelOfCell(n)) + "-" + std::to_string(SubLevelOfCell(n)); }
 
 private:
     void PlaceContent(float x);

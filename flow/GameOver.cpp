@@ -30,9 +30,15 @@ void GameOver::OnFirstFrame() {
     UIManager* manager = UIManager::UIManagerScript;
     if (manager) manager->ShowBackGround();
     const bool won = UIManager::gameState == GameState::GameWin;
-    if (won)
-        UserData::Instance().setPassedUserLevelAndSubLevelId(GameLevelQuarn::current_level_id,
-                                                            GameLevelQuarn::current_sub_level_id);
+    const int earned = won ? StarsFor(PlayerManager::playerHP) : 0;
+    if (won) {
+        UserData& user = UserData::Instance();
+        user.setPassedUserLevelAndSubLevelId(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id);
+        user.RecordStars(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id, earned);
+    }
+    ShowStars(earned);
+    for (const Ref<Label>& name : battleNames)
+        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1));
     ShowPanel(GameVictory, won);
     ShowPanel(GameLose, !won);
     if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());
@@ -43,6 +49,15 @@ void GameOver::OnFirstFrame() {
     const std::string gold = std::to_string(PlayerManager::playerGoldNum);
     if (Label* label = coinNum.get()) label->SetText(gold);
     if (Label* label = coinNumwin.get()) label->SetText(gold);
+}
+
+int GameOver::StarsFor(float healthLeft) {
+    return healthLeft >= kThreeStarHealth ? 3 : healthLeft >= kTwoStarHealth ? 2 : 1;
+}
+
+void GameOver::ShowStars(int earned) {
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (Sprite* star = stars[i].get()) star->color = static_cast<int>(i) < earned ? Color::White() : kUnearnedStar;
 }
 
 void GameOver::OnRemove() {
@@ -58,10 +73,16 @@ bool GameOver::Acts(const std::string& name) {
     return name == "Close" || name == "Return" || name == "Restart" || name == "NextLevel";
 }
 
-void GameOver::ButtonMessage(SceneObject& obj) {
+void GameOver::OnFrame() {
+    if (UIManager::TakeBackKey(owner())) Press("Return");
+}
+
+void GameOver::ButtonMessage(SceneObject& obj) { Press(obj.name()); }
+
+void GameOver::Press(const std::string& name) {
     // Only a name that acts is kept: any other would wait for nothing and shut the screen for good.
-    if (!buttonName_.empty() || leaving_ || !Acts(obj.name())) return;
-    buttonName_ = obj.name();
+    if (!buttonName_.empty() || leaving_ || !Acts(name)) return;
+    buttonName_ = name;
     if (Animator* panel = ActivePanel(); panel && panel->PlayState(kClickState)) return;
     AnimateFinished();
 }

@@ -12,7 +12,7 @@ namespace tw {
 void GamePause::OnCreate() { IsGamePausePop = true; }
 
 void GamePause::OnFirstFrame() {
-    if (Label* label = level.get()) label->SetText("LEVEL " + std::to_string(GameLevelQuarn::curlevel + 1));
+    if (Label* label = level.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1));
 }
 
 void GamePause::OnFrame() {

@@ -11,6 +11,7 @@
 #include "flow/UIManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
 #include "player/PlayerManager.h"
 
@@ -42,6 +43,7 @@ void GameScene::OnFirstFrame() {
     Show(TipWavePanel, false);
     CloseUnits();
     ClosePropButton();
+    for (const Ref<SceneObject>& timer : PropObj) Show(timer, false);
     CallLater("StartGame", kStartDelay);
 }
 
@@ -141,15 +143,24 @@ void GameScene::ShowPropButton() {
         Label* label = propButton_lable[i].get();
         if (!label) continue;
         const UserProp* prop = user.GetUserProp(MoneyPropConfig::StringToPropId(label->owner().name()));
-        if (SceneObject* button = label->owner().parent()) button->SetActive(true);
-        ShowNumber(label, propsShown_[i], prop ? prop->num : 0);
+        const int count = prop ? prop->num : 0;
+        SceneObject* button = PropButtonOf(*label);
+        if (button) button->SetActive(true);
+        // A button with none in stock looks greyed; its tap opens the prop shop.
+        if (Button* face = button ? button->FindComponent<Button>() : nullptr) face->ShowDimmed(count <= 0);
+        ShowNumber(label, propsShown_[i], count);
     }
+}
+
+SceneObject* GameScene::PropButtonOf(const Label& count) {
+    SceneObject* badge = count.owner().parent();
+    return badge ? badge->parent() : nullptr;
 }
 
 void GameScene::ClosePropButton() {
     for (const Ref<Label>& label : propButton_lable)
         if (Label* l = label.get())
-            if (SceneObject* button = l->owner().parent()) button->SetActive(false);
+            if (SceneObject* button = PropButtonOf(*l)) button->SetActive(false);
 }
 
 void GameScene::UseProp(std::string_view name) {
@@ -158,7 +169,11 @@ void GameScene::UseProp(std::string_view name) {
     UserData& user = UserData::Instance();
     const std::int32_t id = MoneyPropConfig::StringToPropId(name);
     const UserProp* prop = user.GetUserProp(id);
-    if (!prop || prop->num <= 0) return;
+    if (!prop || prop->num <= 0) {
+        MoneyShop();
+        return;
+    }
+    if (name == "FixBox" && PlayerManager::playerHP >= PlayerManager::playerMaxHP) return;
     user.SubUserProp(id, 1);
     if (name == "FixBox") PlayerManager::AddHP(kFixBoxHealth);
     else if (name == "FirePower") UIManager::firePowerProp = 1;

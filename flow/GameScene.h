@@ -42,7 +42,8 @@ public:
     std::vector<Ref<Label>> unitsLabel;
     std::array<Ref<SceneObject>, kPropTimers> PropObj{};
     std::array<Ref<Image>, kPropTimers> PropSlider{};
-    std::vector<Ref<Label>> propButton_lable;  // named after their props; the parent is the button
+    // Named after their props; each count sits in a badge on its button.
+    std::vector<Ref<Label>> propButton_lable;
 
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -63,6 +64,8 @@ public:
     void UseProp_Shield() { UseProp("Shield"); }
     void UseProp_Speed() { UseProp("Speed"); }
     // Uses one prop in stock; only while the battle runs with the tank alive.
+    // With none in stock it opens the prop shop; a repair box is kept while
+    // the tank has full health.
     void UseProp(std::string_view name);
     void Pause();
     void GoldShop();
@@ -71,6 +74,8 @@ public:
 
     // Counter index of an enemy kind: 1–5 → 0–4, 101 and up → 5 and up, −1 for none.
     static int NpcIdToUnitsLabelIdx(int npc_id);
+    // The button a prop count sits on (the count's badge's parent).
+    static SceneObject* PropButtonOf(const Label& count);
     // The four prop timers, in the HUD's order.
     static std::array<float*, kPropTimers> PropTimers();
 

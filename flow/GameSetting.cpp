@@ -2,14 +2,20 @@
 
 #include "data/PreferenceKeys.h"
 #include "flow/UIManager.h"
+#include "layout/ShowFPS.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Slider.h"
 
 namespace tw {
 
 namespace {
 const std::string kSoundOn(PreferenceKeys::SoundOn);
 const std::string kMusicOn(PreferenceKeys::MusicOn);
+const std::string kSoundLevel(PreferenceKeys::SoundLevel);
+const std::string kMusicLevel(PreferenceKeys::MusicLevel);
+
+bool ChannelOn(const std::string& key) { return Preferences::GetFloat(key, PreferenceKeys::kSwitchDefault) == 1; }
 }  // namespace
 
 void GameSetting::Show(const Ref<SceneObject>& button, bool visible) {
@@ -21,10 +27,11 @@ void GameSetting::OnFrame() {
 }
 
 void GameSetting::SoundOpen(bool) {
-    SoundChange(1);
+    SoundChange(UIManager::ChannelLevel(PreferenceKeys::SoundLevel));
     Preferences::SetFloat(kSoundOn, 1);
     Show(soundopen, false);
     Show(soundclose, true);
+    Show(soundMuted, false);
 }
 
 void GameSetting::SoundClose(bool) {
@@ -32,13 +39,15 @@ void GameSetting::SoundClose(bool) {
     Preferences::SetFloat(kSoundOn, 0);
     Show(soundopen, true);
     Show(soundclose, false);
+    Show(soundMuted, true);
 }
 
 void GameSetting::MusicOpen(bool) {
-    MusicChange(1);
+    MusicChange(UIManager::ChannelLevel(PreferenceKeys::MusicLevel));
     Preferences::SetFloat(kMusicOn, 1);
     Show(musicopen, false);
     Show(musicclose, true);
+    Show(musicMuted, false);
 }
 
 void GameSetting::MusicClose(bool) {
@@ -46,6 +55,29 @@ void GameSetting::MusicClose(bool) {
     Preferences::SetFloat(kMusicOn, 0);
     Show(musicopen, true);
     Show(musicclose, false);
+    Show(musicMuted, true);
+}
+
+void GameSetting::ReadoutOpen(bool) {
+    ShowFPS::SetReadoutShown(true);
+    Show(fpsopen, false);
+    Show(fpsclose, true);
+}
+
+void GameSetting::ReadoutClose(bool) {
+    ShowFPS::SetReadoutShown(false);
+    Show(fpsopen, true);
+    Show(fpsclose, false);
+}
+
+void GameSetting::MusicLevel(float level) {
+    Preferences::SetFloat(kMusicLevel, level);
+    if (ChannelOn(kMusicOn)) MusicChange(level);
+}
+
+void GameSetting::SoundLevel(float level) {
+    Preferences::SetFloat(kSoundLevel, level);
+    if (ChannelOn(kSoundOn)) SoundChange(level);
 }
 
 void GameSetting::SoundChange(float val) {
@@ -57,10 +89,14 @@ void GameSetting::MusicChange(float val) {
 }
 
 void GameSetting::FreshUI() {
-    if (Preferences::GetFloat(kSoundOn, PreferenceKeys::kSwitchDefault) != 1) SoundClose(false);
+    if (!ChannelOn(kSoundOn)) SoundClose(false);
     else SoundOpen(false);
-    if (Preferences::GetFloat(kMusicOn, PreferenceKeys::kSwitchDefault) != 1) MusicClose(false);
+    if (!ChannelOn(kMusicOn)) MusicClose(false);
     else MusicOpen(false);
+    if (Slider* slider = musicSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::MusicLevel));
+    if (Slider* slider = soundSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::SoundLevel));
+    if (ShowFPS::readoutShown()) ReadoutOpen(false);
+    else ReadoutClose(false);
 }
 
 void GameSetting::Close() {

@@ -2,15 +2,24 @@
 // The settings screen: music and sound switches, stored as "MusicOn" and
 // "SoundOn" (1 on, 0 off). Each channel has two buttons: "open" switches it
 // on and shows while it is off, "close" switches it off and shows while on.
+// A muted channel's icon wears a cross. Each channel also has a volume
+// slider, stored as "MusicLevel" and "SoundLevel": a channel switched on
+// plays at its slider's level. The frame-rate readout has the same
+// pair of buttons, stored as "ShowFrameRate".
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tw {
 
+class Slider;
+
 class GameSetting : public Component {
 public:
     Ref<SceneObject> musicopen, musicclose, soundopen, soundclose;
+    Ref<SceneObject> musicMuted, soundMuted;  // the crosses over the channels' icons
+    Ref<SceneObject> fpsopen, fpsclose;
+    Ref<Slider> musicSlider, soundSlider;
 
     void OnActivate() override { FreshUI(); }
     void OnFrame() override;
@@ -19,6 +28,10 @@ public:
     void SoundClose(bool fresh = true);
     void MusicOpen(bool fresh = true);
     void MusicClose(bool fresh = true);
+    void MusicLevel(float level);
+    void SoundLevel(float level);
+    void ReadoutOpen(bool fresh = true);
+    void ReadoutClose(bool fresh = true);
     void SoundChange(float val);
     void MusicChange(float val);
     void FreshUI();

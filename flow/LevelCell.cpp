@@ -3,7 +3,9 @@
 #include <string>
 
 #include "flow/GameLevelQuarn.h"
+#include "data/UserData.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace tw {
 
@@ -15,12 +17,20 @@ void LevelCell::SetLevelId(int val, GameLevelQuarn* game) {
 }
 
 void LevelCell::FreshUI() {
-    if (Label* label = Level.get()) label->SetText(std::to_string(levelId_));
-    if (gamelevel_ && locked) {
-        const bool open = GameLevelQuarn::isSubLevelOpenForUser(GameLevelQuarn::LevelOfCell(levelId_),
-                                                                GameLevelQuarn::SubLevelOfCell(levelId_));
-        locked->SetActive(!open);
-    }
+    if (Label* label = Level.get()) label->SetText(GameLevelQuarn::BattleName(levelId_));
+    if (!gamelevel_) return;
+    const int level = GameLevelQuarn::LevelOfCell(levelId_), sub = GameLevelQuarn::SubLevelOfCell(levelId_);
+    const bool open = GameLevelQuarn::isSubLevelOpenForUser(level, sub);
+    const bool next = level == GameLevelQuarn::next_level_id && sub == GameLevelQuarn::next_sub_level_id;
+    const int earned = open && !next ? UserData::Instance().StarsOf(level, sub) : 0;
+    if (locked) locked->SetActive(!open);
+    if (Label* label = Level.get()) label->owner().SetActive(open);
+    if (Sprite* cell = face.get()) cell->spriteName = next ? nextFaceSprite : faceSprite;
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (Sprite* star = stars[i].get()) {
+            star->owner().SetActive(open && !next);
+            star->color = static_cast<int>(i) < earned ? Color::White() : kUnearnedStar;
+        }
 }
 
 void LevelCell::InGame() {

@@ -46,10 +46,8 @@ void Resurrection::AnimateFinished() {
         UIManager::useSkill = true;
         world().clock().timeScale = 1;
         world().Destroy(owner());
-    } else if (buttonName_ == "Continue") {
-        if (manager) manager->ShowBackGround();
-        world().Destroy(owner());
-    } else if (buttonName_ == "Return") {
+    } else if (buttonName_ == "Continue" || buttonName_ == "Return") {
+        // "Continue" with no revive left: the destroyed tank's way on is the defeat result.
         if (manager) manager->ShowGameOver();
         world().Destroy(owner());
     } else {

@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectLayout.h"
 #include "player/PlayerManager.h"
@@ -54,8 +55,12 @@ void UIManager::OnCreate() {
     startupFinished = false;
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
+    music_->time = SoundTime::Real;  // a paused battle still hears its music
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
+    Application::AddPauseHandler([self = Ref<UIManager>(*this)](bool paused) {
+        if (UIManager* manager = self.get(); manager && paused) manager->PauseInTheBackground();
+    });
 }
 
 void UIManager::OnRemove() {
@@ -73,9 +78,13 @@ void UIManager::LoadTablesAndSaveFile() {
     // A failing loader ends the start-up here; the main menu stays open.
     try {
         ConfigTables::LoadAll();
-        if (!std::filesystem::exists(GameData::SaveFilePath())) GameData::Instance().CreateUserData();
-        GameData::Instance().ReadUserData();
-        saveFileReady = true;
+        // Beside another running game the save is only read: a first start plays on a new record.
+        const bool shared = DataFolder::HeldElsewhere();
+        const bool saved = std::filesystem::exists(GameData::SaveFilePath());
+        if (shared && !saved) GameData::Instance().StartUserData();
+        else if (!saved) GameData::Instance().CreateUserData();
+        if (saved || !shared) GameData::Instance().ReadUserData();
+        saveFileReady = !shared;
         startupFinished = true;
     } catch (const SaveFileError& e) {
         // A damaged file kept aside loses nothing when this run saves again, and
@@ -175,13 +184,20 @@ void UIManager::ShowGameScene() {
     } else {
         gameState = GameState::run;
     }
-    PlayBackSound(Random::Int(1, 5), true);
+    battleClip_ = Random::Int(1, 5);
+    PlayBackSound(battleClip_, true);
 }
 
 void UIManager::ShowGamePause() {
     if (!Open(pause, pauseTemplate, PopUI)) return;
     gameState = GameState::Pause;
     world().clock().timeScale = 0;
+}
+
+void UIManager::PauseInTheBackground() {
+    if (gameState != GameState::run || !BattleScreenOpen() || !PlayerManager::LiveTank()) return;
+    ShowGamePause();
+    ShowBackGround();
 }
 
 void UIManager::ShowGameOver() {
@@ -218,6 +234,7 @@ void UIManager::ShowGameInfo() {
 
 void UIManager::CloseGameScene() {
     if (IsOpen(gameScene)) world().Destroy(*gameScene);
+    battleClip_ = -1;
     // The frozen battle may stay loaded behind the menus; nothing of it may float over them.
     if (SceneObject* floating = SpecialEffectParent.get())
         for (int i = 0; i < floating->childCount(); ++i) SpecialEffect::LeaveBattle(*floating->GetChild(i));
@@ -228,6 +245,11 @@ void UIManager::CloseInfo() {
 }
 
 void UIManager::ShowBackGround() { PlayBackSound(0, true); }
+
+void UIManager::CloseBackGround() {
+    if (battleClip_ < 0 || !IsOpen(gameScene) || gameState != GameState::run) return;
+    PlayBackSound(battleClip_, true);
+}
 
 void UIManager::ShowGame() {
     PlayBackSound(0, true);
@@ -260,8 +282,13 @@ void UIManager::MusicChange(float val) {
 void UIManager::SoundChange(float val) { UserData::Instance().setSoundVolume(val); }
 
 void UIManager::InitSound() {
-    SoundChange(SwitchVolume(Keys::SoundOn));
-    MusicChange(SwitchVolume(Keys::MusicOn));
+    SoundChange(SwitchVolume(Keys::SoundOn) * ChannelLevel(Keys::SoundLevel));
+    MusicChange(SwitchVolume(Keys::MusicOn) * ChannelLevel(Keys::MusicLevel));
+}
+
+float UIManager::ChannelLevel(std::string_view key) {
+    const float value = Preferences::GetFloat(std::string(key), Keys::kLevelVolumeDefault);
+    return std::isnan(value) ? Keys::kLevelVolumeDefault : std::clamp(value, 0.f, 1.f);
 }
 
 void UIManager::GetData() {
@@ -294,6 +321,7 @@ void UIManager::SaveData() {
 }
 
 bool UIManager::WriteUserData() {
+    if (DataFolder::HeldElsewhere()) return false;  // said once at start-up
     if (!saveFileReady) {
         Log::Warning("the save file was not read this run, so it is left as it is");
         return false;
@@ -310,7 +338,7 @@ void UIManager::SaveAll() {
 void UIManager::PlayMusic(const SoundClipPtr& clip) {
     const float volume = UserData::Instance().user_setting.sound_volume;
     if (!clip || volume <= 0) return;
-    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false);
+    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false, SoundTime::Game);
 }
 
 const SceneObject* UIManager::TopScreen() const {

@@ -85,6 +85,8 @@ public:
     void ShowLoading();
     void ShowGameScene();
     void ShowGamePause();
+    // The window lost its focus or went out of sight: a running battle pauses, and waits for the player.
+    void PauseInTheBackground();
     void ShowGameOver();
     void ShowGameWin();
     void ShowGoldShop();
@@ -95,7 +97,8 @@ public:
     void CloseGameScene();
     void CloseInfo();
     void ShowBackGround();
-    void CloseBackGround() {}
+    // Closing a pause or a shop over a running battle brings the battle's music back.
+    void CloseBackGround();
     void ShowGame();
 
     // A copy of `recipe` hung at the origin of `parent`, filling it.
@@ -111,7 +114,10 @@ public:
     void PlayBackSound(int index, bool isLoop);
     void MusicChange(float val);
     void SoundChange(float val);
+    // Each channel at its slider's level while switched on, silent while off.
     void InitSound();
+    // A volume slider's stored level, 0 … 1 ("MusicLevel", "SoundLevel").
+    static float ChannelLevel(std::string_view key);
     static void GetData();
     static void SaveData();
     // The save file, written only when saveFileReady.
@@ -145,6 +151,7 @@ private:
     const SceneObject* TopScreen() const;
 
     SoundSource* music_ = nullptr;
+    int battleClip_ = -1;  // the battle music this battle picked; −1 outside a battle
     std::int64_t backKeyTakenInFrame_ = -1;
 };
 

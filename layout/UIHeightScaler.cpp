@@ -1,16 +1,30 @@
 #include "layout/UIHeightScaler.h"
 
+#include <algorithm>
+
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InterfaceRoot.h"
 
 namespace tw {
 
-void UIHeightScaler::OnCreate() {
+int UIHeightScaler::DesignHeight(int screenWidth, int screenHeight, float unitsAcross, int leastHeight, int own) {
+    if (screenHeight <= 480 || screenWidth <= 0) return own;
+    const float pixelsPerUnit = static_cast<float>(screenWidth) / unitsAcross;
+    return std::max(leastHeight, static_cast<int>(static_cast<float>(screenHeight) / pixelsPerUnit));
+}
+
+void UIHeightScaler::OnFrame() {
+    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+}
+
+void UIHeightScaler::Fit() {
     InterfaceRoot* root = owner().FindComponent<InterfaceRoot>();
-    if (!root || Screen::height() <= 480) return;
-    const float pixelsPerUnit = static_cast<float>(Screen::width()) / 320.f;
-    root->designHeight = static_cast<int>(static_cast<float>(Screen::height()) / pixelsPerUnit);
+    if (!root) return;
+    if (ownHeight_ < 0) ownHeight_ = root->designHeight;
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
+    root->designHeight = DesignHeight(fittedWidth_, fittedHeight_, unitsAcross, leastHeight, ownHeight_);
 }
 
 }  // namespace tw

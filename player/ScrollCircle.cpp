@@ -44,7 +44,9 @@ void ScrollCircle::OnCreate() {
     const float r = WidthOf(child.get()) * 0.5f * radiusShare;
     // Odd preferences must not turn the knob against the drag.
     mRadius = std::max(0.f, r * ringScale);
-    mRadiusSmall = std::max(0.f, (r - WidthOf(touch.get()) * 0.5f * radiusShare * knobScale) * ringScale);
+    // A knob as wide as the ring or wider still travels: the stick always drives.
+    const float knobTravel = (r - WidthOf(touch.get()) * 0.5f * radiusShare * knobScale) * ringScale;
+    mRadiusSmall = std::clamp(knobTravel, mRadius * kLeastKnobTravel, mRadius);
     if (bgParengbgbg) bgParengbgbg->SetLocalScale({ringScale, ringScale, 1});
 
     m_Data.name = JoyName(JoyType);
@@ -83,6 +85,10 @@ Vec2 ScrollCircle::PixelOf(Vec2 stickUnits) {
 }
 
 void ScrollCircle::OnPointerDown(const PointerEvent& e) {
+    // A press on the base itself always drives; elsewhere in the area it may be left to another (an enemy's pick).
+    const Vec3 at = GetPos(e.position);
+    const bool onBase = Vec2{at.x - StartPos.x, at.y - StartPos.y}.Length() <= mRadius;
+    if (!onBase && leavesPress && leavesPress(e.position)) return;
     mTouchID = e.pointerId;
     if (disable) return;
     Press(e.position);

@@ -9,6 +9,7 @@
 // The stick's object is its touch area; below it: "panel/bg" the base, in it
 // "touch" the knob and "bgParent" with the ring "bg/bg" and the arrow "direction".
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Vec.h"
@@ -37,6 +38,7 @@ public:
 
     JoyNameType JoyType = JoyNameType::MoveJoy;
     Vec2 Origin;
+    static constexpr float kLeastKnobTravel = 0.25f;  // of the drag radius, whatever the knob's size
     float mRadius = 0;       // largest drag counted
     float mRadiusSmall = 0;  // largest knob offset
     Vec3 StartPos;           // rest place of the base
@@ -45,6 +47,9 @@ public:
     bool touchdown = false;
     int mTouchID = -1;
     Ref<Transform> child, bgParent, bgParengbgbg, touch, direction;
+    // A press off the base where this answers true is not the stick's (a touch
+    // on an enemy picks it instead); a press on the base always drives.
+    std::function<bool(Vec2 pixel)> leavesPress;
 
     void OnCreate() override;
     void OnActivate() override;

@@ -140,9 +140,8 @@ void Weapons::Shoot() {
     if (Upgrades().weaponsLevel >= kMissileWeaponLevel) LaunchMissiles();
     if (!startShoot) return;
     startShoot = false;
-    float interval = Upgrades().attackSpeed;
-    if (UIManager::firePowerProp > 0) interval *= MoneyPropConfig::Instance().RatioByName("FirePower", 1);
-    StartSequence(Burst(WeaponsIndex, interval));
+    // Fire power weighs the shells (Bullet::PlayerDamage); the gun keeps its rate.
+    StartSequence(Burst(WeaponsIndex, Upgrades().attackSpeed));
 }
 
 void Weapons::PlayGunSound() {

@@ -1,6 +1,7 @@
 #include "shops/GoldShop.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
@@ -12,6 +13,16 @@
 namespace tw {
 
 namespace {
+
+// A value as a player reads it: "12", "12.5", "0.35".
+std::string ShortNumber(float value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    std::string out(text);
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
 
 template <class T>
 T* At(const std::vector<Ref<T>>& list, std::size_t i) {
@@ -58,10 +69,22 @@ int GoldShop::MaxLevel(int prop_id) {
     return entry == table.end() ? 0 : std::min(entry->second.max_level, kLevelCap);
 }
 
+const PropLevel* GoldShop::LevelOnSale(int prop_id, int level) {
+    const PropLevel* row = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(prop_id, level);
+    return row && row->cost >= 0 ? row : nullptr;
+}
+
 void GoldShop::Refresh() {
-    for (std::size_t i = 0; i < items.size(); ++i) RefreshSlot(i);
     goldShown_ = -1;
     ShowGold();
+}
+
+std::string GoldShop::ValueText(int prop_id, int level, bool full) {
+    const GoldPropConfig& table = GoldPropConfig::Instance();
+    const PropLevel* now = table.GetGoldPropByPropAndLevel(prop_id, level);
+    const PropLevel* next = full ? nullptr : table.GetGoldPropByPropAndLevel(prop_id, level + 1);
+    if (!now) return "";
+    return next ? ShortNumber(now->ratio) + " \u2192 " + ShortNumber(next->ratio) : ShortNumber(now->ratio);
 }
 
 void GoldShop::RefreshSlot(std::size_t i) {
@@ -75,16 +98,18 @@ void GoldShop::RefreshSlot(std::size_t i) {
     int next = level + 1;
     const bool full = next > max;
     Label* price = At(price_labels, i);
-    if (full) {
-        next = max;
+    if (full) next = max;
+    if (full || !LevelOnSale(id, next)) {
         SceneObject* group = price ? price->owner().parent() : nullptr;
         SetActive(group, false);
         SetActive(group && group->parent() ? group->parent()->FindChild("BuyButton") : nullptr, false);
     }
     SceneObject* bar = At(Slot, i);
     if (bar) SetActive(bar->FindChild("Progress"), full);
-    if (const PropLevel* row = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(id, next); row && price)
-        price->SetText(std::to_string(row->cost));
+    const PropLevel* row = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(id, next);
+    if (row && price) price->SetText(std::to_string(row->cost));
+    if (Button* buy = At(buy_buttons, i)) buy->ShowDimmed(!full && row && UserData::Instance().player_gold_num < row->cost);
+    if (Label* value = At(value_labels, i)) value->SetText(ValueText(id, level, full));
     for (int k = 1; bar && k <= kLevelCap; ++k) {
         SceneObject* pipObject = bar->FindChild("slot" + std::to_string(k));
         if (!pipObject) continue;
@@ -99,7 +124,7 @@ void GoldShop::Upgrade(int idx) {
     const int id = idx + 10;
     const int level = UserData::Instance().player_attribute.getAttributeLevelByPropId(id);
     if (level < 0 || level >= MaxLevel(id)) return;
-    const PropLevel* price = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(id, level + 1);
+    const PropLevel* price = LevelOnSale(id, level + 1);
     if (!price) return;
     UserData& user = UserData::Instance();
     if (user.player_gold_num < price->cost) {
@@ -125,6 +150,8 @@ void GoldShop::ShowGold() {
     if (gold == goldShown_) return;
     goldShown_ = gold;
     if (Label* label = gold_num_label.get()) label->SetText(std::to_string(gold));
+    // What the gold can pay for changed with it.
+    for (std::size_t i = 0; i < items.size(); ++i) RefreshSlot(i);
 }
 
 }  // namespace tw

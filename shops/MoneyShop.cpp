@@ -63,7 +63,6 @@ const MoneyProp* MoneyShop::SoldItem(int item_id) {
 }
 
 void MoneyShop::Refresh() {
-    for (std::size_t i = 0; i < items.size(); ++i) RefreshSlot(i);
     goldShown_ = -1;
     ShowGold();
 }
@@ -75,6 +74,7 @@ void MoneyShop::RefreshSlot(std::size_t i) {
         return;
     }
     if (Label* price = At(price_labels, i)) price->SetText(std::to_string(entry->cost));
+    if (Button* buy = At(buy_buttons, i)) buy->ShowDimmed(UserData::Instance().player_gold_num < entry->cost);
     const UserProp* held = UserData::Instance().GetUserProp(entry->prop_id);
     // A prop never held shows 0 rather than the template's text.
     if (Label* count = At(prop_num_labels, i)) count->SetText(std::to_string(held ? held->num : 0));
@@ -114,6 +114,8 @@ void MoneyShop::ShowGold() {
     if (gold == goldShown_) return;
     goldShown_ = gold;
     if (Label* label = gold_num_label.get()) label->SetText(std::to_string(gold));
+    // What the gold can pay for changed with it.
+    for (std::size_t i = 0; i < items.size(); ++i) RefreshSlot(i);
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ButtonMessageHandler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -23,6 +24,7 @@ public:
     std::vector<Ref<Label>> title_labels;
     std::vector<Ref<Label>> desc_labels;
     std::vector<Ref<Label>> prop_num_labels;
+    std::vector<Ref<Button>> buy_buttons;  // dimmed while the gold cannot pay
     Ref<Label> gold_num_label;
     std::vector<Ref<Sprite>> icons;
 

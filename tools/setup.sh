@@ -8,7 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TW_BUILD_DIR:-$root/build}"
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
           libsdl2-image-dev libpugixml-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
           ${TW_EXTRA_PACKAGES:-})
 missing=()

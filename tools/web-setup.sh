@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the web build needs before CMake runs: Debian's emscripten and chromium,
-# and the libraries the game links (SDL2, SDL2_ttf, SDL2_mixer, SDL2_image,
-# freetype, pugixml) built for WebAssembly from Debian's own source packages.
+# and the libraries the game links (SDL2, SDL2_ttf, SDL2_image, freetype,
+# pugixml) built for WebAssembly from Debian's own source packages.
 # The built libraries are kept outside the clone, in
 #   ${XDG_CACHE_HOME:-~/.cache}/tankwaves-web/<key>/prefix
 # keyed by the source versions and the flags, so a fresh clone reuses them.
@@ -24,7 +24,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
-sources=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype pugixml)
+sources=(libsdl2 libsdl2-ttf libsdl2-image freetype pugixml)
 # The library flags: a change here builds them again into a new cache folder.
 lib_flags="-O2 -fexceptions"
 source_versions() {
@@ -79,9 +79,6 @@ build_lib freetype "$(dir_of freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build_lib sdl2_ttf "$(dir_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
   -DSDL2TTF_INSTALL=ON -DSDL2_DIR="$prefix/lib/cmake/SDL2"
-build_lib sdl2_mixer "$(dir_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 build_lib sdl2_image "$(dir_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JPG=OFF \
   -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_PNG=ON -DSDL2_DIR="$prefix/lib/cmake/SDL2"

@@ -16,8 +16,11 @@ export class Browser {
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
       '--mute-audio', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'];
     if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');  // root (CI) cannot use the sandbox
+    // Its own home too: what it keeps (crash reports, settings) stays in the profile and goes with it.
+    const env = { ...process.env, HOME: profile, XDG_CONFIG_HOME: join(profile, 'config'),
+      XDG_CACHE_HOME: join(profile, 'cache'), XDG_DATA_HOME: join(profile, 'data') };
     const child = spawn(process.env.TW_CHROMIUM || '/usr/bin/chromium', [...flags, 'about:blank'],
-      { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+      { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], env });
     const browser = new Browser(child, profile);
     child.stderr.on('data', (chunk) => { browser.log += chunk; });
     await browser.call('Target.setDiscoverTargets', { discover: true });

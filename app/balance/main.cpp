@@ -28,7 +28,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kUsage =
+    "usage: tankwaves-balance [OPTION]...\n"
+    "  --seeds N      play the campaign once for each seed 1 to N (default 8)\n"
+    "  --jobs J       games played at once (default: one a core)\n"
+    "  --out DIR      write balance.md, balance.csv, balance.png and the runs there (default balance)\n"
+    "  --until L-S    each run stops once sub-level L-S is passed (default 8-3)\n"
+    "  --version      print the name and version\n"
+    "  --help         print this";
+
 struct Options {
+    bool help = false;
+    bool version = false;
     int seeds = 8;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     fs::path out = "balance";
@@ -44,12 +55,15 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (a == "--seeds" && hasValue && ParseCount(argv[i + 1], o.seeds)) ++i;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--seeds" && hasValue && ParseCount(argv[i + 1], o.seeds)) ++i;
         else if (a == "--jobs" && hasValue && ParseCount(argv[i + 1], o.jobs)) ++i;
         else if (a == "--out" && hasValue) o.out = argv[++i];
         else if (a == "--until" && hasValue) o.until = argv[++i];
         else {
-            error = "cannot read the option " + a;
+            const bool known = a == "--seeds" || a == "--jobs" || a == "--out" || a == "--until";
+            error = (known ? "cannot read the option " : "unknown option ") + a;
             return false;
         }
     }
@@ -96,9 +110,16 @@ int main(int argc, char** argv) {
     Options o;
     std::string error;
     if (!Parse(argc, argv, o, error)) {
-        std::cerr << "tankwaves-balance: " << error
-                  << "\nusage: tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S]" << std::endl;
+        std::cerr << "tankwaves-balance: " << error << "\n" << kUsage << std::endl;
         return 2;
+    }
+    if (o.help) {
+        std::cout << kUsage << std::endl;
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "tankwaves-balance " << TW_VERSION << std::endl;
+        return 0;
     }
     const fs::path game = GameProgram();
     std::map<pid_t, int> running;

@@ -10,6 +10,7 @@
 #include "platform/headless/StateDump.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/SdlWindowLoop.h"
+#include "platform/storage/DataFolder.h"
 
 namespace tw {
 
@@ -67,6 +68,8 @@ bool InputFeeds::OpenBot(World& world, std::string& error) {
 }
 
 bool InputFeeds::OpenRecorder(SdlWindowLoop* window, unsigned seed, std::string& error) {
+    error = ScriptRecorder::RefusedTarget(options_.record, DataFolder::Path());
+    if (!error.empty()) return false;
     recorder_ = std::make_unique<ScriptRecorder>(options_.record, ReplayArgs(options_, seed));
     if (!recorder_->ok()) {
         error = "cannot write the recording " + options_.record;
@@ -112,11 +115,14 @@ void InputFeeds::BeforeFrame() {
     if (options_.frames > 0 && ++framesRun_ > options_.frames) Application::Quit();
 }
 
-void InputFeeds::Close() {
+bool InputFeeds::Close() {
     FrameRunner::SetInputSource(nullptr);
-    if (!recorder_) return;
-    recorder_->Finish();
+    if (!recorder_) return true;
+    std::string error;
+    const bool written = recorder_->Finish(&error);
     std::cout << StateDump::Json() << std::endl;
+    if (!written) std::cerr << "tankwaves: " << error << std::endl;
+    return written;
 }
 
 }  // namespace tw

@@ -23,7 +23,8 @@ public:
     bool Open(const LaunchOptions& options, World& world, SdlWindowLoop* window, unsigned seed, std::string& error);
     // Hands the feeds to the frame runner; Close takes them back.
     void Install();
-    void Close();
+    // False when the recording could not be written whole (said on standard error).
+    bool Close();
 
     const Autopilot* bot() const { return bot_.get(); }
 

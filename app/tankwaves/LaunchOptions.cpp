@@ -32,9 +32,24 @@ bool ParseSubLevel(const std::string& text, int& level, int& subLevel) {
 }  // namespace
 
 const char* LaunchOptions::Usage() {
-    return "usage: tankwaves [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--dt SECONDS]\n"
-           "                 [--autopilot [--until-passed L-S] [--battles N] [--report FILE]]\n"
-           "                 [--record FILE] [--frames N] [--house-ads]";
+    return "usage: tankwaves [OPTION]...\n"
+           "  --headless              run with no window, at a fixed frame time\n"
+           "  --script FILE           run a headless script (- reads standard input); in the window, play a recording\n"
+           "  --data-dir DIR          the folder of the save file and the preferences\n"
+           "  --assets DIR            read the tables from another assets folder (the one holding Config/)\n"
+           "  --seed N                seed of the game's random source\n"
+           "  --size WxH              screen size in pixels, 64 to 8192 each (default 1280x720)\n"
+           "  --dt SECONDS            fixed frame time, 0.001 to 1 (default 1/60)\n"
+           "  --autopilot             a bot plays\n"
+           "  --until-passed L-S      the bot stops once sub-level L-S is passed\n"
+           "  --battles N             the bot stops after N battles\n"
+           "  --report FILE           the bot appends one CSV line a battle to FILE\n"
+           "  --record FILE           write the game as it is played as a headless script\n"
+           "  --frames N              leave after N frames\n"
+           "  --house-ads             show the house advertisements headless as the window does\n"
+           "  --audio-out FILE.wav    write the sound as it is mixed, on the game's own clock\n"
+           "  --version               print the name and version\n"
+           "  --help                  print this";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +70,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--script") {
             if (!value(o.script) || o.script.empty()) return refuse("--script needs a file (or - for standard input)");
         } else if (a == "--data-dir") {
@@ -72,6 +89,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             o.houseAds = true;
         } else if (a == "--record") {
             if (!value(o.record) || o.record.empty()) return refuse("--record needs a file");
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut) || o.audioOut.empty()) return refuse("--audio-out needs a file");
         } else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return refuse("--frames needs a whole number above 0");
         } else if (a == "--assets") {

@@ -10,6 +10,7 @@ namespace tw {
 struct LaunchOptions {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string script;      // "-" for standard input; empty: run a few seconds
     std::string dataDir;     // empty: the platform's per-user folder
     std::string assetsDir;   // the folder holding Config/; empty: the shipped assets
@@ -24,6 +25,7 @@ struct LaunchOptions {
     std::string record;                     // --record FILE: write the game played as a headless script
     bool houseAds = false;                  // --house-ads: headless shows them as the window does (replays)
     long long frames = 0;                   // --frames N: leave after N frames; 0: never
+    std::string audioOut;                   // --audio-out FILE.wav: write the sound as it is mixed
 
     // The options, or nothing with `error` saying which argument is wrong.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

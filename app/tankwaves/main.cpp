@@ -7,11 +7,14 @@
 #include <iostream>
 #include <memory>
 
+#include "app/tankwaves/AudioOut.h"
 #include "app/tankwaves/InputFeeds.h"
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
 #include "content/GameContent.h"
 #include "content/TankContent.h"
+#include "data/PreferenceKeys.h"
+#include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
@@ -21,6 +24,7 @@
 #include "platform/scene/World.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/TextAssets.h"
 #include "platform/ui/WidgetTree.h"
 #ifdef TW_WEB_PAGE
@@ -74,7 +78,25 @@ int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
     return stuck ? 1 : 0;
 }
 
-int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot) {
+// The script, read and checked before the game starts, so a bad one touches no save; status 2 when refused.
+int ReadScript(const std::string& script, std::vector<ScriptCommand>& commands) {
+    std::string why;
+    const std::optional<std::string> text = ScriptReader::LoadText(script, why);
+    if (!text) {
+        std::cerr << script << ": " << why << std::endl;
+        return 2;
+    }
+    std::optional<ScriptError> error;
+    commands = ScriptReader::Read(*text, error);
+    if (error) {
+        std::cerr << script << ":" << error->line << ": " << error->message << std::endl;
+        return 2;
+    }
+    return 0;
+}
+
+int RunHeadless(World& world, const LaunchOptions& options, const std::vector<ScriptCommand>& commands,
+                const Autopilot* bot) {
     ScriptRunner runner(world, options.frameTime, HooksFor(world, options), std::cout, std::cerr);
     if (options.script.empty() && bot) return RunAutopilot(world, runner, *bot);
     if (options.script.empty()) {
@@ -82,19 +104,15 @@ int RunHeadless(World& world, const LaunchOptions& options, const Autopilot* bot
         std::cout << "Ran " << kUnscriptedSeconds << " s headless; data folder: " << DataFolder::Path() << std::endl;
         return 0;
     }
-    std::string why;
-    const std::optional<std::string> text = ScriptReader::LoadText(options.script, why);
-    if (!text) {
-        std::cerr << options.script << ": " << why << std::endl;
-        return 2;
-    }
-    std::optional<ScriptError> error;
-    const auto commands = ScriptReader::Read(*text, error);
-    if (error) {
-        std::cerr << options.script << ":" << error->line << ": " << error->message << std::endl;
-        return 2;
-    }
     return runner.Run(commands);
+}
+
+// Full screen is remembered between runs; F3 shows and hides the frame rate.
+void OpenAsLastTime(SdlWindowLoop& window) {
+    const std::string fullScreen(PreferenceKeys::FullScreen);
+    if (Preferences::GetInt(fullScreen, 0) != 0) window.SetFullscreen(true);
+    window.onFullscreenChanged = [fullScreen](bool full) { Preferences::SetInt(fullScreen, full ? 1 : 0); };
+    window.onReadoutKey = ShowFPS::ToggleReadout;
 }
 
 }  // namespace
@@ -108,6 +126,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << LaunchOptions::Usage() << std::endl;
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "tankwaves " << TW_VERSION << std::endl;
         return 0;
     }
 #ifdef TW_WEB_PAGE
@@ -127,7 +149,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<SdlWindowLoop> window;
     if (!options->headless) {
-        if (DisplayAvailable()) window = std::make_unique<SdlWindowLoop>("Tank Waves", options->width, options->height);
+        if (DisplayAvailable()) window = std::make_unique<SdlWindowLoop>("Tank Waves", options->width, options->height,
+                                                                        !options->script.empty());
         if (!window || !window->ok()) {
             std::cout << "No display found, so the game runs headless instead." << std::endl;
             window.reset();
@@ -135,7 +158,11 @@ int main(int argc, char** argv) {
     }
     Application::SetHeadless(!window);
     Application::SetHouseAdsHeadless(options->houseAds);
+    std::vector<ScriptCommand> commands;
+    if (!window && !options->script.empty())
+        if (const int refused = ReadScript(options->script, commands)) return refused;
 
+    DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);
@@ -146,10 +173,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     feeds.Install();
+    AudioOut audioOut;
+    if (!audioOut.Open(*options, window.get(), error)) {
+        std::cerr << "tankwaves: " << error << std::endl;
+        return 2;
+    }
     int status = 0;
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
         window->onQuit = [] { Application::Quit(); };
+        OpenAsLastTime(*window);
 #ifdef TW_WEB_PAGE
         Application::AddQuitHandler(WebPage::Restart);
 #else
@@ -159,9 +192,13 @@ int main(int argc, char** argv) {
         status = window->Run(world);
     } else {
         world.LoadScene(GameContent::kFirstScene);
-        status = RunHeadless(world, *options, feeds.bot());
+        status = RunHeadless(world, *options, commands, feeds.bot());
     }
     Application::Quit();  // every way out runs the game's exit path
-    feeds.Close();
+    if (!feeds.Close() && status == 0) status = 1;
+    if (!audioOut.Close(error)) {
+        std::cerr << "tankwaves: " << error << std::endl;
+        status = 1;
+    }
     return status;
 }

@@ -10,18 +10,24 @@ namespace tw {
 
 using VoiceId = std::uint64_t;  // 0 names no voice
 
+// The music plays on in real time behind a paused game; the battle's sounds
+// run in game time and hold while the game stands still (time scale 0).
+enum class SoundTime { Real, Game };
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
     // Starts the clip from its beginning; 0 when it cannot be played.
-    virtual VoiceId Play(const SoundClipPtr& clip, float volume, bool loop) = 0;
+    virtual VoiceId Play(const SoundClipPtr& clip, float volume, bool loop, SoundTime time) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     // A playing voice that stops looping ends with its current pass.
     virtual void SetLoop(VoiceId voice, bool loop) = 0;
     virtual void Pause(VoiceId voice) = 0;
     virtual void Resume(VoiceId voice) = 0;
     virtual void Stop(VoiceId voice) = 0;
+    // Game-time voices hold where they are while `held`, and go on after.
+    virtual void HoldGameTime(bool held) = 0;
 
     // The installed backend, or null when silent.
     static AudioBackend* Current() { return current_; }

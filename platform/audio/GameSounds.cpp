@@ -80,6 +80,18 @@ constexpr float kStingSeconds = 3.4f;
 constexpr std::array<float, 4> kGunSeconds = {0.42f, 0.3f, 0.16f, 0.26f};
 constexpr float kGunTail = 0.05f;
 
+// Each clip's peak, which sets its place in the mix: the music under the
+// effects, and the gun, heard several times a second, under the blasts and
+// the pickups, so that a busy battle sums to about -15 dBFS and the limiter
+// on the mix seldom has to work.
+constexpr float kMusicPeak = 0.46f;
+constexpr float kStingPeak = 0.5f;
+constexpr float kGunPeak = 0.25f;
+constexpr float kExplosionPeak = 0.35f;
+constexpr float kMissilePeak = 0.35f;
+constexpr float kHitPeak = 0.35f;
+constexpr float kCoinPeak = 0.22f;
+
 // The loops are eight bars of four beats.
 float EightBars(float bpm) { return 8 * 4 * (60.f / bpm); }
 
@@ -169,7 +181,7 @@ GameSounds::Samples GameSounds::MenuLoop() {
     s.Echo(3 * sixteenth, 0.35f, 0.5f);
     for (const auto& [b, step, note, len] : tune)
         Lead(s, note, b * bar + step * sixteenth, len * sixteenth * 0.9f, 0.09f);
-    return s.Finish();
+    return s.Finish(kMusicPeak);
 }
 
 GameSounds::Samples GameSounds::BattleLoop(int variant) {
@@ -204,7 +216,7 @@ GameSounds::Samples GameSounds::BattleLoop(int variant) {
     s.Snare(8 * bar - 2 * sixteenth, 0.2f);
     s.Snare(8 * bar - sixteenth, 0.25f);
     s.Echo(3 * sixteenth, 0.25f, 0.35f);
-    return s.Finish();
+    return s.Finish(kMusicPeak);
 }
 
 GameSounds::Samples GameSounds::DefeatSting() {
@@ -219,7 +231,7 @@ GameSounds::Samples GameSounds::DefeatSting() {
     s.Kick(1.52f, 0.8f);
     s.Snare(1.52f, 0.2f);
     s.Echo(0.19f, 0.3f, 0.4f);
-    return s.Finish();
+    return s.Finish(kStingPeak);
 }
 
 GameSounds::Samples GameSounds::VictorySting() {
@@ -239,7 +251,7 @@ GameSounds::Samples GameSounds::VictorySting() {
     s.Kick(1.04f, 0.8f);
     s.HiHat(1.04f, 0.15f, true);
     s.Echo(0.17f, 0.3f, 0.35f);
-    return s.Finish();
+    return s.Finish(kStingPeak);
 }
 
 GameSounds::Samples GameSounds::Gun(int level) {
@@ -254,7 +266,7 @@ GameSounds::Samples GameSounds::Gun(int level) {
     if (level == 3)
         s.Add({.wave = Wave::Square, .frequency = 1500, .endFrequency = 180, .duration = 0.02f, .volume = 0.35f,
                .envelope = {0.001f, 0.02f, 1.f, 0.2f}, .cutoff = 5000, .detune = 0.3f});
-    return s.Finish(0.9f);
+    return s.Finish(kGunPeak);
 }
 
 GameSounds::Samples GameSounds::Explosion() {
@@ -271,7 +283,7 @@ GameSounds::Samples GameSounds::Explosion() {
         s.Add({.wave = Wave::Noise, .start = t, .duration = 0.004f, .volume = 0.35f * (1.1f - t),
                .envelope = {0.0005f, 0.003f, 1.f, 0.03f}, .cutoff = 5000});
     }
-    return s.Finish(0.95f);
+    return s.Finish(kExplosionPeak);
 }
 
 GameSounds::Samples GameSounds::MissileLaunch() {
@@ -282,7 +294,7 @@ GameSounds::Samples GameSounds::MissileLaunch() {
            .envelope = {0.05f, 0.2f, 0.6f, 0.3f}, .cutoff = 1800});
     s.Add({.wave = Wave::Sine, .frequency = 120, .endFrequency = 50, .duration = 0.02f, .volume = 0.6f,
            .envelope = {0.002f, 0.02f, 1.f, 0.2f}});
-    return s.Finish();
+    return s.Finish(kMissilePeak);
 }
 
 GameSounds::Samples GameSounds::Hit() {
@@ -292,7 +304,7 @@ GameSounds::Samples GameSounds::Hit() {
                .envelope = {0.001f, 0.005f, 1.f, 0.25f}});
     s.Add({.wave = Wave::Noise, .duration = 0.01f, .volume = 0.6f, .envelope = {0.0005f, 0.01f, 1.f, 0.06f},
            .cutoff = 7000});
-    return s.Finish(0.8f);
+    return s.Finish(kHitPeak);
 }
 
 GameSounds::Samples GameSounds::Coin() {
@@ -301,7 +313,7 @@ GameSounds::Samples GameSounds::Coin() {
     s.Add({.wave = Wave::Square, .frequency = Hz(83), .duration = 0.07f, .volume = 0.4f, .envelope = ping});
     s.Add({.wave = Wave::Square, .frequency = Hz(88), .start = 0.075f, .duration = 0.15f, .volume = 0.4f,
            .envelope = ping});
-    return s.Finish(0.7f);
+    return s.Finish(kCoinPeak);
 }
 
 }  // namespace tw

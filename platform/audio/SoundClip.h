@@ -40,9 +40,6 @@ public:
     // The samples, made here and now when nobody has made them yet.
     const std::vector<std::int16_t>& samples() const;
 
-    // The clip as a complete RIFF/WAVE file (PCM, mono, 16 bit).
-    std::vector<std::uint8_t> ToWav() const;
-
 private:
     std::string name_;
     int sampleRate_;

@@ -28,7 +28,7 @@ void SoundSource::Play() {
     Stop();
     if (!clip_ || !owner().isActive()) return;
     state_ = State::Playing;
-    if (AudioBackend* out = AudioBackend::Current()) voice_ = out->Play(clip_, volume_, loop_);
+    if (AudioBackend* out = AudioBackend::Current()) voice_ = out->Play(clip_, volume_, loop_, time);
 }
 
 void SoundSource::Pause() {
@@ -55,9 +55,8 @@ void SoundSource::OnCreate() {
 }
 
 void SoundSource::OnFrame() {
-    // Sound runs in real time: a paused game (time scale 0) still hears its music.
     if (state_ != State::Playing || !clip_) return;
-    position_ += clock().unscaledFrameTime;
+    position_ += time == SoundTime::Real ? clock().unscaledFrameTime : clock().frameTime;
     const float length = clip_->length();
     if (position_ < length) return;
     if (loop_ && length > 0) position_ = std::fmod(position_, length);

@@ -1,7 +1,8 @@
 #pragma once
 // A sound source on an object: one clip, a volume and a loop flag. It keeps
-// its own play position in real time, so whether it is playing reads the
-// same with a mixer and without one. Deactivating the object stops it.
+// its own play position, in game time or in real time as its sound runs, so
+// whether it is playing reads the same with a mixer and without one.
+// Deactivating the object stops it.
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundClip.h"
@@ -24,6 +25,8 @@ public:
     // Also for a voice that plays: the mixer hears it.
     void SetLoop(bool loop);
     bool playOnCreate = false;
+    // Music plays on in real time behind a paused game; other sounds hold with it.
+    SoundTime time = SoundTime::Game;
 
     // From the beginning, also when it was paused or is playing.
     void Play();

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/headless/SdlCanvas.h"
@@ -40,9 +43,22 @@ void OffscreenCanvas::Draw(World& world) {
 
 bool OffscreenCanvas::SavePng(const std::string& path) const {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-    Log::Error("cannot write " + path + ": " + IMG_GetError());
-    return false;
+    return Written(IMG_SavePNG(surface_, path.c_str()) == 0, path);
+}
+
+// The writer may not notice a full disk: a picture counts as written once its file ends with the end chunk.
+bool OffscreenCanvas::Written(bool saved, const std::string& path) {
+    if (!saved) {
+        Log::Error("cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    static constexpr char kEndChunk[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', '\xAE', '\x42', '\x60', '\x82'};
+    std::ifstream in(path, std::ios::binary);
+    char tail[sizeof kEndChunk] = {};
+    const bool whole = in.seekg(-static_cast<std::streamoff>(sizeof tail), std::ios::end) && in.read(tail, sizeof tail) &&
+                       std::equal(std::begin(tail), std::end(tail), std::begin(kEndChunk));
+    if (!whole) Log::Error("cannot write " + path + ": the picture was cut short (is the disk full?)");
+    return whole;
 }
 
 std::unique_ptr<Texture> OffscreenCanvas::Read() const {
@@ -69,8 +85,7 @@ bool OffscreenCanvas::SavePng(const Texture& picture, const std::string& path) {
                                                               picture.height(), 32, picture.width() * 4,
                                                               SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
-    const bool written = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!written) Log::Error("cannot write " + path + ": " + IMG_GetError());
+    const bool written = Written(IMG_SavePNG(surface, path.c_str()) == 0, path);
     SDL_FreeSurface(surface);
     return written;
 }

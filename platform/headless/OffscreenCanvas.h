@@ -43,6 +43,7 @@ public:
     static std::unique_ptr<Texture> LoadPng(const std::string& path);
 
 private:
+    static bool Written(bool saved, const std::string& path);
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

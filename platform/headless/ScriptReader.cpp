@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/input/Input.h"
 #include "platform/storage/SafeFile.h"
 
 namespace tw {
@@ -63,7 +64,8 @@ std::string_view WithoutComment(std::string_view line) {
 }  // namespace
 
 std::optional<std::string> ScriptReader::LoadText(const std::string& path, std::string& error) {
-    SafeFile::ReadResult file = SafeFile::ReadWhole(path == "-" ? "/dev/stdin" : path, kLargestScript);
+    SafeFile::ReadResult file =
+        path == "-" ? SafeFile::ReadStandardInput(kLargestScript) : SafeFile::ReadWhole(path, kLargestScript);
     if (file.status == SafeFile::ReadStatus::Read) return std::move(file.text);
     error = file.status == SafeFile::ReadStatus::TooLarge
                 ? "the script is larger than " + std::to_string(kLargestScript / 1024) + " KiB"
@@ -146,8 +148,10 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
             c.touch = TouchAction::BackKey;
         } else if (what == "keys" && args == 3 && ParseFloat(w[2], c.x) && ParseFloat(w[3], c.y)) {
             c.touch = TouchAction::StickKeys;
+        } else if (what == "pad" && args == 2 && Input::PadButtonNamed(w[2], c.pad)) {
+            c.touch = TouchAction::PadButton;
         } else {
-            return fail("input takes touch ID down|move|up|cancel X Y, back, or keys DX DY");
+            return fail("input takes touch ID down|move|up|cancel X Y, back, keys DX DY, or pad BUTTON");
         }
     } else if (verb == "click") {
         c.verb = ScriptVerb::Click;
@@ -160,6 +164,16 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
         c.verb = ScriptVerb::Stick;
         if (args != 3 || !ParseFloat(w[1], c.x) || !ParseFloat(w[2], c.y) || !ParseSpan(w[3], c.seconds))
             return fail("stick takes DX DY SECONDS, the seconds from " + kSpanRange);
+    } else if (verb == "pad") {
+        c.verb = ScriptVerb::Pad;
+        c.key = args == 1 ? w[1] : "";
+        if (args != 1 || (c.key != "B" && !Input::PadButtonNamed(c.key, c.pad)))
+            return fail("pad takes a BUTTON: A B X Y START UP DOWN LEFT RIGHT LB RB LT RT");
+    } else if (verb == "padstick") {
+        c.verb = ScriptVerb::PadStick;
+        if (args != 3 || !ParseFloat(w[1], c.x) || !ParseFloat(w[2], c.y) || std::abs(c.x) > 1 || std::abs(c.y) > 1 ||
+            !ParseSpan(w[3], c.seconds))
+            return fail("padstick takes DX DY SECONDS, each of DX and DY from -1 to 1, the seconds from " + kSpanRange);
     } else if (verb == "shot") {
         c.verb = ScriptVerb::Shot;
         if (args != 1) return fail("shot takes one FILE");

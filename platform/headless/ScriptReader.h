@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/headless/StateDump.h"
+#include "platform/input/Input.h"
 
 namespace tw {
 
-enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Shot, Dump, Expect, Quit, Input };
+enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Pad, PadStick, Shot, Dump, Expect, Quit, Input };
 // What an `input` line feeds (touch actions also serve `touch`).
-enum class TouchAction { Down, Move, Up, Cancel, BackKey, StickKeys };
+enum class TouchAction { Down, Move, Up, Cancel, BackKey, StickKeys, PadButton };
 
 struct ScriptCommand {
     int line = 0;
@@ -24,7 +25,8 @@ struct ScriptCommand {
     float x = 0, y = 0;   // tap, touch, stick deflection
     float seconds = 0;    // wait, until (time limit), stick
     TouchAction touch = TouchAction::Down;
-    std::string key;      // until/expect KEY; click NAME; shot FILE
+    PadButton pad = PadButton::A;  // pad, input pad
+    std::string key;      // until/expect KEY; click NAME; shot FILE; pad BUTTON
     std::string value;    // until/expect VALUE
     DumpComparison compare = DumpComparison::Equal;  // until/expect: how KEY and VALUE compare
 };

@@ -1,6 +1,7 @@
 #include "platform/headless/ScriptRecorder.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace tw {
 
@@ -15,8 +16,8 @@ std::string Pixel(Vec2 p) {
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& path, const std::string& args) : out_(path) {
-    out_ << "#! args " << args << "\n# A game recorded in the window; run it headless with the options above.\n";
+ScriptRecorder::ScriptRecorder(const std::string& path, const std::string& args) : path_(path), out_(path) {
+    out_ << kFirstWords << args << "\n# A game recorded in the window; run it headless with the options above.\n";
     Input::SetFeedObserver([this](const FedInput& input) { pending_.push_back(input); });
 }
 
@@ -33,6 +34,7 @@ std::string ScriptRecorder::Line(const FedInput& input) {
         case FedInput::Kind::TouchCancel: return "input touch " + std::to_string(input.touchId) + " cancel 0 0";
         case FedInput::Kind::BackKey: return "input back";
         case FedInput::Kind::StickKeys: return "input keys " + Pixel(input.at);
+        case FedInput::Kind::PadButton: return std::string("input pad ") + Input::PadButtonName(static_cast<PadButton>(input.touchId));
     }
     return "";
 }
@@ -51,12 +53,33 @@ void ScriptRecorder::BeforeFrame() {
     ++framesSinceInput_;
 }
 
-void ScriptRecorder::Finish() {
-    if (finished_) return;
-    finished_ = true;
-    WriteFrames();
-    out_ << "dump\n";
-    out_.flush();
+bool ScriptRecorder::Finish(std::string* error) {
+    if (!finished_) {
+        finished_ = true;
+        WriteFrames();
+        out_ << "dump\n";
+        out_.close();
+        written_ = !out_.fail();
+    }
+    if (!written_ && error) *error = "the recording " + path_ + " could not be written whole (is the disk full?)";
+    return written_;
+}
+
+std::string ScriptRecorder::RefusedTarget(const std::string& path, const std::string& dataFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    const fs::path data = fs::weakly_canonical(dataFolder, ec);
+    const fs::path inside = target.lexically_relative(data);
+    if (!inside.empty() && *inside.begin() != "..")
+        return path + " is in the data folder " + dataFolder + "; a recording goes elsewhere";
+    if (!fs::exists(target, ec)) return {};
+    std::ifstream in(target);
+    std::string first(std::char_traits<char>::length(kFirstWords), '\0');
+    if (!fs::is_regular_file(target, ec) || !in.read(first.data(), static_cast<std::streamsize>(first.size())) ||
+        first != kFirstWords)
+        return path + " is there and is no earlier recording; it is not written over";
+    return {};
 }
 
 }  // namespace tw

@@ -23,18 +23,25 @@ public:
     bool ok() const { return out_.good(); }
     // Call before each frame, once the frame's input is fed.
     void BeforeFrame();
-    // Ends the recording with the frames since the last input and a dump.
-    void Finish();
+    // Ends the recording with the frames since the last input and a dump; false
+    // when any of it could not be written (a full disk), and `error` says so.
+    bool Finish(std::string* error = nullptr);
+    // Why `path` may not take a recording: a file of the data folder `dataFolder`,
+    // or a file that is no earlier recording; empty when it may.
+    static std::string RefusedTarget(const std::string& path, const std::string& dataFolder);
+    static constexpr const char* kFirstWords = "#! args ";
 
     static std::string Line(const FedInput& input);
 
 private:
     void WriteFrames();
 
+    std::string path_;
     std::ofstream out_;
     std::vector<FedInput> pending_;
     long long framesSinceInput_ = 0;
     bool finished_ = false;
+    bool written_ = false;
 };
 
 }  // namespace tw

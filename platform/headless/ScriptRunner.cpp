@@ -64,6 +64,17 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             Frame();
             return true;
         case ScriptVerb::Stick: return Stick(c);
+        case ScriptVerb::Pad:
+            if (c.key == "B") Input::FeedBackKey();  // the pad's B is the back key
+            else Input::FeedPadButton(c.pad);
+            Frame();
+            return true;
+        case ScriptVerb::PadStick:
+            Input::FeedStickKeys({c.x, c.y});
+            Frames(FramesFor(c.seconds));
+            Input::FeedStickKeys({});
+            Frame();
+            return true;
         case ScriptVerb::Shot: return Shot(c);
         case ScriptVerb::Dump: out_ << StateDump::Json() << std::endl; return true;
         case ScriptVerb::Quit: Application::Quit(); return true;
@@ -98,6 +109,7 @@ void ScriptRunner::Feed(const ScriptCommand& c) {
         case TouchAction::Cancel: Input::FeedTouchCancel(c.count); break;
         case TouchAction::BackKey: Input::FeedBackKey(); break;
         case TouchAction::StickKeys: Input::FeedStickKeys({c.x, c.y}); break;
+        case TouchAction::PadButton: Input::FeedPadButton(c.pad); break;
     }
 }
 

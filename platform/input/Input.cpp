@@ -28,6 +28,27 @@ void Input::FeedBackKey() {
     if (observer_) observer_({FedInput::Kind::BackKey, 0, {}});
 }
 
+void Input::FeedPadButton(PadButton button) {
+    padPending_ |= 1u << static_cast<int>(button);
+    if (observer_) observer_({FedInput::Kind::PadButton, static_cast<int>(button), {}});
+}
+
+namespace {
+constexpr const char* kPadButtonNames[kPadButtons] = {"A",    "X",     "Y",  "START", "UP", "DOWN",
+                                                      "LEFT", "RIGHT", "LB", "RB",    "LT", "RT"};
+}  // namespace
+
+const char* Input::PadButtonName(PadButton button) { return kPadButtonNames[static_cast<int>(button)]; }
+
+bool Input::PadButtonNamed(std::string_view name, PadButton& button) {
+    for (int i = 0; i < kPadButtons; ++i)
+        if (name == kPadButtonNames[i]) {
+            button = static_cast<PadButton>(i);
+            return true;
+        }
+    return false;
+}
+
 void Input::FeedStickKeys(Vec2 held) {
     if (held.x == stickKeys_.x && held.y == stickKeys_.y) return;
     stickKeys_ = held;
@@ -65,6 +86,8 @@ void Input::BeginFrame() {
     queue_.resize(kept);
     backReleased_ = backPending_;
     backPending_ = false;
+    padPressed_ = padPending_;
+    padPending_ = 0;
 }
 
 bool Input::Apply(const Event& event) {
@@ -102,6 +125,7 @@ void Input::Reset() {
     changed_.clear();
     backPending_ = false;
     backReleased_ = false;
+    padPending_ = padPressed_ = 0;
     stickKeys_ = Vec2{};
 }
 

@@ -40,6 +40,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActive() const;
+    // Active and still waiting for its first-frame step (made during this frame, say).
+    bool awaitsFirstFrame() const { return live_ && !firstFrameRan_; }
 
     // Steps. Public so the world can tell which ones a class overrides.
     virtual void OnCreate() {}

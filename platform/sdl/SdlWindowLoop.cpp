@@ -27,18 +27,21 @@ constexpr double kLongestFrame = 1.0 / 3.0;
 double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / SDL_GetPerformanceFrequency(); }
 }  // namespace
 
-SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height) {
+SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bool exactSize) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
         return;
     }
+    SDL_Rect usable{};
+    if (!exactSize && SDL_GetDisplayUsableBounds(0, &usable) == 0) FitToDisplay(width, height, usable.w, usable.h);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return;
     }
+    if (!exactSize) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -48,14 +51,14 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height) {
     canvas_ = std::make_unique<SdlCanvas>(renderer_);
     frame_ = std::make_unique<FrameRenderer>();
     audio_ = std::make_unique<SdlAudio>();
-    if (audio_->ok()) AudioBackend::Install(audio_.get());
+    if (audio_->ok()) AudioBackend::Install(&audio_->mixer());
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     UpdateScreenSize();
 }
 
 SdlWindowLoop::~SdlWindowLoop() {
-    if (AudioBackend::Current() == audio_.get()) AudioBackend::Install(nullptr);
+    if (AudioBackend::Current() == &audio_->mixer()) AudioBackend::Install(nullptr);
     audio_.reset();
     canvas_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -63,19 +66,37 @@ SdlWindowLoop::~SdlWindowLoop() {
     SDL_Quit();
 }
 
+void SdlWindowLoop::FitToDisplay(int& width, int& height, int usableWidth, int usableHeight) {
+    if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0) return;
+    const float fit = std::min({1.f, kLargestShare * static_cast<float>(usableWidth) / static_cast<float>(width),
+                                kLargestShare * static_cast<float>(usableHeight) / static_cast<float>(height)});
+    width = std::max(kMinWidth, static_cast<int>(static_cast<float>(width) * fit));
+    height = std::max(kMinHeight, static_cast<int>(static_cast<float>(height) * fit));
+}
+
+// Without a window manager a resize may come with no event: the drawable's
+// size is read every frame, so the layout always follows the real window.
 void SdlWindowLoop::UpdateScreenSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w > 0 && h > 0) Screen::SetSize(w, h);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
 }
 
-void SdlWindowLoop::ToggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    UpdateScreenSize();
+bool SdlWindowLoop::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
+
+void SdlWindowLoop::SetFullscreen(bool full) {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateScreenSize();
+    if (onFullscreenChanged) onFullscreenChanged(full);
+}
+
+void SdlWindowLoop::ToggleFullscreen() { SetFullscreen(!fullscreen()); }
 
 void SdlWindowLoop::PollEvents() {
+    UpdateScreenSize();
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     const float sx = windowW > 0 ? static_cast<float>(Screen::width()) / windowW : 1.f;
@@ -92,11 +113,18 @@ void SdlWindowLoop::PollEvents() {
                 // On the desktop, losing the focus is what going to the background is on a phone.
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyPaused(false);
+                // A window out of sight is silent; the game, paused with the focus, waits for the player.
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::NotifyPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    audio_->SetHeard(false);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    audio_->SetHeard(true);
                 break;
             case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPaused(false); break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+                if (event.key.keysym.sym == SDLK_F3 && !event.key.repeat && onReadoutKey) onReadoutKey();
                 break;
             // Mouse positions come in window points; the game counts drawable pixels (high-DPI screens).
             case SDL_MOUSEBUTTONDOWN:
@@ -111,6 +139,7 @@ void SdlWindowLoop::PollEvents() {
             default: break;
         }
         input_.Handle(event, Screen::width(), Screen::height());
+        pad_.Handle(event);
     }
 }
 
@@ -156,7 +185,6 @@ void SdlWindowLoop::RunFrame() {
     last_ = frameStart;
     if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
     else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
-    if (audio_->ok()) audio_->StartReadyVoices();
     frame_->Draw(world, *canvas_);
     if (!screenshotPath_.empty()) {
         if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);

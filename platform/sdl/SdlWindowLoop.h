@@ -1,9 +1,10 @@
 #pragma once
 // The desktop window and its frame loop. Each frame: SDL events (touches,
-// mouse and keys through SdlInput; resizes; F11 for full screen; focus lost
-// and regained as the device's pause and resume), the frame as every loop
+// mouse and keys through SdlInput, game controllers through SdlPad; resizes;
+// F11 for full screen, F3 for the frame-rate readout; focus lost and regained
+// as the device's pause and resume; a minimised or hidden window silent), the frame as every loop
 // runs it (FrameRunner) with the clock's frame time (at most a third of a
-// second), voices whose sound became ready, drawing, presenting, then a wait
+// second), drawing, presenting, then a wait
 // that holds the frame rate at the world's target. Closing the window ends
 // the loop after `onQuit`.
 
@@ -14,6 +15,7 @@
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlPad.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,7 +28,20 @@ class World;
 
 class SdlWindowLoop {
 public:
-    explicit SdlWindowLoop(const std::string& title = "Tank Waves", int width = 1280, int height = 720);
+    // The smallest window the interface is laid out for.
+    static constexpr int kMinWidth = 800, kMinHeight = 450;
+    // A window never opens larger than this share of the display's usable area.
+    static constexpr float kLargestShare = 0.9f;
+
+    // The size a window asked for at `width` × `height` opens at on a display
+    // whose usable area is `usableWidth` × `usableHeight`: shrunk, in its own
+    // shape, to the largest share, but never under the smallest window.
+    static void FitToDisplay(int& width, int& height, int usableWidth, int usableHeight);
+
+    // `exactSize`: the window opens at that size and keeps no smallest size
+    // (a recording replayed counts pixels); otherwise it opens fitted to the display.
+    explicit SdlWindowLoop(const std::string& title = "Tank Waves", int width = 1280, int height = 720,
+                           bool exactSize = false);
     ~SdlWindowLoop();
     SdlWindowLoop(const SdlWindowLoop&) = delete;
     SdlWindowLoop& operator=(const SdlWindowLoop&) = delete;
@@ -43,8 +58,17 @@ public:
     // Ends the loop after the current frame (the game's own exit buttons), without onQuit.
     void Quit() { running_ = false; }
     void ToggleFullscreen();
+    void SetFullscreen(bool full);
+    bool fullscreen() const;
+    // Hears F11 and SetFullscreen (the game remembers the choice).
+    std::function<void(bool full)> onFullscreenChanged;
+    // Hears F3.
+    std::function<void()> onReadoutKey;
     // Every frame advances by this much game time whatever the clock says (while recording); 0: the clock.
     void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
+
+    // The speakers (silent when no audio device could be opened).
+    SdlAudio& audio() { return *audio_; }
 
     // Writes the next frame, as drawn, to a PNG.
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -63,6 +87,7 @@ private:
     std::unique_ptr<FrameRenderer> frame_;
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
+    SdlPad pad_;
     World* world_ = nullptr;
     std::uint64_t last_ = 0;
     float fixedFrameTime_ = 0;

@@ -1,6 +1,12 @@
 #include "platform/storage/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -20,6 +26,22 @@ std::string& Current() {
     return folder;
 }
 
+struct Claimed {
+    int lockFd = -1;
+    bool heldElsewhere = false;
+};
+
+Claimed& Lock() {
+    static Claimed claimed;
+    return claimed;
+}
+
+void Release() {
+    Claimed& claimed = Lock();
+    if (claimed.lockFd >= 0) ::close(claimed.lockFd);
+    claimed = {};
+}
+
 std::string WithoutTrailingSeparator(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
@@ -34,10 +56,36 @@ const std::string& DataFolder::Path() {
 }
 
 void DataFolder::SetPath(const std::string& folder) {
+    Release();
     Current() = WithoutTrailingSeparator(folder);
     std::error_code ec;
     std::filesystem::create_directories(Current(), ec);
     if (ec) Log::Error("cannot create the data folder " + Current() + ": " + ec.message());
 }
+
+bool DataFolder::Claim() {
+    Claimed& claimed = Lock();
+    if (claimed.lockFd >= 0) return true;
+    const std::string path = Path() + "/" + kLockName;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // Nothing can be written here anyway; the writers report their own failures.
+        Log::Warning("cannot open " + path + ": " + std::strerror(errno));
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (!busy) return true;
+        claimed.heldElsewhere = true;
+        Log::Error("another Tank Waves game is running on the data folder " + Current() +
+                   "; this one plays without saving anything there");
+        return false;
+    }
+    claimed.lockFd = fd;
+    return true;
+}
+
+bool DataFolder::HeldElsewhere() { return Lock().heldElsewhere; }
 
 }  // namespace tw

@@ -12,6 +12,13 @@ public:
     // The folder without a trailing separator; created when missing.
     static const std::string& Path();
     static void SetPath(const std::string& folder);
+
+    // Claims the folder for this game while it runs, through a lock the system
+    // drops when the process ends however it ends. False when another running
+    // game holds it: this one then writes nothing there.
+    static bool Claim();
+    static bool HeldElsewhere();
+    static constexpr const char* kLockName = "instance.lock";
 };
 
 }  // namespace tw

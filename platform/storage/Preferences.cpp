@@ -159,7 +159,7 @@ bool Preferences::FlushWhenDue(std::chrono::steady_clock::time_point now) {
 bool Preferences::Flush() {
     StoreState& state = State();
     if (!state.dirty) return true;
-    if (state.keepFile) return false;
+    if (state.keepFile || DataFolder::HeldElsewhere()) return false;
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("preferences");
     for (const auto& [key, value] : Values()) {

@@ -107,6 +107,18 @@ SafeFile::ReadResult SafeFile::ReadWhole(const std::string& path, std::size_t li
         result.error = path + " is a folder, not a file";
         return result;
     }
+    ReadToEnd(fd, path, limit, result);
+    ::close(fd);
+    return result;
+}
+
+SafeFile::ReadResult SafeFile::ReadStandardInput(std::size_t limit) {
+    ReadResult result;
+    ReadToEnd(STDIN_FILENO, "standard input", limit, result);
+    return result;
+}
+
+void SafeFile::ReadToEnd(int fd, const std::string& name, std::size_t limit, ReadResult& result) {
     result.status = ReadStatus::Read;
     char chunk[1 << 16];
     for (;;) {
@@ -115,19 +127,21 @@ SafeFile::ReadResult SafeFile::ReadWhole(const std::string& path, std::size_t li
         if (n < 0) {
             if (errno == EINTR) continue;
             result.status = ReadStatus::Unreadable;
-            SetError(&result.error, "cannot read", path);
+            SetError(&result.error, "cannot read", name);
             break;
         }
         if (static_cast<std::size_t>(n) > limit - result.text.size()) {
             result.status = ReadStatus::TooLarge;
-            result.error = path + " is larger than " + std::to_string(limit) + " bytes";
+            result.error = name + " is larger than " + std::to_string(limit) + " bytes";
             break;
         }
         result.text.append(chunk, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     if (result.status != ReadStatus::Read) result.text.clear();
-    return result;
+}
+
+std::string SafeFile::TemporaryPathFor(const std::string& path) {
+    return path + ".tmp-" + std::to_string(::getpid());
 }
 
 std::string SafeFile::SetAside(const std::string& path) {

@@ -37,18 +37,23 @@ public:
     // `limit` bytes, so a device that never ends is refused instead of filling
     // the memory.
     static ReadResult ReadWhole(const std::string& path, std::size_t limit = kNoLimit);
+    // Standard input read to its end, itself rather than by a name (a pipe or
+    // socket of another user cannot be opened again), with the same limit.
+    static ReadResult ReadStandardInput(std::size_t limit = kNoLimit);
 
     // Renames a damaged file to "<path>.damaged-YYYYMMDD-HHMMSS" so the next
     // write cannot destroy it; returns the new path, or empty when it failed.
     static std::string SetAside(const std::string& path);
 
-    static std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+    // The temporary of this process: two games writing one file never share it.
+    static std::string TemporaryPathFor(const std::string& path);
 
     // Called after every file written or set aside, before that is reported:
     // where the folder lives in memory (a web page), it carries it into lasting storage.
     static void SetStoredHook(std::function<void()> hook) { StoredHook() = std::move(hook); }
 
 private:
+    static void ReadToEnd(int fd, const std::string& name, std::size_t limit, ReadResult& result);
     static std::function<void()>& StoredHook();
     static void Stored();
 };

@@ -4,18 +4,29 @@
 
 #include "platform/storage/SafeFile.h"
 
-#ifndef TW_ASSETS_DIR
-#define TW_ASSETS_DIR "assets"
-#endif
-
 namespace tw {
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The shipped assets: share/tankwaves beside an installed program's bin/, or
+// the link to them in the build folder the program was built in; else the
+// working folder's assets/.
+std::string ShippedAssets() {
+#ifdef TW_BUILT_IN_ASSETS
+    return TW_BUILT_IN_ASSETS;  // the web build: packed into the page at this path, or read there on node
+#endif
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    for (const fs::path& candidate : {program.parent_path() / ".." / "share" / "tankwaves", program.parent_path() / "assets"})
+        if (fs::is_directory(candidate / "Config", ec)) return fs::weakly_canonical(candidate, ec).string();
+    return "assets";
+}
+
 std::string& CurrentRoot() {
-    static std::string root = TW_ASSETS_DIR;
+    static std::string root = ShippedAssets();
     return root;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Text assets shipped with the game under assets/, looked up by a relative
-// path without extension ("Config/cn/Levels" finds Config/cn/Levels.xml).
+// Text assets shipped with the game, looked up by a relative path without
+// extension ("Config/cn/Levels" finds Config/cn/Levels.xml). The folder is
+// found from the program's own place: share/tankwaves beside an installed
+// bin/, or the build folder's link to the source's assets/.
 
 #include <optional>
 #include <string>

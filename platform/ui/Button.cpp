@@ -1,7 +1,10 @@
 #include "platform/ui/Button.h"
 
+#include <vector>
+
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ButtonMessageHandler.h"
+#include "platform/ui/Label.h"
 
 namespace tw {
 
@@ -26,5 +29,15 @@ void Button::OnClick(const PointerEvent&) {
 }
 
 void Button::OnDeactivate() { OnPress(false); }
+
+void Button::ShowDimmed(bool dimmed) {
+    if (dimmed == dimmed_) return;
+    dimmed_ = dimmed;
+    const Color tint = dimmed ? kDimmedTint : Color::White();
+    std::vector<Widget*> parts;
+    owner().CollectComponentsBelow(parts);
+    for (Widget* part : parts)
+        if (!dynamic_cast<Label*>(part)) part->color = tint.WithAlpha(part->color.a);
+}
 
 }  // namespace tw

@@ -32,6 +32,17 @@ void PointerRouter::Deliver(SceneObject& target, Call call) {
         if (Component* c = ref.get(); c && c->isActive()) call(*dynamic_cast<PointerHandler*>(c));
 }
 
+void PointerRouter::Click(SceneObject& target, Vec2 at) {
+    constexpr int kNoFinger = -1;
+    const PointerEvent event{kNoFinger, at, {}};
+    const Ref<SceneObject> held(target);
+    Deliver(target, [&](PointerHandler& h) { h.OnPress(true); });
+    if (held) Deliver(*held, [&](PointerHandler& h) { h.OnPointerDown(event); });
+    if (held) Deliver(*held, [&](PointerHandler& h) { h.OnPointerUp(event); });
+    if (held) Deliver(*held, [&](PointerHandler& h) { h.OnPress(false); });
+    if (held) Deliver(*held, [&](PointerHandler& h) { h.OnClick(event); });
+}
+
 void PointerRouter::FrameStart() {
     WidgetTree& tree = world_.Service<WidgetTree>();
     for (int i = 0; i < Input::touchCount(); ++i) {

@@ -20,6 +20,9 @@ public:
     void FrameStart() override;
     // The object that holds this pointer; null when none does.
     SceneObject* captured(int pointerId) const;
+    // Presses and clicks the object as a quick tap at `at` would, with no
+    // finger: a game controller's button.
+    static void Click(SceneObject& target, Vec2 at);
 
 private:
     struct Capture {

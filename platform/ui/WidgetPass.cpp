@@ -13,7 +13,7 @@ void WidgetPass::Draw(World& world, Canvas& canvas) {
     canvas.SetClip(nullptr);
     for (const WidgetItem& item : world.Service<WidgetTree>().Collect()) {
         const float alpha = item.alpha;
-        if (alpha <= 0) continue;
+        if (alpha <= 0 || !item.settled) continue;
         item_ = &item;
         const Vec3 up = item.toPixels.MapDirection({0, 1, 0});
         unitsToPixels_ = std::hypot(up.x, up.y);

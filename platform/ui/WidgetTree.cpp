@@ -68,7 +68,7 @@ const std::vector<WidgetItem>& WidgetTree::Collect() {
             CameraToPixels(*camera) * (t.parent() ? Mat4::TRS(t.parent()->worldPosition(), t.parent()->worldRotation(),
                                                               t.parent()->worldScale())
                                                   : Mat4::Identity());
-        Visit(root->owner(), parentToPixels, PanelContext{1, false, {}, 0, panelCounter_++});
+        Visit(root->owner(), parentToPixels, PanelContext{1, false, {}, 0, panelCounter_++, true});
     }
     // Tree order breaks every tie, so a plain sort gives the stable order without a buffer.
     std::sort(items_.begin(), items_.end(), [](const WidgetItem& a, const WidgetItem& b) {
@@ -94,10 +94,12 @@ void WidgetTree::Visit(SceneObject& object, const Mat4& parentToPixels, PanelCon
             context.clipped = true;
         }
     }
+    for (int i = 0; i < object.componentCount() && context.settled; ++i)
+        context.settled = !object.ComponentAt(i).awaitsFirstFrame();
     for (int i = 0; i < object.componentCount(); ++i)
         if (auto* widget = dynamic_cast<Widget*>(&object.ComponentAt(i)); widget && widget->enabled())
             items_.push_back({widget, toPixels, context.alpha, context.clipped, context.clip, context.depth,
-                              context.rank, static_cast<int>(items_.size())});
+                              context.rank, static_cast<int>(items_.size()), context.settled});
     for (int i = 0; i < object.childCount(); ++i) Visit(*object.GetChild(i), toPixels, context);
 }
 

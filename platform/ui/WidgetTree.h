@@ -25,6 +25,10 @@ struct WidgetItem {
     int panelDepth;
     int panelRank;      // order in which the panel was met
     int order;          // tree order
+    // Every component on the widget's object and above it has had its
+    // first-frame step: a screen made during a frame is not drawn before its
+    // first-frame steps (its anchors, its own set-up) have run.
+    bool settled;
 };
 
 class WidgetTree : public WorldService, public FrameStartSystem {
@@ -56,6 +60,7 @@ private:
         Rect clip;
         int depth = 0;
         int rank = 0;
+        bool settled = true;
     };
     void Visit(SceneObject& object, const Mat4& parentToPixels, PanelContext context);
 

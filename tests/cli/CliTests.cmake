@@ -34,3 +34,32 @@ function(tw_refused_script name script error_regex)
 endfunction()
 tw_refused_script(folder "${CMAKE_CURRENT_LIST_DIR}" "is a folder, not a file")
 tw_refused_script(endless_device /dev/zero "larger than 1024 KiB")
+
+# Every program says its name and version, lists its options one a line, and
+# refuses an option it does not know with the usage and status 2.
+foreach(program tankwaves tankwaves-balance tankwaves-check-data)
+  add_test(NAME ${program}.version COMMAND $<TARGET_FILE:${program}> --version)
+  set_tests_properties(${program}.version PROPERTIES PASS_REGULAR_EXPRESSION "^${program} [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+  add_test(NAME ${program}.help COMMAND $<TARGET_FILE:${program}> --help)
+  set_tests_properties(${program}.help PROPERTIES PASS_REGULAR_EXPRESSION "^usage: ${program} [^\n]*\n(  [^\n]+\n)*  --help +print this\n$")
+  add_test(NAME ${program}.refuses_unknown_option
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:${program}>;--fly" -DSTATUS=2 "-DERROR_REGEX=unknown option --fly\nusage: ${program}"
+            -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endforeach()
+
+# A recording never replaces a file of the data folder nor any file that is no earlier recording.
+function(tw_refused_recording name target error_regex)
+  set(run "${CMAKE_CURRENT_BINARY_DIR}/cli-runs/record_${name}")
+  file(MAKE_DIRECTORY "${run}/data")
+  add_test(NAME tankwaves.refuses_recording_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--data-dir;${run}/data;--frames;2;--record;${run}/${target}"
+            -DSTATUS=2 "-DERROR_REGEX=${error_regex}" "-DKEEP_FILE=${run}/${target}" "-DKEEP_TEXT=<UserData>kept</UserData>"
+            -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endfunction()
+tw_refused_recording(over_the_save data/UserData.xml "is in the data folder")
+tw_refused_recording(over_another_file notes.txt "is there and is no earlier recording")
+
+# A picture that the disk could not take whole fails the script.
+add_test(NAME tankwaves.shot_on_a_full_disk
+  COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/full_disk;--script;${CMAKE_CURRENT_LIST_DIR}/shot_full_disk.tw"
+          -DSTATUS=1 "-DERROR_REGEX=cut short" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)

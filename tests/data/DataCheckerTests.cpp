@@ -2,6 +2,12 @@
 #include <map>
 #include <set>
 
+#include "data/ConfigTables.h"
+#include "data/GoldPropConfig.h"
+#include "data/LevelConfig.h"
+#include "data/MoneyPropConfig.h"
+#include "data/NpcPropConfig.h"
+#include "data/PlayableRanges.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace tw::test {
@@ -85,19 +91,19 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
          {"the drop weights (Ratio) of NpcId 1 add up to 2147483747, more than 2147483647"}},
         {"counts past 32 bits", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\">",
          "NpcNum=\"0\" WaveNum=\"3\" WaveInterval=\"20\"><Npc NpcId=\"2\" Blood=\"1\" Damage=\"1\" Num=\"2147483647\" Boss=\"0\"/>",
-         {"NpcNum 0 must be between 1 and the sum of Num (2147483651)"}},
+         {"Num 2147483647 must be between 0 and 100", "NpcNum 0 must be between 1 and the sum of Num (2147483651)"}},
         {"level without sub-levels", "Levels.xml", "</Levels>", "<Level LevelId=\"9\" Name=\"x\" WaveInterval=\"1\"/></Levels>",
          {"level 9 has no SubLevelId 1, 2 and 3"}},
         {"missing attribute", "GoldProps.xml", " Unit=\"m\"", "", {"missing attribute \"Unit\""}},
         {"item outside the slots", "MoneyProps.xml", "ItemId=\"4\"", "ItemId=\"7\"", {"ItemId 7 is outside the shop slots 1-6"}},
         {"no consumable", "MoneyProps.xml", "PropId=\"11\"", "PropId=\"13\"", {"PropId 13 is no consumable"}},
         {"duplicate ItemId", "MoneyProps.xml", "ItemId=\"2\"", "ItemId=\"1\"", {"duplicate ItemId 1"}},
-        {"bundle that takes props", "MoneyProps.xml", "Num=\"1\"", "Num=\"-2\"", {"Num -2 must not be negative"}},
+        {"bundle that takes props", "MoneyProps.xml", "Num=\"1\"", "Num=\"-2\"", {"Num -2 must be between 0 and 999999"}},
         {"bundle that pays", "MoneyProps.xml", "Cost=\"150\"", "Cost=\"-150\"", {"Cost -150 must not be negative"}},
         {"upgrade that pays", "GoldProps.xml", "Cost=\"40\"", "Cost=\"-40\"", {"Cost -40 must not be negative"}},
-        {"no wave", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"0\"", {"WaveNum 0 must be at least 1"}},
+        {"no wave", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"0\"", {"WaveNum 0 must be between 1 and 100"}},
         {"waves before their time", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"",
-         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must not be negative"}},
+         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must be between 0 and 600"}},
         {"enemy without health", "Levels.xml", "Blood=\"25.5\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
         // Levels above 15 are taken back to 15 once every upgrade is there; the
         // largest ones once kept the checker busy for good.
@@ -105,6 +111,19 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
          {"upgrade 11: MaxLevel 2147483647 is outside 0-15"}},
         {"MaxLevel one too high", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"16\"", {"MaxLevel 16 is outside 0-15"}},
         {"negative MaxLevel", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"-1\"", {"MaxLevel -1 is outside 0-15"}},
+        // Numbers no battle can play: endless waves, spawn lists that fill the memory, endless drops.
+        {"a million waves", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"1000000\"", {"WaveNum 1000000 must be between 1 and 100, the range a battle can play"}},
+        {"a wave a million seconds apart", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"",
+         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"1e6\"", {"WaveInterval 1e+06 must be between 0 and 600"}},
+        {"a spawn list past the pools", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\">",
+         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"><Npc NpcId=\"2\" Blood=\"1\" Damage=\"1\" Num=\"101\" Boss=\"0\"/>",
+         {"Num 101 must be between 0 and 100", "NpcNum 4 is less than the sum of Num (105)"}},
+        {"a drop of 100 000 pickups", "NpcProps.xml", "Num=\"1\" Ratio=\"55\"", "Num=\"100000\" Ratio=\"55\"",
+         {"Num 100000 must be between 0 and 50"}},
+        {"a shop bundle past the prop cap", "MoneyProps.xml", "Num=\"1\"", "Num=\"2147483647\"", {"Num 2147483647 must be between 0 and 999999"}},
+        {"a speed prop of 3e38", "MoneyProps.xml", "Ratio=\"1.5\"", "Ratio=\"3e38\"", {"Ratio 3e+38 must be between 0 and 10"}},
+        {"an upgrade past all reason", "GoldProps.xml", "Cost=\"40\" Ratio=\"10\"", "Cost=\"40\" Ratio=\"1e9\"",
+         {"Ratio 1e+09 must be between 0 and 1000"}},
     };
     for (const BrokenCopy& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +137,29 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
             EXPECT_NE(faults[i].message.find(c.messages[i]), std::string::npos) << faults[i].ToString();
         }
     }
+}
+
+// The game takes what the checker refuses back into the range a battle can play, so such a table still ends.
+TEST_F(DataCheckerTest, TheGameTakesUnplayableNumbersIntoTheirRange) {
+    CopyShippedTables();
+    Break("Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\">\n      <Npc NpcId=\"1\" Blood=\"25.5\" Damage=\"2.4\" Num=\"4\"",
+          "NpcNum=\"4\" WaveNum=\"1000000\" WaveInterval=\"1e6\">\n      <Npc NpcId=\"1\" Blood=\"1e30\" Damage=\"2.4\" Num=\"2147483647\"");
+    Break("NpcProps.xml", "Num=\"1\" Ratio=\"55\"", "Num=\"100000\" Ratio=\"55\"");
+    Break("MoneyProps.xml", "Ratio=\"1.5\"", "Ratio=\"3e38\"");
+    Break("GoldProps.xml", "Cost=\"40\" Ratio=\"10\"", "Cost=\"40\" Ratio=\"1e9\"");
+    ConfigTables::LoadAll();
+    const SubLevelInfo& sub = *LevelConfig::Instance().getSubLevel(1, 1);
+    EXPECT_EQ(sub.wave_num, 100);
+    EXPECT_EQ(sub.wave_interval, 600);
+    EXPECT_EQ(sub.npcs.at(1).num, 100);
+    EXPECT_EQ(sub.npcs.at(1).blood, 1'000'000);
+    EXPECT_EQ(NpcPropConfig::Instance().npc_prop_list.at(1).prop_list.front().num, 50);
+    EXPECT_EQ(MoneyPropConfig::Instance().RatioByName("Speed", 1), 10);
+    EXPECT_EQ(GoldPropConfig::Instance().GetGoldPropByPropAndLevel(11, 1)->ratio, 1000);
+    // A range open at its low end keeps a number just above it.
+    EXPECT_GT(PlayableRanges::kMoveSpeed.Clamp(-5.f), 0);
+    EXPECT_EQ(PlayableRanges::kMoveSpeed.Clamp(7.f), 7);
+    EXPECT_EQ(PlayableRanges::kWaveNum.Clamp(-3), 1);
 }
 
 TEST_F(DataCheckerTest, AWaveListLongerThanItsSpawnsIsOnlyAWarning) {

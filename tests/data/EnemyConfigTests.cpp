@@ -54,8 +54,8 @@ TEST_F(EnemyConfigTest, ABrokenCopyIsRefusedAtItsLine) {
         int line;  // 0: the broken line; otherwise that line
     } cases[] = {
         {"no pattern pool", "Pool=\"31\" FireTime", "Pool=\"24\" FireTime", "Pool 24 is no fire-pattern shell pool (30-35)", 0},
-        {"a cycle of 0 s", "FireTime=\"1.2\" IntervalTime=\"1.8\"", "FireTime=\"0\" IntervalTime=\"0\"", "the cycle lasts 0 s", 0},
-        {"a burst of no volleys", "ShootNum=\"2\"", "ShootNum=\"0\"", "ShootNum must be 1 or more for a burst", 0},
+        {"a cycle of 0 s", "FireTime=\"1.2\" IntervalTime=\"1.8\"", "FireTime=\"0\" IntervalTime=\"0\"", "the cycle lasts 0 s, less than 0.1", 0},
+        {"a burst of no volleys", "ShootNum=\"2\"", "ShootNum=\"0\"", "ShootNum 0 must be between 1 and 50 for a burst", 0},
         {"a burst without its count", " ShootNum=\"2\"", "", "missing attribute \"ShootNum\"", 0},
         {"a fire type", "FireType=\"1\"", "FireType=\"3\"", "FireType must be 0 (one volley a cycle) or 1 (a burst)", 0},
         {"a TNT that fires", "<Enemy NpcId=\"5\" MoveSpeed=\"9\" StopDistance=\"8\"/>",
@@ -64,10 +64,20 @@ TEST_F(EnemyConfigTest, ABrokenCopyIsRefusedAtItsLine) {
         {"a boss as an ordinary row", "<Enemy NpcId=\"1\"", "<Enemy NpcId=\"101\"", "NpcId 101 is no ordinary kind (1-5)", 0},
         {"a duplicate", "NpcId=\"102\"", "NpcId=\"101\"", "duplicate NpcId 101", 0},
         {"an unknown row", "<Shell Pool=\"35\"", "<Shel Pool=\"35\"", "<Shel> where an <Enemy>, <Boss> or <Shell> row must stand", 0},
-        {"a speed below 0", "MoveSpeed=\"7\"", "MoveSpeed=\"-7\"", "<Enemy> MoveSpeed must be above 0", 0},
+        {"a speed below 0", "MoveSpeed=\"7\"", "MoveSpeed=\"-7\"", "<Enemy> MoveSpeed -7 must be above 0 and at most 100", 0},
         {"a missing boss", "  <Boss NpcId=\"104\" StopDistance=\"26\"/>\n", "", "no <Boss> row for kind 104", 2},
         {"a missing shell", "  <Shell Pool=\"34\" Speed=\"20\" Lifetime=\"2.5\"/>\n", "", "no <Shell> row for pool 34", 2},
-        {"a mine without health", "MineHealth=\"40\"", "MineHealth=\"0\"", "MineHealth must be above 0", 0},
+        {"a mine without health", "MineHealth=\"40\"", "MineHealth=\"0\"", "MineHealth 0 must be above 0", 0},
+        {"an element inside a row", "<Shell Pool=\"34\" Speed=\"20\" Lifetime=\"2.5\"/>",
+         "<Shell Pool=\"34\" Speed=\"20\" Lifetime=\"2.5\"><Shell Pool=\"35\" Speed=\"20\" Lifetime=\"2.5\"/></Shell>",
+         "an element <Shell> inside the row <Shell>; a row holds nothing", 0},
+        {"a cycle of 1e-30 s", "FireTime=\"1.2\" IntervalTime=\"1.8\"", "FireTime=\"1e-30\" IntervalTime=\"0\"",
+         "the cycle lasts 1e-30 s, less than 0.1", 0},
+        {"a burst of 100 000 shells", "ShootNum=\"2\"", "ShootNum=\"100000\"", "ShootNum 100000 must be between 1 and 50", 0},
+        {"a tank at a million units a second", "MoveSpeed=\"7\"", "MoveSpeed=\"1000000\"",
+         "<Enemy> MoveSpeed 1e+06 must be above 0 and at most 100, the range a battle can play", 0},
+        {"a shell that never ends", "Lifetime=\"2.5\"", "Lifetime=\"1e30\"", "<Shell> Lifetime 1e+30 must be above 0 and at most 30", 0},
+        {"text inside a pattern", "IntervalTime=\"1.8\"/>", "IntervalTime=\"1.8\">fast</Pattern>", "a text inside the row <Pattern>", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

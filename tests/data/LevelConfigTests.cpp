@@ -90,8 +90,20 @@ struct FaultCase {
     const char* message;  // a part of the message
 };
 
+// Rows nested 60 000 deep: refused where the nesting goes too deep, with nothing walked recursively.
+std::string NestedRows(int depth) {
+    std::string rows;
+    for (int i = 0; i < depth; ++i) rows += "<Npc NpcId=\"1\" Blood=\"30\" Damage=\"4\" Num=\"1\" Boss=\"0\">";
+    for (int i = 0; i < depth; ++i) rows += "</Npc>";
+    return rows;
+}
+
 TEST_F(LevelConfigTest, FaultsNameTheLineAndTheRule) {
     const FaultCase cases[] = {
+        {"text inside a row", kDecl + "<Levels>\n" + OneLevel("<Npc NpcId=\"1\" Blood=\"30\" Damage=\"4\" Num=\"1\" Boss=\"0\">x</Npc>") + "</Levels>",
+         5, "a text inside the row <Npc>"},
+        {"rows nested 60 000 deep", kDecl + "<Levels>\n" + OneLevel(NestedRows(60000)) + "</Levels>", 5,
+         "<Npc> is nested 5 deep; a table nests at most 4"},
         {"duplicate NpcId", kDecl + "<Levels>\n" + OneLevel(kGoodNpc + kGoodNpc) + "</Levels>", 5, "duplicate NpcId 1"},
         {"duplicate LevelId", kDecl + "<Levels>\n" + OneLevel(kGoodNpc) + OneLevel(kGoodNpc) + "</Levels>", 8,
          "duplicate LevelId 1"},

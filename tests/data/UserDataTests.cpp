@@ -25,6 +25,24 @@ TEST(UserDataPassed, OnlyRaisesTheHighestPassedSubLevel) {
     }
 }
 
+TEST(UserDataStars, KeepTheBestPerSubLevelAndSurviveTheSaveFile) {
+    UserData user;
+    EXPECT_EQ(user.StarsOf(1, 1), 0);
+    user.RecordStars(1, 1, 2);
+    user.RecordStars(1, 1, 1);  // a worse win keeps the best
+    user.RecordStars(1, 2, 3);
+    user.RecordStars(2, 1, 1);
+    EXPECT_EQ(user.StarsOf(1, 1), 2);
+    EXPECT_EQ(user.StarsOf(1, 2), 3);
+    EXPECT_EQ(user.StarsOf(2, 1), 1);
+    EXPECT_EQ(user.StarsOf(2, 2), 0);
+    EXPECT_EQ(user.user_levels_info.passed_levels->size(), 2u);
+    const auto back = GameData().DeserializeObject(GameData().SerializeObject(user));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->StarsOf(1, 1), 2);
+    EXPECT_EQ(back->StarsOf(1, 2), 3);
+}
+
 TEST(UserDataProps, AddKeepsOneEntryPerProp) {
     UserData user;
     user.AddUserProp(15, 2, 0.5f);
@@ -36,6 +54,25 @@ TEST(UserDataProps, AddKeepsOneEntryPerProp) {
     user.AddUserProp(15, 1, 2.f);
     EXPECT_FLOAT_EQ(user.GetUserProp(15)->ratio, 2.f);
     EXPECT_EQ(user.user_props_list.back().prop_id, 11) << "new entries go to the end";
+}
+
+// Buying with the stock near its cap stops there instead of wrapping to a negative count.
+TEST(UserDataProps, CountsStopAtTheirCap) {
+    const struct { std::int32_t held, added, after; } cases[] = {
+        {UserData::kMostProps - 1, 5, UserData::kMostProps},
+        {std::numeric_limits<std::int32_t>::max(), 1, std::numeric_limits<std::int32_t>::max()},
+        {7, UserData::kMostProps, UserData::kMostProps},
+        {3, 2, 5},
+    };
+    for (const auto& c : cases) {
+        UserData user;
+        user.user_props_list = {{15, c.held, 1}};
+        user.AddUserProp(15, c.added);
+        EXPECT_EQ(user.GetUserProp(15)->num, c.after) << c.held << " + " << c.added;
+    }
+    UserData fresh;
+    fresh.AddUserProp(11, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(fresh.GetUserProp(11)->num, UserData::kMostProps);
 }
 
 TEST(UserDataProps, SubTakesOnlyWhatIsThere) {

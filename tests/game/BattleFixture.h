@@ -29,6 +29,12 @@ protected:
     std::function<void(UIManager&)> screens;
     PlayerManager* player = nullptr;
 
+    // The sub-level record dies with the fixture: no later test may find it current.
+    void TearDown() override {
+        if (GameLevelQuarn::current_sub_level_info == &level) GameLevelQuarn::current_sub_level_info = nullptr;
+        FlowFixture::TearDown();
+    }
+
     // The sub-level: `waves` waves of `npcNum` spawns from a list of kind → copies.
     void Level(int waves, int npcNum, float interval, const std::map<int, int>& kinds) {
         level = SubLevelInfo{};

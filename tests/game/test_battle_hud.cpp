@@ -27,7 +27,8 @@ TEST_F(BattleHudTest, StartsTheBattleHalfASecondAfterItOpens) {
     GameScene& hud = Hud();
     EXPECT_TRUE(hud.PromptPanel->activeFlag());
     for (const auto& unit : hud.unitWidget) EXPECT_FALSE(unit->activeFlag());
-    for (const auto& label : hud.propButton_lable) EXPECT_FALSE(label->owner().parent()->activeFlag());
+    for (const auto& label : hud.propButton_lable) EXPECT_FALSE(GameScene::PropButtonOf(*label)->activeFlag());
+    for (const auto& timer : hud.PropObj) EXPECT_FALSE(timer->activeFlag());
     BackKey();  // nothing to pause yet
     EXPECT_FALSE(IsOpen(manager->pause));
     Seconds(0.4f);
@@ -101,6 +102,26 @@ TEST_F(BattleHudTest, ARepairKitHealsUpToTheMaximum) {
     ASSERT_TRUE(Click(manager->gameScene, "FixBoxButton"));
     EXPECT_FLOAT_EQ(PlayerManager::playerHP, 100.f);
     EXPECT_EQ(Stock(MoneyPropConfig::FixBox), before - 1);
+    ASSERT_TRUE(Click(manager->gameScene, "FixBoxButton"));  // full health: the kit is kept
+    EXPECT_EQ(Stock(MoneyPropConfig::FixBox), before - 1);
+}
+
+TEST_F(BattleHudTest, APropButtonWithNoneInStockLooksGreyedAndOpensThePropShop) {
+    StartRunningBattle();
+    UserData::Instance().SubUserProp(MoneyPropConfig::Shield, Stock(MoneyPropConfig::Shield));
+    Frame();
+    const SceneObject& button = *manager->gameScene->FindChild("props/ShieldButton");
+    const SceneObject& other = *manager->gameScene->FindChild("props/SpeedButton");
+    EXPECT_LT(button.FindComponent<Sprite>()->color.r, 0.5f);
+    EXPECT_EQ(other.FindComponent<Sprite>()->color.r, 1.f);
+    ASSERT_TRUE(Click(manager->gameScene, "ShieldButton"));
+    Frame();
+    EXPECT_TRUE(IsOpen(manager->MoneyShop));
+    EXPECT_EQ(UIManager::shieldProp, 0.f);
+    UserData::Instance().AddUserProp(MoneyPropConfig::Shield, 1);  // as if bought there
+    ASSERT_TRUE(Click(manager->MoneyShop, "Close"));
+    Frame();
+    EXPECT_EQ(button.FindComponent<Sprite>()->color.r, 1.f);
 }
 
 TEST_F(BattleHudTest, PropsActOnlyOnARunningBattleWithTheTankAlive) {
@@ -141,8 +162,11 @@ TEST_F(BattleHudTest, PropTimersStandWhilePausedOrInAShop) {
 
 TEST_F(BattleHudTest, PauseStopsTimeAndTheBackKeyResumes) {
     StartRunningBattle();
+    const int battleMusic = manager->PlayingBackClip();
+    ASSERT_GE(battleMusic, 1);
     BackKey();
     ASSERT_TRUE(IsOpen(manager->pause));
+    EXPECT_EQ(manager->PlayingBackClip(), 0);
     EXPECT_EQ(UIManager::gameState, GameState::Pause);
     EXPECT_EQ(TimeScale(), 0.f);
     EXPECT_TRUE(GamePause::IsGamePausePop);
@@ -152,23 +176,26 @@ TEST_F(BattleHudTest, PauseStopsTimeAndTheBackKeyResumes) {
     EXPECT_EQ(UIManager::gameState, GameState::run);
     EXPECT_EQ(TimeScale(), 1.f);
     EXPECT_FALSE(GamePause::IsGamePausePop);
-    EXPECT_EQ(manager->PlayingBackClip(), 0);  // the menu music of the pause plays on
+    EXPECT_EQ(manager->PlayingBackClip(), battleMusic);
 }
 
-TEST_F(BattleHudTest, OneBackKeyClosesOnlyTheShop) {
+TEST_F(BattleHudTest, OneBackKeyClosesOnlyTheShopAndTheBattleMusicComesBack) {
     StartRunningBattle();
+    const int battleMusic = manager->PlayingBackClip();
     for (const auto& [button, slot] : {std::pair{"GoldShop", &manager->GoldShop}, std::pair{"MoneyShop", &manager->MoneyShop}}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Click(manager->gameScene, button));
         Frame();
         EXPECT_EQ(UIManager::gameState, GameState::Shop);
         EXPECT_EQ(TimeScale(), 0.f);
+        EXPECT_EQ(manager->PlayingBackClip(), 0);
         BackKey();
         Frame();
         EXPECT_FALSE(IsOpen(*slot));
         EXPECT_FALSE(IsOpen(manager->pause));
         EXPECT_EQ(UIManager::gameState, GameState::run);
         EXPECT_EQ(TimeScale(), 1.f);
+        EXPECT_EQ(manager->PlayingBackClip(), battleMusic);
     }
 }
 

@@ -65,6 +65,47 @@ TEST_F(BattleResultsTest, AWinRaisesThePassedSubLevelAndNeverLowersIt) {
     }
 }
 
+TEST_F(BattleResultsTest, AWinEarnsStarsByTheHealthLeftAndTheBestAreKept) {
+    struct Case {
+        float health;
+        int earned, kept;
+    };
+    // One sub-level won again and again: the stars shown are this win's, the kept ones the best so far.
+    const Case cases[] = {{70, 3, 3}, {69, 2, 3}, {30, 2, 3}, {29.5f, 1, 3}, {1, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        GameLevelQuarn::curlevel = 3;
+        GameLevelQuarn::current_level_id = 2;
+        GameLevelQuarn::current_sub_level_id = 1;
+        StartRunningBattle();
+        PlayerManager::playerHP = c.health;
+        manager->ShowGameWin();
+        Frame();
+        int lit = 0;
+        for (const Ref<Sprite>& star : Results().stars) lit += star->color == Color::White() ? 1 : 0;
+        EXPECT_EQ(lit, c.earned);
+        EXPECT_EQ(UserData::Instance().StarsOf(2, 1), c.kept);
+        EXPECT_EQ(Saved().StarsOf(2, 1), c.kept);
+        EXPECT_EQ(Results().battleNames[0]->text, "LEVEL 2-1");
+        world.DestroyNow(manager->owner());
+        Frame();
+    }
+    EXPECT_EQ(GameOver::StarsFor(100), 3);
+}
+
+TEST_F(BattleResultsTest, TheBackKeyReturnsToLevelSelection) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        EndBattle(won, 0);
+        BackKey();
+        Seconds(0.4f);
+        EXPECT_EQ(manager->OpenScreens(), "gameMenu,gameLevel");
+        EXPECT_EQ(TimeScale(), 1.f);
+        world.DestroyNow(manager->owner());
+        Frame();
+    }
+}
+
 TEST_F(BattleResultsTest, NextLevelIsOfferedOnlyAfterAWinWithASubLevelAfterIt) {
     struct Case {
         bool won;
@@ -173,9 +214,9 @@ TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
         EXPECT_EQ(UIManager::ResurrectionNum, 0);
         EXPECT_EQ(UIManager::shieldProp > 0, stored == 1);
         EXPECT_EQ(PlayerManager::LiveTank() != nullptr, stored == 1);
-        if (stored == 1) {
-            EXPECT_EQ(UIManager::gameState, GameState::run);
-        }
+        // With none left, "Continue" leads on to the defeat result.
+        EXPECT_EQ(UIManager::gameState, stored == 1 ? GameState::run : GameState::GameOver);
+        EXPECT_EQ(IsOpen(manager->gameOver), stored == 0);
         world.DestroyNow(manager->owner());
         Frame();
     }

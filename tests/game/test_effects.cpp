@@ -378,7 +378,7 @@ TEST_F(EffectTest, AMuzzleFlashFlickersOnlyWhileShownInABattle) {
 class SoundRecorder : public AudioBackend {
 public:
     std::vector<std::pair<std::string, float>> played;
-    VoiceId Play(const SoundClipPtr& clip, float volume, bool) override {
+    VoiceId Play(const SoundClipPtr& clip, float volume, bool, SoundTime) override {
         played.emplace_back(clip->name(), volume);
         return played.size();
     }
@@ -387,6 +387,7 @@ public:
     void Pause(VoiceId) override {}
     void Resume(VoiceId) override {}
     void Stop(VoiceId) override {}
+    void HoldGameTime(bool) override {}
 };
 
 TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {

@@ -51,7 +51,7 @@ TEST(EnemyLooks, BossesStandOutAndSizesFollowTheKinds) {
 
     OffscreenCanvas canvas(1280, 720);
     canvas.Draw(world);
-    canvas.SavePng((std::filesystem::current_path() / "enemy-lineup.png").string());
+    canvas.SavePng(std::string(TW_TEST_OUTPUT) + "/enemy-lineup.png");
     const auto picture = canvas.Read();
 
     // Pixels unlike the floor within 5 units of each tank, as the camera sees them.

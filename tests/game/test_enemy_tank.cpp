@@ -142,7 +142,7 @@ TEST_F(EnemyTankTest, ATntKilledBeforeItsBlastLeavesNoFuseToItsNextLife) {
     Seconds(0.7f);  // stopped, "explode" playing, the blast due at 1 s
     ASSERT_TRUE(npc.IsCallPending("TNTExplode"));
     npc.owner().SendByName("ApplyPlayDamage", 6);
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 100 - (6 - 1));  // killed within 20: the killing hit less armour
+    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 100 - (40 - 1));  // killed within 20: its own blast less armour
     EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
     ReuseNext(npc.owner());
     NPC& again = Spawn(5, {0, 0.5f, 70}, 20, 40);
@@ -150,7 +150,24 @@ TEST_F(EnemyTankTest, ATntKilledBeforeItsBlastLeavesNoFuseToItsNextLife) {
     Seconds(1.5f);
     EXPECT_TRUE(again.owner().activeFlag());
     EXPECT_EQ(NPCManager::currentSceneNpcSum, 1);
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 95);
+    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 61);
+}
+
+// A TNT tank shot dead costs its blast damage less armour within 20 units, nothing beyond:
+// the shell that killed it, weak or strong, plays no part.
+TEST_F(EnemyTankTest, ATntShotDeadCostsItsOwnBlastWhateverTheShell) {
+    const struct { float shell, distance, blast, cost; } cases[] = {
+        {30, 10, 40, 38}, {125, 10, 40, 38}, {400, 19, 40, 38}, {125, 25, 40, 0}, {125, 10, 3.5f, 1.5f}, {125, 10, 2, 1},
+    };
+    UserData::Instance().player_attribute.armor = 2;
+    for (const auto& c : cases) {
+        PlayerManager::playerHP = 100;
+        NPC& npc = Spawn(5, {0, 0.5f, c.distance}, 1, c.blast);
+        Frame();  // its distance to the player measured
+        npc.owner().SendByName("ApplyPlayDamage", c.shell);
+        EXPECT_FALSE(npc.owner().activeFlag());
+        EXPECT_FLOAT_EQ(100 - PlayerManager::playerHP, c.cost) << c.shell << " at " << c.distance;
+    }
 }
 
 TEST_F(EnemyTankTest, AMineLayerLaysAMineTenSecondsInAndEveryThirtyAfter) {
@@ -177,6 +194,20 @@ TEST_F(EnemyTankTest, APatternSwitchesOnWithinFiftyAndStaysOn) {
     UIManager::gameState = GameState::Pause;
     Frame();
     EXPECT_FALSE(npc.bulletFlower->switchedOn());
+}
+
+// Killed while firing and taken again from its pool far away: it holds fire until within 50.
+TEST_F(EnemyTankTest, ATankTakenAgainFromItsPoolStartsWithItsPatternOff) {
+    NPC& npc = Spawn(1, {0, 0.5f, 30});
+    Seconds(0.6f);
+    ASSERT_TRUE(npc.bulletFlower->switchedOn());
+    npc.owner().SendByName("ApplyPlayDamage", 1000);
+    ReuseNext(npc.owner());
+    NPC& again = Spawn(1, {0, 0.5f, 62});
+    ASSERT_EQ(&again, &npc);
+    EXPECT_FALSE(again.bulletFlower->switchedOn());
+    Seconds(0.6f);
+    EXPECT_FALSE(again.bulletFlower->switchedOn());
 }
 
 // A boss flies in at 40 u/s firing routine 3, walks at 10 from 40, and within its stop distance

@@ -21,6 +21,8 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Widget.h"
+#include "platform/storage/Preferences.h"
+#include "data/PreferenceKeys.h"
 #include "tests/platform/ExpectNear.h"
 
 namespace tw {
@@ -235,20 +237,46 @@ TEST_F(LayoutTest, AnchorSetToOnePinsExactlyOnce) {
     }
 }
 
-TEST_F(LayoutTest, HeightScalerLaysOutTallScreensAs320UnitsWide) {
+TEST_F(LayoutTest, HeightScalerLaysOutTallScreensAsSoManyUnitsWide) {
     struct Case {
-        int width, height, designHeight;
+        int width, height;
+        float unitsAcross;
+        int leastHeight, designHeight;
     };
-    const Case cases[] = {{1080, 1920, 568}, {640, 960, 480}, {320, 480, 720}, {1280, 480, 720}};
+    const Case cases[] = {
+        {1080, 1920, 320, 0, 568}, {640, 960, 320, 0, 480}, {320, 480, 320, 0, 720}, {1280, 480, 320, 0, 720},
+        // The game's landscape interface: 1280 units across at least, 720 high at least.
+        {1280, 720, 1280, 720, 720}, {1024, 768, 1280, 720, 960}, {2340, 1080, 1280, 720, 720},
+        {800, 450, 1280, 720, 720}, {800, 600, 1280, 720, 960}, {2560, 1440, 1280, 720, 720},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.height);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         Screen::SetSize(c.width, c.height);
         SceneObject& object = world.CreateObject("Root");
         const InterfaceRoot& root = object.Attach<InterfaceRoot>();
-        object.Attach<UIHeightScaler>();
+        UIHeightScaler& scaler = object.Attach<UIHeightScaler>();
+        scaler.unitsAcross = c.unitsAcross;
+        scaler.leastHeight = c.leastHeight;
+        Frame();
         EXPECT_EQ(root.designHeight, c.designHeight);
         world.DestroyNow(object);
     }
+}
+
+TEST_F(LayoutTest, HeightScalerFollowsAResizedWindow) {
+    Screen::SetSize(1280, 720);
+    SceneObject& object = world.CreateObject("Root");
+    const InterfaceRoot& root = object.Attach<InterfaceRoot>();
+    UIHeightScaler& scaler = object.Attach<UIHeightScaler>();
+    scaler.unitsAcross = 1280;
+    scaler.leastHeight = 720;
+    Frame();
+    Screen::SetSize(1024, 768);
+    Frame();
+    EXPECT_EQ(root.designHeight, 960);
+    Screen::SetSize(400, 300);  // small again: the root's own height
+    Frame();
+    EXPECT_EQ(root.designHeight, 720);
 }
 
 TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {
@@ -275,26 +303,44 @@ TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {
     }
 }
 
-TEST_F(LayoutTest, ShowFpsMeasuresRealFramesAndShowsThem) {
+TEST_F(LayoutTest, ShowFpsMeasuresRealFramesAndShowsThemOnlyWhenAskedFor) {
     struct Case {
         float dt, real, timeScale, fps;
+        bool shown;
+        const char* text;
     };
-    const Case cases[] = {{1.f / 60, 1.f / 60, 1, 60}, {1.f / 60, 1.f / 30, 1, 30}, {1.f / 60, 1.f / 60, 0, 60}};
+    const Case cases[] = {{1.f / 60, 1.f / 60, 1, 60, true, "60 FPS"},
+                          {1.f / 60, 1.f / 30, 1, 30, true, "30 FPS"},
+                          {1.f / 60, 1.f / 60, 0, 60, true, "60 FPS"},
+                          {1.f / 60, 1.f / 60, 1, 60, false, ""}};
+    Screen::SetSize(1280, 720);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fps);
         world.clock().targetFrameRate = 30;
         world.clock().timeScale = c.timeScale;
+        Preferences::SetInt(std::string(PreferenceKeys::ShowFrameRate), c.shown ? 1 : 0);
         SceneObject& object = world.CreateObject("FPS");
         const ShowFPS& show = object.Attach<ShowFPS>();
         for (int i = 0; i < 90; ++i) Frame(c.dt, c.real);
         EXPECT_EQ(world.clock().targetFrameRate, 60);
         EXPECT_NEAR(show.fps, c.fps, 0.01f);
         const auto& items = world.Service<ImmediateGui>().items();
-        ASSERT_EQ(items.size(), 1u);
-        EXPECT_EQ(items[0].rect, (Rect{200, 40, 200, 60}));
-        EXPECT_EQ(std::stof(items[0].text), show.fps);
+        ASSERT_EQ(items.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(items[0].text, c.text);
+            EXPECT_EQ(items[0].rect, (Rect{565, 688, 150, 30}));  // bottom centre, 720 units high
+        }
         world.DestroyNow(object);
     }
+    ShowFPS::SetReadoutShown(false);
+}
+
+TEST_F(LayoutTest, FrameRateReadoutScalesWithTheInterface) {
+    Screen::SetSize(2560, 1440);
+    SceneObject& object = world.CreateObject("FPS");
+    object.Attach<InterfaceRoot>();
+    const ShowFPS& show = object.Attach<ShowFPS>();
+    EXPECT_EQ(show.ReadoutRect(), (Rect{1130, 1376, 300, 60}));
 }
 
 TEST_F(LayoutTest, GroundTakesTheMaterialOfItsLevel) {

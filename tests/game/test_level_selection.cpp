@@ -2,6 +2,7 @@
 #include "flow/LevelCell.h"
 #include "flow/Loading.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw {
@@ -21,6 +22,11 @@ protected:
                     LevelCell& cell = cellRoot.Attach<LevelCell>();
                     cell.locked = Ref<SceneObject>(cellRoot.world().CreateObject("locked", &cellRoot));
                     cell.Level = Ref<Label>(cellRoot.world().CreateObject("Level", &cellRoot).Attach<Label>());
+                    cell.face = Ref<Sprite>(cellRoot.Attach<Sprite>());
+                    cell.faceSprite = "cell";
+                    cell.nextFaceSprite = "next";
+                    for (Ref<Sprite>& star : cell.stars)
+                        star = Ref<Sprite>(cellRoot.world().CreateObject("star", &cellRoot).Attach<Sprite>());
                 });
             });
             m.loadingTemplate = test::ScreenTemplate<Loading>("loading");
@@ -64,12 +70,44 @@ TEST_F(LevelSelectionTest, ProgressOpensTheCellsUpToTheFirstSubLevelNotPassed) {
     }
 }
 
+TEST_F(LevelSelectionTest, PassedCellsShowTheirBestStarsTheNextGlowsAndTheScreenOpensOnItsPage) {
+    struct Case {
+        int passedLevel, passedSub;
+        float contentX;
+        bool leftArrow;
+    };
+    const Case cases[] = {{1, 1, GameLevelQuarn::kFirstPageX, false}, {4, 2, GameLevelQuarn::kFirstPageX, false},
+                          {4, 3, GameLevelQuarn::kSecondPageX, true}, {8, 3, GameLevelQuarn::kSecondPageX, true}};
+    StartWithLevelScreen();
+    UserData::Instance().RecordStars(1, 1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.passedLevel << "-" << c.passedSub);
+        PassUpTo(c.passedLevel, c.passedSub);
+        OpenScreen();
+        EXPECT_EQ(ContentX(), c.contentX);
+        EXPECT_EQ(manager->gameLevel->FindChild("LeftBtn")->activeFlag(), c.leftArrow);
+        const auto cells = Cells();
+        const LevelCell& first = *cells[0];
+        EXPECT_EQ(first.stars[1]->color, Color::White());
+        EXPECT_EQ(first.stars[2]->color, LevelCell::kUnearnedStar);
+        const int next = (c.passedLevel - 1) * 3 + c.passedSub;  // index of the next cell
+        if (next < GameLevelQuarn::kCells) {
+            EXPECT_EQ(cells[static_cast<std::size_t>(next)]->face->spriteName, "next");
+            EXPECT_EQ(cells[static_cast<std::size_t>(next - 1)]->face->spriteName, "cell");
+            EXPECT_FALSE(cells[static_cast<std::size_t>(next)]->stars[0]->owner().activeFlag());
+        }
+        if (next + 1 < GameLevelQuarn::kCells) EXPECT_FALSE(cells[static_cast<std::size_t>(next + 1)]->Level->owner().activeFlag());
+        manager->gameLevel->FindComponent<GameLevelQuarn>()->Close();
+        Frame();
+    }
+}
+
 TEST_F(LevelSelectionTest, CellsAreNumberedAndPlacedOnTwoPages) {
     StartWithLevelScreen();
     OpenScreen();
     const auto cells = Cells();
     ASSERT_EQ(cells.size(), 24u);
-    EXPECT_EQ(cells[7]->Level->text, "8");
+    EXPECT_EQ(cells[7]->Level->text, "3-2");  // the battle's name, as the HUD, pause and results call it
     EXPECT_EQ(GameLevelQuarn::LevelOfCell(8), 3);
     EXPECT_EQ(GameLevelQuarn::SubLevelOfCell(8), 2);
     EXPECT_FLOAT_EQ(cells[12]->transform().localPosition().x, 1300);

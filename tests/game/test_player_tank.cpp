@@ -4,9 +4,11 @@
 
 #include "content/BattlePools.h"
 #include "content/TankContent.h"
+#include "data/MoneyPropConfig.h"
 #include "data/PreferenceKeys.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
+#include "platform/ui/Widget.h"
 #include "player/ScrollCircle.h"
 #include "player/TankMoveController.h"
 #include "player/Weapons.h"
@@ -55,6 +57,9 @@ TEST_F(StickTest, TheKnobStaysInsideTheRingWhateverTheDrag) {
         {"-50", "100", "100", {300, 0}, 0, 0},     {"100", "-100", "100", {0, 200}, 0, 0},
         {"12.5", "100", "100", {300, 0}, 96, 48},  {"lots", "100", "100", {300, 0}, 96, 48},
         {"100", "100", "100", {0, 0}, 0, 0},
+        // A knob as wide as the ring, or wider, still travels a quarter of the drag radius.
+        {"100", "100", "200", {300, 0}, 96, 24},   {"100", "100", "400", {0, 300}, 96, 24},
+        {"100", "100", "180", {300, 0}, 96, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.joyRadius) + " " + c.joyScaleBG + " " + c.joyScaleTouch);
@@ -73,6 +78,38 @@ TEST_F(StickTest, TheKnobStaysInsideTheRingWhateverTheDrag) {
         }
         world.DestroyNow(*hud);
         EXPECT_EQ(ScrollCircle::Instance, nullptr);
+    }
+}
+
+TEST_F(StickTest, ItsAreaIsTheLowerLeft35By50PercentAndItLeavesAPressOnAnEnemy) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        ScrollCircle& stick = MakeStick();
+        const Widget& area = *hud->FindChild("MoveJoy")->FindComponent<Widget>();
+        const Rect r = area.localRect();
+        const float unitsWide = 720.f * width / height;
+        EXPECT_NEAR(r.x, -unitsWide / 2, 1e-2f);  // from the screen's bottom-left corner
+        EXPECT_NEAR(r.y, -360, 1e-2f);
+        EXPECT_NEAR(r.width, unitsWide * 0.35f, 1e-2f);
+        EXPECT_NEAR(r.height, 360, 1e-2f);
+        // The battle wires this to the enemy pick: a press it claims is not the stick's.
+        const float leftEdge = -ScrollCircle::kStickUnitsAcross / 2;
+        stick.leavesPress = [leftEdge](Vec2 pixel) { return pixel.x < ScrollCircle::PixelOf({leftEdge + 80, 0}).x; };
+        const Vec2 offBase{stick.StartPos.x - 150, stick.StartPos.y + 150};  // up and left of the base
+        ASSERT_LT(offBase.x, leftEdge + 80);
+        stick.OnPointerDown(At(1, offBase));
+        EXPECT_FALSE(stick.touchdown);
+        stick.OnDrag(At(1, {offBase.x + 50, offBase.y}));
+        EXPECT_EQ(stick.KnobOffset().Length(), 0.f) << "nor are the drags of that finger";
+        const Vec2 elsewhere{stick.StartPos.x + 150, stick.StartPos.y + 150};
+        stick.OnPointerDown(At(2, elsewhere));
+        EXPECT_TRUE(stick.touchdown);
+        stick.OnPointerUp(At(2, elsewhere));
+        stick.leavesPress = [](Vec2) { return true; };  // an enemy under the base itself
+        stick.OnPointerDown(At(3, {stick.StartPos.x, stick.StartPos.y}));
+        EXPECT_TRUE(stick.touchdown) << "a press on the base always drives";
+        world.DestroyNow(*hud);
     }
 }
 
@@ -138,10 +175,24 @@ protected:
         ASSERT_TRUE(weapons);
         ASSERT_TRUE(RunUntil([] { return NPCManager::currentSceneNpcSum == 1; }, 2));
     }
+
+    void ExpectFiveVolleysAFireIntervalApart();
 };
 
 TEST_F(PlayerTankTest, ABurstIsFiveVolleysAFireIntervalApartThenAShortPause) {
     StartWithTarget();
+    ExpectFiveVolleysAFireIntervalApart();
+}
+
+// Fire power weighs the shells (the shell tests) and leaves the gun's rate alone.
+TEST_F(PlayerTankTest, FirePowerKeepsTheFireInterval) {
+    StartWithTarget();
+    ASSERT_GT(MoneyPropConfig::Instance().RatioByName("FirePower", 1), 1);
+    UIManager::firePowerProp = 30;
+    ExpectFiveVolleysAFireIntervalApart();
+}
+
+void PlayerTankTest::ExpectFiveVolleysAFireIntervalApart() {
     std::vector<double> volleys;
     ASSERT_TRUE(RunUntil(
         [&] {

@@ -4,6 +4,7 @@
 #include "data/GoldPropConfig.h"
 #include "data/MoneyPropConfig.h"
 #include "flow/NotEnoughtCoin.h"
+#include "platform/ui/Button.h"
 #include "shops/GoldShop.h"
 #include "shops/MoneyShop.h"
 #include "shops/ShopButton.h"
@@ -82,6 +83,32 @@ TEST_F(ShopsTest, AnUpgradeIsBoughtWithEnoughGoldAndOnlyThen) {
     }
 }
 
+TEST_F(ShopsTest, ACardShowsTheValueNowAndNextAndABuyTheGoldCannotPayLooksDimmed) {
+    Start(45);
+    GoldPropConfig& table = GoldPropConfig::Instance();
+    GoldProp& engine = table.gold_prop_list.at(12);
+    engine.prop_levels[0] = PropLevel{0, 0, 12};
+    engine.prop_levels[1] = PropLevel{1, 50, 12.5f};
+    table.gold_prop_list.at(11).prop_levels[1].cost = 40;
+    GoldProp& armour = table.gold_prop_list.at(14);
+    armour.max_level = 2;
+    armour.prop_levels[2].ratio = 1.25f;
+    UserData::Instance().player_attribute.setAttributeByPropId(14, 2, 1.25f);
+    OpenGoldShop();
+    const auto value = [this](int n) { return Find(Card(manager->GoldShop, n), "value")->FindComponent<Label>()->text; };
+    const auto dimmed = [this](int n) { return Find(Card(manager->GoldShop, n), "Button" + std::to_string(n))->FindComponent<Button>()->dimmed(); };
+    EXPECT_EQ(value(2), "12 \u2192 12.5");
+    EXPECT_EQ(value(4), "1.25");  // the last level: the value alone
+    EXPECT_FALSE(dimmed(1));
+    EXPECT_TRUE(dimmed(2));
+    ASSERT_TRUE(Click(manager->GoldShop, "Button2"));  // a dimmed button still says why
+    Frame();
+    EXPECT_EQ(CoinDialogs(), 1);
+    UserData::Instance().AddGold(100);  // a watched video, say
+    Frame();
+    EXPECT_FALSE(dimmed(2));
+}
+
 TEST_F(ShopsTest, NoUpgradeGoesPastItsCapNorPastFifteen) {
     Start(1'000'000);
     GoldPropConfig& table = GoldPropConfig::Instance();
@@ -119,6 +146,21 @@ TEST_F(ShopsTest, AnUpgradeWithoutItsTableRowIsSkipped) {
     EXPECT_EQ(Level(13), 0);
     EXPECT_EQ(Gold(), 1000);
     EXPECT_EQ(CoinDialogs(), 0);
+}
+
+// A level that would pay the player is not offered: no price, no buy button, no sale.
+TEST_F(ShopsTest, AnUpgradeWithANegativeCostIsHiddenAndNotSold) {
+    Start(1000);
+    GoldPropConfig::Instance().gold_prop_list.at(12).prop_levels.at(1).cost = -500;
+    GoldShop& shop = OpenGoldShop();
+    SceneObject* card = Card(manager->GoldShop, 2);
+    EXPECT_EQ(Find(card, "BuyButton"), nullptr);
+    EXPECT_EQ(Find(card, "price"), nullptr);
+    EXPECT_EQ(Find(card, "Progress"), nullptr);
+    shop.Upgrade(2);
+    Frame();
+    EXPECT_EQ(Level(12), 0);
+    EXPECT_EQ(Gold(), 1000);
 }
 
 TEST_F(ShopsTest, APropBundleIsAddedToTheStockForItsCost) {

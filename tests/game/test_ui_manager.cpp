@@ -1,9 +1,15 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <limits>
 
 #include "data/PreferenceKeys.h"
 #include "flow/GameLevelQuarn.h"
 #include "platform/app/Application.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SafeFile.h"
 #include "platform/storage/TextAssets.h"
 #include "tests/game/FlowFixture.h"
 
@@ -23,6 +29,43 @@ TEST_F(UIManagerTest, StartUpOpensTheMenuPlaysMenuMusicAndCreatesTheSaveFile) {
     EXPECT_TRUE(std::filesystem::exists(GameData::SaveFilePath()));
     EXPECT_TRUE(UIManager::saveFileReady);
     EXPECT_FALSE(UserData::Instance().user_props_list.empty());  // the starting props
+}
+
+// Another running game holds the data folder: this one reads the save, or starts a new record
+// when there is none, plays, and writes nothing there; once the holder is gone the folder is free.
+TEST_F(UIManagerTest, ASecondGameOnTheDataFolderPlaysWithoutWriting) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        const std::string save = GameData::SaveFilePath();
+        std::filesystem::remove(save);
+        std::filesystem::remove(Preferences::FilePath());
+        if (saved) ASSERT_TRUE(SafeFile::Write(save, GameData::Instance().SerializeObject(UserData{})));
+        const std::string before = saved ? *SafeFile::Read(save) : "";
+        const std::string lock = DataFolder::Path() + "/" + DataFolder::kLockName;
+        const int holder = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+        ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        EXPECT_FALSE(DataFolder::Claim());
+        StartManager();
+        EXPECT_TRUE(UIManager::startupFinished) << "the battles can start";
+        if (!saved) {
+            EXPECT_FALSE(UserData::Instance().user_props_list.empty()) << "the starting props";
+        }
+        UserData::Instance().player_gold_num = 777;
+        UIManager::SaveAll();
+        EXPECT_EQ(std::filesystem::exists(save), saved);
+        if (saved) {
+            EXPECT_EQ(*SafeFile::Read(save), before);
+        }
+        EXPECT_FALSE(std::filesystem::exists(Preferences::FilePath()));
+        world.DestroyNow(manager->owner());
+        ::close(holder);  // the holder ends: the system drops its lock
+        DataFolder::SetPath(folder.path());
+        EXPECT_TRUE(DataFolder::Claim());
+        EXPECT_FALSE(DataFolder::HeldElsewhere());
+        DataFolder::SetPath(folder.path());
+        Preferences::Reload();
+        UserData::ResetInstance();
+    }
 }
 
 TEST_F(UIManagerTest, AnOpenScreenIsNotCopiedAgainButTheStateIsSetAndShopsRefresh) {
@@ -178,7 +221,7 @@ TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReads
 class LoopRecorder : public AudioBackend {
 public:
     std::vector<std::string> calls;
-    VoiceId Play(const SoundClipPtr& clip, float, bool loop) override {
+    VoiceId Play(const SoundClipPtr& clip, float, bool loop, SoundTime) override {
         calls.push_back(clip->name() + (loop ? " loops" : " once"));
         return ++last_;
     }
@@ -187,6 +230,7 @@ public:
     void Pause(VoiceId) override {}
     void Resume(VoiceId) override {}
     void Stop(VoiceId) override { calls.push_back("stop"); }
+    void HoldGameTime(bool) override {}
 
 private:
     VoiceId last_ = 0;

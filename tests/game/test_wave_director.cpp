@@ -186,24 +186,22 @@ TEST_F(WaveDirectorTest, ANewBattleStartsWithEmptySlotsAndNoTarget) {
 TEST_F(WaveDirectorTest, TheNearestEnemyOnScreenIsTheTargetAndALaterSlotMustBeThreeNearer) {
     struct Case {
         float first, second;
-        bool secondOnScreen;
+        bool firstOnScreen, secondOnScreen;
         int target;
     };
-    // The nearest decides, even when it is off screen and an enemy farther away is in view.
-    const Case cases[] = {{20, 18, true, 0}, {20, 16.5f, true, 1}, {20, 16.5f, false, -1}};
+    // An enemy just off screen, however near, gives way to one in view.
+    const Case cases[] = {{20, 18, true, true, 0},    {20, 16.5f, true, true, 1}, {20, 16.5f, true, false, 0},
+                          {16.5f, 20, false, true, 1}, {20, 40, false, true, 1},   {20, 40, false, false, -1}};
     Level(1, 2, 100, {{1, 2}});
     StartBattle();
     ASSERT_TRUE(RunUntil([&] { return NPCManager::currentSceneNpcSum == 2; }, 3));
     for (const Case& c : cases) {
         Slot(0)->npcDis = c.first;
-        Slot(0)->inScreen = true;
+        Slot(0)->inScreen = c.firstOnScreen;
         Slot(1)->npcDis = c.second;
         Slot(1)->inScreen = c.secondOnScreen;
         EXPECT_EQ(NPCManager::GetNearestNPCIdx(), c.target) << c.first << " / " << c.second;
     }
-    Slot(0)->inScreen = false;
-    Slot(1)->npcDis = 40;
-    EXPECT_EQ(NPCManager::GetNearestNPCIdx(), -1);  // the nearest is off screen, so there is none
 }
 
 TEST_F(WaveDirectorTest, ATouchedEnemyIsTheTargetUntilItDiesThenTheNearestAgain) {

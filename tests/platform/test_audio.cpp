@@ -21,8 +21,9 @@ namespace {
 class RecordingBackend : public AudioBackend {
 public:
     std::vector<std::string> calls;
-    VoiceId Play(const SoundClipPtr& clip, float volume, bool loop) override {
-        calls.push_back("play " + clip->name() + " " + std::to_string(volume).substr(0, 4) + (loop ? " loop" : ""));
+    VoiceId Play(const SoundClipPtr& clip, float volume, bool loop, SoundTime time) override {
+        calls.push_back("play " + clip->name() + " " + std::to_string(volume).substr(0, 4) + (loop ? " loop" : "") +
+                        (time == SoundTime::Real ? " real" : ""));
         return ++last;
     }
     void SetVolume(VoiceId, float volume) override { calls.push_back("volume " + std::to_string(volume).substr(0, 4)); }
@@ -30,6 +31,7 @@ public:
     void Pause(VoiceId) override { calls.push_back("pause"); }
     void Resume(VoiceId) override { calls.push_back("resume"); }
     void Stop(VoiceId) override { calls.push_back("stop"); }
+    void HoldGameTime(bool) override {}
     VoiceId last = 0;
 };
 
@@ -93,12 +95,17 @@ TEST_F(AudioTest, SameClipAgainChangesNothingAndDeactivationStops) {
     EXPECT_FALSE(source.isPlaying());
 }
 
-TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPaused) {
+TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPausedAndBattleSoundsHold) {
     world.clock().timeScale = 0;
+    source.time = SoundTime::Real;
     source.SetClip(Clip("defeat", 0.5f));
     source.Play();
+    SoundSource& fuse = object.Attach<SoundSource>(Clip("fuse", 0.5f));
+    fuse.Play();
     Run(0.6f);
     EXPECT_FALSE(source.isPlaying());  // real time ran out the clip
+    EXPECT_TRUE(fuse.isPlaying()) << "held where it was";
+    EXPECT_FLOAT_EQ(fuse.playPosition(), 0);
 }
 
 TEST(SoundClipMadeOnDemand, KnowsItsLengthAtOnceAndMakesItsSamplesOnce) {
@@ -115,7 +122,6 @@ TEST(SoundClipMadeOnDemand, KnowsItsLengthAtOnceAndMakesItsSamplesOnce) {
     clip.Prepare();
     EXPECT_TRUE(clip.ready());
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(clip.ToWav().size(), 44u + 1000u);
 }
 
 TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {
@@ -149,15 +155,6 @@ TEST(GameSounds, MusicLoopsHaveNoSeam) {
         EXPECT_LE(std::abs(s.front() - s.back()), largestStep) << name;
         EXPECT_GT(GameSounds::Get(name)->length(), 8.f) << name;
     }
-}
-
-TEST(GameSounds, WavHeaderDescribesTheSamples) {
-    const std::vector<std::uint8_t> wav = GameSounds::Get("coin")->ToWav();
-    ASSERT_GT(wav.size(), 44u);
-    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
-    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
-    const std::uint32_t dataBytes = wav[40] | wav[41] << 8 | wav[42] << 16 | static_cast<std::uint32_t>(wav[43]) << 24;
-    EXPECT_EQ(dataBytes, GameSounds::Get("coin")->samples().size() * 2);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/app/Application.h"
 #include "platform/headless/ScriptReader.h"
+#include "platform/headless/ScriptRecorder.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/StateDump.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -133,6 +137,34 @@ TEST(ScriptReaderTest, LoadsOnlyFilesThatCanBeReadAsText) {
         EXPECT_FALSE(ScriptReader::LoadText(path, error)) << path;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+}
+
+// "-" reads standard input itself: a socket (or another user's pipe) cannot be opened again by name.
+TEST(ScriptReaderTest, ReadsStandardInputThatCannotBeOpenedByName) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    const std::string script = "frames 2\ndump\n";
+    ASSERT_EQ(::write(ends[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ::close(ends[1]);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ::dup2(ends[0], STDIN_FILENO);
+    ::close(ends[0]);
+    std::string error;
+    const std::optional<std::string> text = ScriptReader::LoadText("-", error);
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(*text, script);
+}
+
+TEST(ScriptRecorderTest, ARecordingTheDiskCannotTakeIsReported) {
+    ScriptRecorder recorder("/dev/full", "--seed 1");
+    Input::FeedBackKey();
+    recorder.BeforeFrame();
+    std::string error;
+    EXPECT_FALSE(recorder.Finish(&error));
+    EXPECT_NE(error.find("could not be written whole"), std::string::npos) << error;
+    Input::Reset();
 }
 
 TEST(StateDumpTest, ValuesCompareAsScriptsWriteThem) {

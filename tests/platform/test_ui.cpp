@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -159,6 +161,30 @@ TEST_F(UiTest, CentreOfAShownWidgetByName) {
     parent.SetActive(true);
     start.FindComponent<Widget>()->SetAlpha(0);
     EXPECT_FALSE(tree.FindWidgetCentre("StartGame").has_value());
+}
+
+// A screen opened by a button during a frame is not drawn before the
+// first-frame steps of its parts have run (its anchors, its own set-up), but
+// it takes touches and clicks at once.
+TEST_F(UiTest, AWidgetMadeDuringAFrameIsDrawnOnlyOnceItsPartsHaveStarted) {
+    struct Opener : Component {
+        SceneObject* root = nullptr;
+        bool opened = false;
+        void OnFrame() override {
+            if (std::exchange(opened, true)) return;
+            SceneObject& screen = world().CreateObject("screen", root);
+            screen.Attach<Widget>();
+            world().CreateObject("button", &screen).Attach<Widget>();
+        }
+    };
+    world.CreateObject("opener").Attach<Opener>().root = root;
+    WidgetTree& tree = world.Service<WidgetTree>();
+    Frame();
+    ASSERT_EQ(tree.Collect().size(), 2u);
+    for (const WidgetItem& item : tree.Collect()) EXPECT_FALSE(item.settled) << item.widget->owner().name();
+    EXPECT_TRUE(tree.FindWidgetCentre("button").has_value());
+    Frame();
+    for (const WidgetItem& item : tree.Collect()) EXPECT_TRUE(item.settled) << item.widget->owner().name();
 }
 
 TEST_F(UiTest, InterfaceKeepsItsHeightOnOtherScreens) {
