@@ -40,10 +40,11 @@ constexpr float kUnscriptedSeconds = 3.f;
 bool DisplayAvailable() {
 #ifdef TW_WEB_PAGE
     return true;  // a web page always has its canvas
-#endif
+#else
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+#endif
 }
 
 HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
