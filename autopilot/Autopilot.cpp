@@ -11,7 +11,6 @@
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/core/Maths.h"
-#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -63,7 +62,8 @@ int HeldProps(int propId) { return ShopPolicy::Held(UserData::Instance(), propId
 
 }  // namespace
 
-Autopilot::Autopilot(World& world, Options options) : world_(world), options_(std::move(options)) {}
+Autopilot::Autopilot(World& world, Options options)
+    : world_(world), options_(std::move(options)), random_(options_.seed) {}
 
 void Autopilot::BeforeFrame() {
     if (done_) return;
@@ -206,7 +206,10 @@ void Autopilot::OnResult(bool won) {
         const bool passedTarget = won && options_.untilLevel > 0 &&
                                   (record_.level > options_.untilLevel ||
                                    (record_.level == options_.untilLevel && record_.subLevel >= options_.untilSubLevel));
-        if (passedTarget || (options_.battles > 0 && battles_ >= options_.battles)) done_ = true;
+        // Without a limit the bot plays until the table's last sub-level is passed.
+        const auto [nextLevel, nextSub] = LevelConfig::Instance().getNextLevelAndSubLevelId(record_.level, record_.subLevel);
+        const bool campaignPassed = won && !LevelConfig::Instance().getSubLevel(nextLevel, nextSub);
+        if (passedTarget || campaignPassed || (options_.battles > 0 && battles_ >= options_.battles)) done_ = true;
         waitFrames_ = kResultPause;
         return;
     }
@@ -239,12 +242,17 @@ void Autopilot::LiftStick() {
     stickDown_ = false;
 }
 
+float Autopilot::Draw(float low, float high) {
+    const float unit = static_cast<float>(random_() >> 8) * (1.f / 16'777'216.f);  // 24 bits in [0, 1)
+    return low + (high - low) * unit;
+}
+
 Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
     const double now = world_.clock().gameTime;
     if (now >= nextStrafeChange_) {
         // A player changes the way they circle now and then.
-        strafeSign_ = Random::Int(0, 2) == 0 ? -1.f : 1.f;
-        nextStrafeChange_ = now + Random::Float(3, 6);
+        strafeSign_ = Draw(0, 1) < 0.5f ? -1.f : 1.f;
+        nextStrafeChange_ = now + Draw(3, 6);
     }
     // Shooting without effect (a wall in the way, a muzzle in an obstacle): move somewhere else a while.
     if (const Transform* target = PlayerManager::Target()) {
@@ -255,7 +263,7 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
             lastTargetHp_ = hp;
             lastHitTime_ = now;
         } else if (now - lastHitTime_ > kNoEffectFor && now >= repositionUntil_) {
-            const float a = Random::Float(0, 6.2832f);
+            const float a = Draw(0, 6.2832f);
             reposition_ = {Maths::Cos(a), 0, Maths::Sin(a)};
             repositionUntil_ = now + kRepositionFor;
             lastHitTime_ = now;

@@ -3,8 +3,9 @@
 // the movement stick, taps on enemies, the prop buttons, and the buttons of
 // the menus, results and shops, all fed through the same input layer as a
 // finger. It plays the campaign in order, retries a lost battle, and between
-// battles spends its gold by a simple policy. Its choices come from the game's
-// one random source, so a seed gives one run.
+// battles spends its gold by a simple policy. Its choices come from a random
+// source of its own, seeded with the game's seed: a seed gives one run, and a
+// recording of its game replays without it.
 //
 // Each frame, before the frame runs, it looks at the state and decides:
 //   an advertisement → "SkipAd"
@@ -14,8 +15,10 @@
 //                     too near to shoot dead safely), use props
 //   results         → "Return" to level selection, to shop before the next battle
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "autopilot/BattleRecord.h"
@@ -37,6 +40,7 @@ public:
         int untilLevel = 0, untilSubLevel = 0;  // stop once this sub-level is passed; 0: never
         int battles = 0;                        // stop after this many battles; 0: never
         std::function<void(const BattleRecord&)> onBattle;
+        std::uint32_t seed = 1;  // of the bot's own draws
     };
 
     static constexpr int kStickFinger = 7;
@@ -83,6 +87,10 @@ private:
     bool stickDown_ = false;
     int waitFrames_ = 0;
     int battles_ = 0;
+    // The bot's own draws: the game's random source sees only what the bot's input brings about,
+    // so a recording of the bot's game replays without it.
+    float Draw(float low, float high);
+    std::mt19937 random_;
     float strafeSign_ = 1;
     double nextStrafeChange_ = 0;
     double battleStart_ = 0;

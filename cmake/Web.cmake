@@ -30,7 +30,9 @@ set_property(TARGET tankwaves-page APPEND PROPERTY LINK_DEPENDS
 # The headless runner on node, reading and writing the real files.
 add_executable(tankwaves-node ${TANKWAVES_SRC})
 target_link_libraries(tankwaves-node PRIVATE tw_autopilot tw_platform_sdl)
-target_link_options(tankwaves-node PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
+target_link_options(tankwaves-node PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/node-runner.js")
+set_property(TARGET tankwaves-node APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/node-runner.js")
 set_target_properties(tankwaves-node PROPERTIES SUFFIX ".js")
 # The runner as the tests call it: a program that takes the game's options.
 file(WRITE "${CMAKE_BINARY_DIR}/tankwaves"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/core/DeviceLocale.h"
 #include "platform/storage/Preferences.h"
 #include "data/PlayerAttribute.h"
 
@@ -33,18 +34,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kLanguag
     {"pt", "Portuguese"}, {"ru", "Russian"}, {"ar", "Arabic"}, {"tr", "Turkish"},
 }};
 
-std::string_view LocaleName() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value) return value;
-    return {};
-}
-
 }  // namespace
 
 std::string PreferenceKeys::DeviceLanguage() {
-    const std::string_view locale = LocaleName();
-    for (const auto& [prefix, name] : kLanguages)
-        if (locale.starts_with(prefix)) return std::string(name);
+    for (const std::string& locale : DeviceLocale::Preferred()) {
+        for (const auto& [prefix, name] : kLanguages)
+            if (locale.starts_with(prefix)) return std::string(name);
+        // The C locale's messages are English.
+        if (locale == "C" || locale.starts_with("C.") || locale == "POSIX") return "English";
+    }
     return "Unknown";
 }
 

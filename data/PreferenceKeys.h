@@ -69,7 +69,8 @@ public:
     static constexpr std::string_view kJoyPercentDefault = "100";
 
     // The device's language as the language names spell it ("Chinese",
-    // "English", ...), from the locale; "Unknown" when it names none.
+    // "English", ...): the first of its preferred locales that names one
+    // (the C locale reads as English); "Unknown" when none does.
     static std::string DeviceLanguage();
 
     // The six level keys of one tank slot, read into and written from a record.

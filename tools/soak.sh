@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Plays N battles with the autopilot back to back in one headless process and
-# reports crashes, pool growth and memory at the start and the end.
+# reports crashes, pool growth and memory at the start and the end. It plays
+# the game already built (TW_BUILD_DIR, else build/ of this checkout) and
+# builds nothing: a soak measures a build, it does not make one.
 # Usage: tools/soak.sh N [SEED]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 battles=${1:?usage: tools/soak.sh N [SEED]}
 seed=${2:-1}
-"$root/tools/setup.sh" tankwaves >/dev/null
+game="${TW_BUILD_DIR:-$root/build}/tankwaves"
+if [ ! -x "$game" ]; then
+  echo "soak: no game at $game; build it first (./play.sh or tools/setup.sh tankwaves)" >&2
+  exit 2
+fi
 data=$(mktemp -d)
 log="$data/soak.log"
 trap 'rm -rf "$data"' EXIT
 status=0
-"${TW_BUILD_DIR:-$root/build}/tankwaves" --headless --autopilot --battles "$battles" --seed "$seed" \
+"$game" --headless --autopilot --battles "$battles" --seed "$seed" \
   --data-dir "$data" >"$log" 2>&1 || status=$?
 summary=$(awk -v wanted="$battles" -v status="$status" '
   /^battle / {

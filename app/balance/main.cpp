@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "autopilot/BalanceReport.h"
+#include "data/LevelConfig.h"
 
 extern char** environ;
 
@@ -68,6 +69,28 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         }
     }
     return true;
+}
+
+// What makes the options unplayable before any seed runs; empty when they are sound.
+std::string Refused(const Options& o) {
+    int level = 0, subLevel = 0;
+    const auto dash = o.until.find('-');
+    const bool read = dash != std::string::npos && ParseCount(o.until.substr(0, dash), level) &&
+                      ParseCount(o.until.substr(dash + 1), subLevel);
+    try {
+        tw::LevelConfig& levels = tw::LevelConfig::Instance();
+        levels.Load();
+        if (!read || !levels.getSubLevel(level, subLevel))
+            return "--until " + o.until + " names no sub-level of the level table (" + std::to_string(levels.levels.size()) +
+                   " levels of " + std::to_string(levels.max_sub_level_num) + ")";
+    } catch (const std::exception& e) {
+        return std::string("the level table cannot be read: ") + e.what();
+    }
+    std::error_code ec;
+    fs::create_directories(o.out / "runs", ec);
+    if (ec) return "cannot make the folder " + (o.out / "runs").string() + ": " + ec.message();
+    if (!std::ofstream(o.out / "balance.md", std::ios::app)) return "cannot write in the folder " + o.out.string();
+    return {};
 }
 
 // The game beside this program.
@@ -120,6 +143,10 @@ int main(int argc, char** argv) {
     if (o.version) {
         std::cout << "tankwaves-balance " << TW_VERSION << std::endl;
         return 0;
+    }
+    if (const std::string refused = Refused(o); !refused.empty()) {
+        std::cerr << "tankwaves-balance: " << refused << std::endl;
+        return 2;
     }
     const fs::path game = GameProgram();
     std::map<pid_t, int> running;

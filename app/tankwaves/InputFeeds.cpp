@@ -38,13 +38,13 @@ long ResidentKilobytes() {
 
 bool InputFeeds::Open(const LaunchOptions& options, World& world, SdlWindowLoop* window, unsigned seed, std::string& error) {
     options_ = options;
-    if (options.autopilot && !OpenBot(world, error)) return false;
+    if (options.autopilot && !OpenBot(world, seed, error)) return false;
     if (!options.record.empty() && !OpenRecorder(window, seed, error)) return false;
     if (window && !options.script.empty() && !OpenPlayback(*window, error)) return false;
     return true;
 }
 
-bool InputFeeds::OpenBot(World& world, std::string& error) {
+bool InputFeeds::OpenBot(World& world, unsigned seed, std::string& error) {
     if (!options_.report.empty()) {
         report_.open(options_.report, std::ios::app);
         if (!report_) {
@@ -56,6 +56,7 @@ bool InputFeeds::OpenBot(World& world, std::string& error) {
     bot.untilLevel = options_.untilLevel;
     bot.untilSubLevel = options_.untilSubLevel;
     bot.battles = options_.battles;
+    bot.seed = seed;
     bot.onBattle = [this](const BattleRecord& battle) {
         std::cout << "battle " << battle.level << "-" << battle.subLevel << " try " << battle.attempt << ": "
                   << (battle.won ? "won" : "lost") << " in " << static_cast<int>(battle.seconds)

@@ -30,7 +30,7 @@ public:
 
 private:
     void BeforeFrame();
-    bool OpenBot(World& world, std::string& error);
+    bool OpenBot(World& world, unsigned seed, std::string& error);
     bool OpenRecorder(SdlWindowLoop* window, unsigned seed, std::string& error);
     bool OpenPlayback(SdlWindowLoop& window, std::string& error);
 

@@ -16,12 +16,14 @@
 #include "data/PreferenceKeys.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
+#include "platform/core/DeviceLocale.h"
 #include "platform/core/Random.h"
 #include "platform/headless/OffscreenCanvas.h"
 #include "platform/headless/ScriptReader.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
+#include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -163,6 +165,7 @@ int main(int argc, char** argv) {
     if (!window && !options->script.empty())
         if (const int refused = ReadScript(options->script, commands)) return refused;
 
+    DeviceLocale::SetPreferred(SdlLocale::Preferred());
     DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;

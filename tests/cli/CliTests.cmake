@@ -63,3 +63,19 @@ tw_refused_recording(over_another_file notes.txt "is there and is no earlier rec
 add_test(NAME tankwaves.shot_on_a_full_disk
   COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/full_disk;--script;${CMAKE_CURRENT_LIST_DIR}/shot_full_disk.tw"
           -DSTATUS=1 "-DERROR_REGEX=cut short" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+
+# The balance report refuses up front what it could only fail at after every seed.
+foreach(bad "out_not_a_folder;--out;/dev/null/x;cannot make the folder" "until_no_sub_level;--until;9-9;names no sub-level")
+  list(GET bad 0 name)
+  list(GET bad 1 option)
+  list(GET bad 2 value)
+  list(GET bad 3 regex)
+  add_test(NAME balance.refuses_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves-balance>;--seeds;1;--out;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/balance_${name};${option};${value}"
+            -DSTATUS=2 "-DERROR_REGEX=${regex}" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endforeach()
+
+# Without a limit the autopilot plays the campaign of the tables (here one level) and stops.
+add_test(NAME tankwaves.autopilot_stops_after_the_campaign
+  COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;--seed;3;--assets;${CMAKE_CURRENT_LIST_DIR}/one_level;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign"
+          -DSTATUS=0 "-DERROR_REGEX=" -DCLEAN_DIR=${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)

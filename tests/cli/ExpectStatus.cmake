@@ -1,6 +1,9 @@
 # Runs COMMAND (a list) and requires exit status STATUS and a standard error
 # that matches ERROR_REGEX. With KEEP_FILE, that file is first written with
-# KEEP_TEXT and must still hold it afterwards.
+# KEEP_TEXT and must still hold it afterwards. CLEAN_DIR is emptied first.
+if(CLEAN_DIR)
+  file(REMOVE_RECURSE "${CLEAN_DIR}")
+endif()
 if(KEEP_FILE)
   file(WRITE "${KEEP_FILE}" "${KEEP_TEXT}")
 endif()

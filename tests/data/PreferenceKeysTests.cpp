@@ -1,4 +1,5 @@
 #include "data/PreferenceKeys.h"
+#include "platform/core/DeviceLocale.h"
 #include "tests/data/DataTestSupport.h"
 
 namespace tw::test {
@@ -31,14 +32,19 @@ TEST(PreferenceKeyNames, StoredSpellingsAndDefaults) {
 TEST(PreferenceDeviceLanguage, ComesFromTheLocale) {
     const char* saved = std::getenv("LC_ALL");
     const std::string restore = saved ? saved : "";
-    const std::pair<const char*, const char*> cases[] = {
-        {"zh_CN.UTF-8", "Chinese"}, {"en_GB.UTF-8", "English"}, {"de_DE", "German"}, {"C", "Unknown"}};
+    const std::pair<const char*, const char*> cases[] = {{"zh_CN.UTF-8", "Chinese"}, {"en_GB.UTF-8", "English"},
+                                                         {"de_DE", "German"},       {"C.UTF-8", "English"},
+                                                         {"POSIX", "English"},      {"xx_YY", "Unknown"}};
     for (const auto& [locale, language] : cases) {
         ::setenv("LC_ALL", locale, 1);
         EXPECT_EQ(PreferenceKeys::DeviceLanguage(), language) << locale;
     }
     if (saved) ::setenv("LC_ALL", restore.c_str(), 1);
     else ::unsetenv("LC_ALL");
+    // The system's preferred locales come first, the first that names a language winning.
+    DeviceLocale::SetPreferred({"xx", "ja_JP", "en_US"});
+    EXPECT_EQ(PreferenceKeys::DeviceLanguage(), "Japanese");
+    DeviceLocale::SetPreferred({});
 }
 
 using PreferenceTankLevels = DataTest;

@@ -102,6 +102,19 @@ TEST_F(LevelSelectionTest, PassedCellsShowTheirBestStarsTheNextGlowsAndTheScreen
     }
 }
 
+// A table of one level, passed whole: no fourth cell opens onto a battle that is not there.
+TEST_F(LevelSelectionTest, NoCellOpensPastTheTablesLastSubLevel) {
+    StartWithLevelScreen();
+    auto& levels = LevelConfig::Instance().levels;
+    for (int level = 2; level <= 8; ++level) levels.erase(level);
+    PassUpTo(1, 3);
+    GameLevelQuarn& screen = OpenScreen();
+    EXPECT_EQ(OpenCells(), 3);
+    screen.EnterSubLevel(2, 1);
+    Frame();
+    EXPECT_EQ(manager->OpenScreens(), "gameMenu,gameLevel") << "no loading screen";
+}
+
 TEST_F(LevelSelectionTest, CellsAreNumberedAndPlacedOnTwoPages) {
     StartWithLevelScreen();
     OpenScreen();
