@@ -29,6 +29,9 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TextAssets.h"
 #include "platform/ui/WidgetTree.h"
+#ifdef TW_WEB_PAGE
+#include "platform/web/WebPage.h"
+#endif
 
 namespace {
 
@@ -37,9 +40,13 @@ using namespace tw;
 constexpr float kUnscriptedSeconds = 3.f;
 
 bool DisplayAvailable() {
+#ifdef TW_WEB_PAGE
+    return true;  // a web page always has its canvas
+#else
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+#endif
 }
 
 HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
@@ -128,6 +135,9 @@ int main(int argc, char** argv) {
         std::cout << "tankwaves " << TW_VERSION << std::endl;
         return 0;
     }
+#ifdef TW_WEB_PAGE
+    WebPage::Start();
+#endif
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
@@ -177,7 +187,11 @@ int main(int argc, char** argv) {
         // The window's close button and the game's own exit buttons both leave through Quit.
         window->onQuit = [] { Application::Quit(); };
         OpenAsLastTime(*window);
+#ifdef TW_WEB_PAGE
+        Application::AddQuitHandler(WebPage::Restart);
+#else
         Application::AddQuitHandler([&window] { window->Quit(); });
+#endif
         world.LoadScene(GameContent::kFirstScene);
         status = window->Run(world);
     } else {

@@ -16,7 +16,11 @@ SoundClip::SoundClip(std::string name, int sampleRate, int sampleCount, Render r
 
 void SoundClip::Prepare() const {
     if (ready()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    samples();  // a web page has no worker threads
+#else
     std::call_once(preparing_, [this] { worker_ = std::async(std::launch::async, [this] { samples(); }); });
+#endif
 }
 
 const std::vector<std::int16_t>& SoundClip::samples() const {

@@ -34,7 +34,8 @@ public:
 
     // True once the samples exist; never blocks.
     bool ready() const { return ready_.load(std::memory_order_acquire); }
-    // Starts making the samples on a worker thread, once; returns at once.
+    // Starts making the samples on a worker thread, once; returns at once
+    // (in a web page, which has no threads, makes them before it returns).
     void Prepare() const;
     // The samples, made here and now when nobody has made them yet.
     const std::vector<std::int16_t>& samples() const;

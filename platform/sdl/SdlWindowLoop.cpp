@@ -8,6 +8,10 @@
 #include <string>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
 #include "platform/audio/GameSounds.h"
@@ -195,23 +199,37 @@ void SdlWindowLoop::DrawFrame(World& world) {
 int SdlWindowLoop::Run(World& world) {
     if (!ok()) return 1;
     World::SetCurrent(&world);
+    world_ = &world;
     running_ = true;
-    bool firstFrameShown = false;
-    std::uint64_t last = SDL_GetPerformanceCounter();
+    last_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // A page cannot block: the browser calls each frame when it is time to
+    // draw one, and this call never returns. A page has no threads either, so
+    // the sounds are made now, before the first frame, not during the battle.
+    if (audio_->ok()) GameSounds::PrepareAll();
+    emscripten_set_main_loop_arg([](void* loop) { static_cast<SdlWindowLoop*>(loop)->RunFrame(); }, this, 0, true);
+#else
     while (running_) {
         const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-        PollEvents();
-        if (!running_) break;
-        const double elapsed = Seconds(frameStart - last);
-        last = frameStart;
-        if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
-        else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
-        if (ScreenChanged(world)) DrawFrame(world);
-        if (!firstFrameShown) ShowedFirstFrame();
-        firstFrameShown = true;
+        RunFrame();
         WaitForFrame(frameStart, world.clock().targetFrameRate);
     }
+#endif
     return 0;
+}
+
+void SdlWindowLoop::RunFrame() {
+    World& world = *world_;
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+    PollEvents();
+    if (!running_) return;
+    const double elapsed = Seconds(frameStart - last_);
+    last_ = frameStart;
+    if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
+    else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
+    if (ScreenChanged(world)) DrawFrame(world);
+    if (!firstFrameShown_) ShowedFirstFrame();
+    firstFrameShown_ = true;
 }
 
 void SdlWindowLoop::ShowedFirstFrame() const {

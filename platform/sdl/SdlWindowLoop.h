@@ -53,7 +53,8 @@ public:
     // Called once when the player closes the window (the game saves there).
     std::function<void()> onQuit;
 
-    // Runs frames until the window closes or Quit is called; returns the exit status.
+    // Runs frames until the window closes or Quit is called; returns the exit
+    // status. In a web page the browser runs the frames and this never returns.
     int Run(World& world);
     // Ends the loop after the current frame (the game's own exit buttons), without onQuit.
     void Quit() { running_ = false; }
@@ -74,6 +75,7 @@ public:
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
 private:
+    void RunFrame();
     void PollEvents();
     void UpdateScreenSize();
     void WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const;
@@ -93,9 +95,12 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     SdlInput input_;
     SdlPad pad_;
+    World* world_ = nullptr;
+    std::uint64_t last_ = 0;
     float fixedFrameTime_ = 0;
     bool running_ = false;
     bool drawsInSoftware_ = false;  // the renderer fills the window's surface itself
+    bool firstFrameShown_ = false;
     std::string screenshotPath_;
 };
 

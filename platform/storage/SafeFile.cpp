@@ -72,8 +72,18 @@ bool SafeFile::Write(const std::string& path, std::string_view text, std::string
         return false;
     }
     SyncFolderOf(path);
+    Stored();
     if (afterStep) afterStep(Step::Renamed);
     return true;
+}
+
+std::function<void()>& SafeFile::StoredHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void SafeFile::Stored() {
+    if (StoredHook()) StoredHook()();
 }
 
 std::optional<std::string> SafeFile::Read(const std::string& path) {
@@ -144,7 +154,9 @@ std::string SafeFile::SetAside(const std::string& path) {
     for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    return ec ? std::string{} : aside;
+    if (ec) return {};
+    Stored();
+    return aside;
 }
 
 }  // namespace tw

@@ -48,8 +48,14 @@ public:
     // The temporary of this process: two games writing one file never share it.
     static std::string TemporaryPathFor(const std::string& path);
 
+    // Called after every file written or set aside, before that is reported:
+    // where the folder lives in memory (a web page), it carries it into lasting storage.
+    static void SetStoredHook(std::function<void()> hook) { StoredHook() = std::move(hook); }
+
 private:
     static void ReadToEnd(int fd, const std::string& name, std::size_t limit, ReadResult& result);
+    static std::function<void()>& StoredHook();
+    static void Stored();
 };
 
 }  // namespace tw

@@ -14,6 +14,9 @@ namespace {
 // the link to them in the build folder the program was built in; else the
 // working folder's assets/.
 std::string ShippedAssets() {
+#ifdef TW_BUILT_IN_ASSETS
+    return TW_BUILT_IN_ASSETS;  // the web build: packed into the page at this path, or read there on node
+#endif
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "assets";

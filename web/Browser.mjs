@@ -1,0 +1,206 @@
+// Headless Chromium driven through its DevTools protocol over a pipe (no
+// network port, no packages): start it, open a page with a phone's or a
+// desktop's viewport, read and touch the game through the page's script.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+export class Browser {
+  static async launch() {
+    const profile = mkdtempSync(join(tmpdir(), 'tankwaves-chromium-'));
+    const flags = ['--headless=new', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--no-first-run',
+      '--no-default-browser-check', '--disable-extensions', '--disable-background-networking',
+      '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
+      '--mute-audio', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'];
+    if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');  // root (CI) cannot use the sandbox
+    // Its own home too: what it keeps (crash reports, settings) stays in the profile and goes with it.
+    const env = { ...process.env, HOME: profile, XDG_CONFIG_HOME: join(profile, 'config'),
+      XDG_CACHE_HOME: join(profile, 'cache'), XDG_DATA_HOME: join(profile, 'data') };
+    const child = spawn(process.env.TW_CHROMIUM || '/usr/bin/chromium', [...flags, 'about:blank'],
+      { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], env });
+    const browser = new Browser(child, profile);
+    child.stderr.on('data', (chunk) => { browser.log += chunk; });
+    await browser.call('Target.setDiscoverTargets', { discover: true });
+    return browser;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.log = '';
+    this.nextId = 1;
+    this.waiting = new Map();
+    this.listeners = [];
+    this.session = null;
+    let buffer = '';
+    child.stdio[4].on('data', (chunk) => {
+      buffer += chunk.toString('utf8');
+      let end;
+      while ((end = buffer.indexOf('\0')) >= 0) {
+        this.receive(JSON.parse(buffer.slice(0, end)));
+        buffer = buffer.slice(end + 1);
+      }
+    });
+    this.exited = new Promise((done) => child.on('exit', done));
+    child.on('exit', () => {
+      for (const { fail } of this.waiting.values()) fail(new Error(`chromium ended\n${this.log.slice(-2000)}`));
+      this.waiting.clear();
+    });
+  }
+
+  receive(message) {
+    if (message.id !== undefined) {
+      const call = this.waiting.get(message.id);
+      this.waiting.delete(message.id);
+      if (!call) return;
+      if (message.error) call.fail(new Error(`${call.method}: ${message.error.message}`));
+      else call.done(message.result);
+      return;
+    }
+    for (const listener of this.listeners) listener(message);
+  }
+
+  // One protocol call; in the page's session unless `browserWide`.
+  call(method, params = {}, browserWide = !this.session) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (!browserWide) message.sessionId = this.session;
+    return new Promise((done, fail) => {
+      this.waiting.set(id, { done, fail, method });
+      this.child.stdio[3].write(JSON.stringify(message) + '\0');
+    });
+  }
+
+  // A tab with this viewport (CSS pixels, device pixel ratio, touch or not).
+  async open({ width, height, scale = 1, touch = false }) {
+    const { targetId } = await this.call('Target.createTarget', { url: 'about:blank' }, true);
+    const { sessionId } = await this.call('Target.attachToTarget', { targetId, flatten: true }, true);
+    this.session = sessionId;
+    this.console = [];
+    this.listeners.push((m) => {
+      if (m.sessionId !== sessionId) return;
+      if (m.method === 'Runtime.consoleAPICalled') this.console.push(m.params.args.map((a) => a.value).join(' '));
+      if (m.method === 'Runtime.exceptionThrown') this.console.push('exception: ' + JSON.stringify(m.params.exceptionDetails));
+    });
+    await this.call('Runtime.enable');
+    await this.call('Page.enable');
+    await this.resize({ width, height, scale, touch });
+  }
+
+  async resize({ width, height, scale = 1, touch = false }) {
+    await this.call('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: touch });
+    await this.call('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+    this.viewport = { width, height, scale, touch };
+  }
+
+  navigate(url) {
+    return this.load(() => this.call('Page.navigate', { url }));
+  }
+
+  reload() {
+    return this.load(() => this.call('Page.reload', { ignoreCache: false }));
+  }
+
+  async load(start) {
+    const loaded = new Promise((done) => {
+      const listener = (m) => {
+        if (m.sessionId === this.session && m.method === 'Page.loadEventFired') {
+          this.listeners.splice(this.listeners.indexOf(listener), 1);
+          done();
+        }
+      };
+      this.listeners.push(listener);
+    });
+    await start();
+    await loaded;
+  }
+
+  async evaluate(expression) {
+    const { result, exceptionDetails } = await this.call('Runtime.evaluate',
+      { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+    return result.value;
+  }
+
+  // The game's state dump, or null while the game has not started (or the
+  // page is loading again).
+  async dump() {
+    try {
+      const text = await this.evaluate(
+        "typeof Module !== 'undefined' && Module.calledRun && Module._tw_web_dump ? Module.ccall('tw_web_dump', 'string') : ''");
+      return text ? JSON.parse(text) : null;
+    } catch (error) {
+      if (/context|navigat|destroyed/i.test(error.message)) return null;
+      throw error;
+    }
+  }
+
+  // Waits until `test(dump)` holds; fails after `seconds` with the last dump.
+  async until(what, test, seconds = 60) {
+    const end = Date.now() + seconds * 1000;
+    let last = null;
+    for (;;) {
+      last = await this.dump();
+      if (last && (await test(last))) return last;
+      if (Date.now() > end) {
+        throw new Error(`${what}: not after ${seconds} s\nlast dump: ${JSON.stringify(last)}\n` +
+          `page console:\n${this.console.slice(-30).join('\n')}`);
+      }
+      await sleep(100);
+    }
+  }
+
+  // The CSS point of a game pixel (origin bottom left, as the game counts).
+  async cssPoint(pixel) {
+    const [w, h, cw, ch] = await this.evaluate(
+      '[Module.canvas.width, Module.canvas.height, Module.canvas.clientWidth, Module.canvas.clientHeight]');
+    return { x: pixel.x * cw / w, y: (h - pixel.y) * ch / h };
+  }
+
+  // The CSS point at the centre of the shown widget named `name`, or null.
+  async widget(name) {
+    const text = await this.evaluate(`Module.ccall('tw_web_find', 'string', ['string'], [${JSON.stringify(name)}])`);
+    if (!text) return null;
+    const [x, y] = text.split(',').map(Number);
+    return this.cssPoint({ x, y });
+  }
+
+  async touch(type, points) {
+    await this.call('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })) });
+  }
+
+  async tap(point) {
+    await this.touch('touchStart', [point]);
+    await sleep(60);
+    await this.touch('touchEnd', []);
+  }
+
+  // Taps the named widget once it shows; fails when it does not within `seconds`.
+  async tapWidget(name, seconds = 20) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const point = await this.widget(name);
+      if (point) return this.tap(point);
+      if (Date.now() > end) throw new Error(`no widget ${name} shown after ${seconds} s\n${JSON.stringify(await this.dump())}`);
+      await sleep(100);
+    }
+  }
+
+  async screenshot(file) {
+    const { data } = await this.call('Page.captureScreenshot', { format: 'png' });
+    writeFileSync(file, Buffer.from(data, 'base64'));
+  }
+
+  async close() {
+    try {
+      await Promise.race([this.call('Browser.close', {}, true), sleep(3000)]);
+    } catch { /* it may be gone already */ }
+    const killer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
+    await this.exited;
+    clearTimeout(killer);
+    rmSync(this.profile, { recursive: true, force: true });
+  }
+}
