@@ -49,9 +49,8 @@ async function play(browser, url) {
 
   // Into 1-1 by touch.
   await browser.tapWidget('StartGame');
-  // The house advertisement shown on the way in is skipped as a player would.
-  await browser.tapWidget('SkipAd', 10);
-  await browser.until('level selection shows page 1', (s) => s.state === 'SelectLevel' && s.levelPage === 1);
+  // A new player's first battles come with no advertisement on the way in.
+  await browser.until('level selection shows page 1 with no advertisement', (s) => s.state === 'SelectLevel' && s.levelPage === 1 && s.ad === 'none');
   await browser.tapWidget('Cell1');
   d = await browser.until('battle 1-1 runs with the tank on the field',
     (s) => s.state === 'run' && s.curlevel === 0 && s.playerState === 'wait' && s.director !== '', 90);

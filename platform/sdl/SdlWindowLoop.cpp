@@ -26,16 +26,24 @@ namespace tw {
 
 namespace {
 constexpr double kLongestFrame = 1.0 / 3.0;
+#ifdef __EMSCRIPTEN__
+// A page draws through the browser's WebGL, at the screen's own pixel density.
+constexpr Uint32 kRendererChoice = SDL_RENDERER_ACCELERATED;
+#else
+constexpr Uint32 kRendererChoice = SDL_RENDERER_SOFTWARE;
+#endif
 
 double Seconds(std::uint64_t ticks) { return static_cast<double>(ticks) / SDL_GetPerformanceFrequency(); }
 }  // namespace
 
 SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bool exactSize) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // SDL's software renderer draws straight into the window's own pixels: no OpenGL context to
+    // On the desktop SDL's software renderer draws straight into the window's own pixels: no OpenGL context to
     // make at start-up (which took longer than everything else before the first frame), and the
     // pixels our canvas fills need no trip to a graphics driver.
+#ifndef __EMSCRIPTEN__
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
     // Game controllers are looked for once the first frame is up (ShowedFirstFrame).
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("cannot start SDL: ") + SDL_GetError());
@@ -50,7 +58,7 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bo
         return;
     }
     if (!exactSize) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = SDL_CreateRenderer(window_, -1, kRendererChoice);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
