@@ -8,6 +8,10 @@
 
 #include "platform/headless/PixelBlend.h"
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace tw {
 
 namespace {
@@ -156,21 +160,56 @@ int Texel(float coordinate, int size, bool wrap) {
     return in < 0 ? in + size : in;
 }
 
-// The texels under `count` pixel centres of a row, from (x, y) rightwards, by nearest sampling.
-void Sample(const SoftwareRaster::Image& image, const Plane& u, const Plane& v, float x, float y, int count,
-            std::uint32_t* out) {
-    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
-    float fu = u.At(x, y) * w, fv = v.At(x, y) * h;
-    const float du = u.dx * w, dv = v.dx * h;
-    for (int i = 0; i < count; ++i, fu += du, fv += dv) {
-        const int tx = Texel(fu, image.width, image.wrap), ty = Texel(fv, image.height, image.wrap);
+// Texels from..count of a row: the i-th at (u0 + du·i, v0 + dv·i) texels.
+void SampleFrom(const SoftwareRaster::Image& image, float u0, float v0, float du, float dv, int from, int count,
+                std::uint32_t* out) {
+    for (int i = from; i < count; ++i) {
+        const float at = static_cast<float>(i);
+        const int tx = Texel(u0 + du * at, image.width, image.wrap), ty = Texel(v0 + dv * at, image.height, image.wrap);
         out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
     }
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Eight texels at a time for an image that does not wrap: the same sums, floors and clamps as the plain path.
+__attribute__((target("avx2"))) int SampleClampedAvx2(const SoftwareRaster::Image& image, float u0, float v0, float du,
+                                                      float dv, int count, std::uint32_t* out) {
+    const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 u = _mm256_set1_ps(u0), v = _mm256_set1_ps(v0), stepU = _mm256_set1_ps(du), stepV = _mm256_set1_ps(dv);
+    const __m256i zero = _mm256_setzero_si256(), width = _mm256_set1_epi32(image.width);
+    const __m256i lastX = _mm256_set1_epi32(image.width - 1), lastY = _mm256_set1_epi32(image.height - 1);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 at = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(i)), lanes);
+        const __m256 fu = _mm256_add_ps(u, _mm256_mul_ps(stepU, at)), fv = _mm256_add_ps(v, _mm256_mul_ps(stepV, at));
+        const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_floor_ps(fu)), zero), lastX);
+        const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_floor_ps(fv)), zero), lastY);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(image.pixels), index, 4));
+    }
+    return i;
+}
+#define TW_RASTER_AVX2 1
+#endif
+
 constexpr int kChunk = 256;  // pixels a row buffer holds
 
 }  // namespace
+
+void SoftwareRaster::SampleRowPlain(const Image& image, float u0, float v0, float du, float dv, int count, std::uint32_t* out) {
+    SampleFrom(image, u0, v0, du, dv, 0, count, out);
+}
+
+void SoftwareRaster::SampleRow(const Image& image, float u0, float v0, float du, float dv, int count, std::uint32_t* out) {
+    int done = 0;
+#ifdef TW_RASTER_AVX2
+    static const bool avx2 = PixelBlend::vectorised();
+    // Texel indices stay in 32 bits for any image the game makes.
+    if (avx2 && !image.wrap) done = SampleClampedAvx2(image, u0, v0, du, dv, count, out);
+#endif
+    SampleFrom(image, u0, v0, du, dv, done, count, out);  // the rest, by the same sums
+}
 
 void SoftwareRaster::FillOpaque(const Target& target, const Vertex triangle[3]) {
     const std::uint32_t pixel = triangle[0].colour | 0xff000000u;
@@ -196,7 +235,10 @@ void SoftwareRaster::DrawOver(const Target& target, const Vertex tri[3], const I
             std::uint32_t* dst = Row(target, y) + start;
             const float cx = static_cast<float>(start) + 0.5f;
             // The common case, a textured triangle of one tint, samples the row and blends it tinted in one pass.
-            if (image) Sample(*image, u, v, cx, cy, count, chunk.data());
+            if (image) {
+                const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+                SampleRow(*image, u.At(cx, cy) * w, v.At(cx, cy) * h, u.dx * w, v.dx * h, count, chunk.data());
+            }
             if (oneColour) {
                 PixelBlend::TintedRowOver(dst, chunk.data(), tri[0].colour, count);
                 continue;

@@ -35,6 +35,12 @@ public:
     static void FillOpaque(const Target& target, const Vertex triangle[3]);
     // Any other triangle: coloured per corner, textured or not, over the picture.
     static void DrawOver(const Target& target, const Vertex triangle[3], const Image* image);
+    // The texels under `count` pixel centres of a row by nearest sampling: the i-th at
+    // (u0 + du·i, v0 + dv·i) texels. Eight at a time where the processor has AVX2 and the image
+    // does not wrap; SampleRowPlain is the same, one at a time, whatever the processor.
+    static void SampleRow(const Image& image, float u0, float v0, float du, float dv, int count, std::uint32_t* out);
+    static void SampleRowPlain(const Image& image, float u0, float v0, float du, float dv, int count, std::uint32_t* out);
+
     // An image the size it is drawn, tinted, over the picture at (x, y).
     static void ImageOver(const Target& target, int x, int y, const Image& image, std::uint32_t tint);
     // The part (fromX, fromY, fromW, fromH) of an image stretched over w × h pixels at (x, y) by nearest

@@ -45,6 +45,23 @@ TEST(PixelBlend, EveryPathGivesThePlainPathsPixels) {
     if (!PixelBlend::vectorised()) GTEST_LOG_(INFO) << "this processor runs the plain path only";
 }
 
+TEST(SoftwareRaster, SamplingEightAtATimeGivesThePlainPathsTexels) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-40.f, 80.f), step(-3.f, 3.f);
+    for (const bool wrap : {false, true})
+        for (int round = 0; round < 200; ++round) {
+            const int w = 1 + static_cast<int>(random() % 64), h = 1 + static_cast<int>(random() % 64);
+            const auto texels = RandomPixels(random, w * h);
+            const SoftwareRaster::Image image{texels.data(), w, h, wrap};
+            const int count = static_cast<int>(random() % 70);
+            const float u0 = place(random), v0 = place(random), du = step(random), dv = step(random);
+            std::vector<std::uint32_t> fast(static_cast<std::size_t>(count)), plain(static_cast<std::size_t>(count));
+            SoftwareRaster::SampleRow(image, u0, v0, du, dv, count, fast.data());
+            SoftwareRaster::SampleRowPlain(image, u0, v0, du, dv, count, plain.data());
+            ASSERT_EQ(fast, plain) << (wrap ? "wrapping" : "clamped") << ", round " << round;
+        }
+}
+
 TEST(PixelBlend, OverMixesByTheSourcesAlpha) {
     struct Case {
         std::uint32_t dst, src, expected;
