@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/headless/SoftwareRaster.h"
@@ -457,14 +459,6 @@ SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
     return &texts_.emplace(key, image).first->second;
 }
 
-bool SdlCanvas::ByGlyphs(std::string_view text) {
-    if (text.size() > kLongestGlyphText || text.find('\n') != std::string_view::npos) return false;
-    std::uint32_t codepoint = 0;
-    for (std::size_t at = 0; at < text.size();)
-        if (!NextCodepoint(text, at, codepoint)) return false;
-    return true;
-}
-
 const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint) {
     const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(pixelSize)} << 32 | codepoint;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
@@ -494,14 +488,17 @@ const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoin
     return &glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 
-Vec2 SdlCanvas::MeasureGlyphs(std::string_view text, int pixelSize) {
+std::optional<Vec2> SdlCanvas::GlyphLine(std::string_view text, int pixelSize) {
+    if (text.size() > kLongestGlyphText || text.find('\n') != std::string_view::npos) return std::nullopt;
     TTF_Font* font = Font(pixelSize);
-    if (!font) return {};
+    if (!font) return std::nullopt;
     int width = 0;
     std::uint32_t codepoint = 0;
-    for (std::size_t at = 0; at < text.size() && NextCodepoint(text, at, codepoint);)
+    for (std::size_t at = 0; at < text.size();) {
+        if (!NextCodepoint(text, at, codepoint)) return std::nullopt;
         if (const Glyph* glyph = GlyphOf(pixelSize, codepoint)) width += glyph->advance;
-    return {static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
+    }
+    return Vec2{static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
 }
 
 void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint) {
@@ -525,7 +522,7 @@ void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top,
 
 Vec2 SdlCanvas::MeasureText(std::string_view text, int pixelSize) {
     if (text.empty()) return {0, static_cast<float>(pixelSize)};
-    if (ByGlyphs(text)) return MeasureGlyphs(text, pixelSize);
+    if (const std::optional<Vec2> line = GlyphLine(text, pixelSize)) return *line;
     const TextImage* image = Text(text, pixelSize);
     return image ? Vec2{static_cast<float>(image->width), static_cast<float>(image->height)} : Vec2{};
 }
@@ -537,7 +534,8 @@ void SdlCanvas::DrawText(std::string_view text, int pixelSize, const Vec2 corner
     // Unscaled, unturned text lands on whole pixels so its glyphs map one to one.
     const bool upright = std::abs(corners[1].y - corners[0].y) < 0.01f && std::abs(corners[3].x - corners[0].x) < 0.01f;
     // A short line, as the HUD's changing figures are, is set from glyphs kept once: nothing is made for a new text.
-    if (upright && ByGlyphs(text) && std::abs(corners[1].x - corners[0].x - MeasureGlyphs(text, pixelSize).x) < 0.5f) {
+    const std::optional<Vec2> line = upright ? GlyphLine(text, pixelSize) : std::nullopt;
+    if (line && std::abs(corners[1].x - corners[0].x - line->x) < 0.5f) {
         DrawGlyphs(text, pixelSize, static_cast<int>(std::round(corners[0].x)), static_cast<int>(std::round(h - corners[3].y)), tint);
         return;
     }

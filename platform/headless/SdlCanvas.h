@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -112,9 +113,9 @@ private:
         int width = 0, height = 0, left = 0, advance = 0;
         SDL_Texture* texture = nullptr;  // the window's renderer only
     };
-    static bool ByGlyphs(std::string_view text);
     const Glyph* GlyphOf(int pixelSize, std::uint32_t codepoint);
-    Vec2 MeasureGlyphs(std::string_view text, int pixelSize);
+    // The size of a text set from glyphs (one short line); nothing for a text that is not.
+    std::optional<Vec2> GlyphLine(std::string_view text, int pixelSize);
     void DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint);
     TextImage* Text(std::string_view text, int pixelSize);
     _TTF_Font* Font(int pixelSize);
