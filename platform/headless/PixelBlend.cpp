@@ -2,6 +2,7 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TW_PIXEL_BLEND_AVX2 1
+#define TW_AVX2 __attribute__((target("avx2")))
 #include <immintrin.h>
 #endif
 
@@ -55,13 +56,13 @@ void PixelBlend::ColourOverPlain(std::uint32_t* dst, std::uint32_t colour, int c
 namespace {
 
 // Eight pixels of 16-bit lanes: Div255 of each lane of x.
-__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+TW_AVX2 inline __m256i Div255x16(__m256i x) {
     x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
 }
 
 // Four pixels widened to 16 bits a channel: blends them, alpha channel as the others but with 255 for its source.
-__attribute__((target("avx2"))) inline __m256i BlendWide(__m256i s, __m256i d) {
+TW_AVX2 inline __m256i BlendWide(__m256i s, __m256i d) {
     // Each pixel's alpha copied into its four lanes.
     const __m256i alphaLanes = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,
                                                 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
@@ -73,49 +74,61 @@ __attribute__((target("avx2"))) inline __m256i BlendWide(__m256i s, __m256i d) {
     return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(src, a), _mm256_mullo_epi16(d, keep)));
 }
 
-__attribute__((target("avx2"))) void RowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, int count) {
-    int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    for (; i + 8 <= count; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        const __m256i lo = BlendWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-        const __m256i hi = BlendWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
-    }
-    PixelBlend::RowOverPlain(dst + i, src + i, count - i);
+// The first `count` of eight lanes, for a row's last pixels: loads and stores through it touch nothing past the row.
+TW_AVX2 inline __m256i FirstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-__attribute__((target("avx2"))) void TintedRowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint,
+// Eight source pixels over eight destination pixels.
+TW_AVX2 inline __m256i Over8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = BlendWide(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = BlendWide(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Eight pixels each channel times the tint's, over 255; tLo and tHi are the tint widened as unpacking widens a pixel.
+TW_AVX2 inline __m256i Modulate8(__m256i s, __m256i tLo, __m256i tHi) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tLo));
+    const __m256i hi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), tHi));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Eight pixels of a row from `at`, or, for its last few, the lanes of `tail` (the others read as 0).
+TW_AVX2 inline __m256i Load8(const std::uint32_t* at, bool whole, __m256i tail) {
+    return whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)) : _mm256_maskload_epi32(reinterpret_cast<const int*>(at), tail);
+}
+
+// Runs blend(source(i, whole, tail), destination) over a row eight pixels at a time, its last few through
+// a lane mask. Eight sources with no alpha at all leave their pixels as they are, the way Over does, and
+// are skipped: the see-through parts of sprites and glyphs cost a test.
+template <class Source, class Blend>
+TW_AVX2 inline void EachEight(std::uint32_t* dst, int count, Source source, Blend blend) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u)), tail = FirstLanes(count % 8);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = source(i, true, tail);
+        if (_mm256_testz_si256(s, alpha)) continue;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), blend(s, Load8(dst + i, true, tail)));
+    }
+    if (i < count) _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), tail, blend(source(i, false, tail), Load8(dst + i, false, tail)));
+}
+
+TW_AVX2 void RowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, int count) {
+    EachEight(dst, count, [&](int i, bool whole, __m256i tail) TW_AVX2 { return Load8(src + i, whole, tail); }, Over8);
+}
+
+TW_AVX2 void TintedRowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint,
                                                         int count) {
-    int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i t = _mm256_set1_epi32(static_cast<int>(tint));
+    const __m256i zero = _mm256_setzero_si256(), t = _mm256_set1_epi32(static_cast<int>(tint));
     const __m256i tLo = _mm256_unpacklo_epi8(t, zero), tHi = _mm256_unpackhi_epi8(t, zero);
-    for (; i + 8 <= count; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        const __m256i sLo = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tLo));
-        const __m256i sHi = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), tHi));
-        const __m256i lo = BlendWide(sLo, _mm256_unpacklo_epi8(d, zero));
-        const __m256i hi = BlendWide(sHi, _mm256_unpackhi_epi8(d, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
-    }
-    PixelBlend::TintedRowOverPlain(dst + i, src + i, tint, count - i);
+    EachEight(dst, count, [&](int i, bool whole, __m256i tail) TW_AVX2 { return Modulate8(Load8(src + i, whole, tail), tLo, tHi); }, Over8);
 }
 
-__attribute__((target("avx2"))) void ColourOverAvx2(std::uint32_t* dst, std::uint32_t colour, int count) {
-    int i = 0;
-    const __m256i zero = _mm256_setzero_si256();
+TW_AVX2 void ColourOverAvx2(std::uint32_t* dst, std::uint32_t colour, int count) {
     const __m256i s = _mm256_set1_epi32(static_cast<int>(colour));
-    const __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
-    for (; i + 8 <= count; i += 8) {
-        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        const __m256i lo = BlendWide(sLo, _mm256_unpacklo_epi8(d, zero));
-        const __m256i hi = BlendWide(sHi, _mm256_unpackhi_epi8(d, zero));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
-    }
-    PixelBlend::ColourOverPlain(dst + i, colour, count - i);
+    EachEight(dst, count, [&](int, bool, __m256i) TW_AVX2 { return s; }, Over8);
 }
 
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");

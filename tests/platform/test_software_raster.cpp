@@ -15,19 +15,25 @@ namespace {
 
 std::vector<std::uint32_t> RandomPixels(std::mt19937& random, int count) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(count));
-    for (auto& p : pixels) {
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        std::uint32_t& p = pixels[i];
         p = random();
-        // Plenty of the alphas that take shortcuts.
-        if (p % 7 == 0) p |= 0xff000000u;
-        if (p % 11 == 0) p &= 0x00ffffffu;
+        // Plenty of the alphas that take shortcuts, one by one and in whole runs of eight.
+        const std::size_t run = i / 8 % 5;
+        if (p % 7 == 0 || run == 1) p |= 0xff000000u;
+        if (p % 11 == 0 || run == 2) p &= 0x00ffffffu;
     }
     return pixels;
 }
 
 TEST(PixelBlend, EveryPathGivesThePlainPathsPixels) {
     std::mt19937 random(7);
-    for (const int count : {0, 1, 7, 8, 9, 31, 64, 1001}) {
-        const auto src = RandomPixels(random, count), dst = RandomPixels(random, count);
+    constexpr std::uint32_t kGuard = 0x12345678u;
+    for (const int count : {0, 1, 3, 7, 8, 9, 13, 31, 64, 1001}) {
+        const auto src = RandomPixels(random, count);
+        auto dst = RandomPixels(random, count);
+        // Pixels past the row, which no path may touch.
+        dst.insert(dst.end(), 8, kGuard);
         const std::uint32_t colour = random(), tint = random() | 0x80000000u;
         auto fast = dst, plain = dst;
         PixelBlend::RowOver(fast.data(), src.data(), count);
