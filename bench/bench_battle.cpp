@@ -17,6 +17,7 @@
 #include "autopilot/Autopilot.h"
 #include "battle/ObjectBuffer.h"
 #include "content/BattlePools.h"
+#include "content/FloatingWidgets.h"
 #include "content/GameContent.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
@@ -199,7 +200,8 @@ private:
             if (mine && mine->activeFlag() && ++lying > mines_) ObjectBuffer::DestroyBufferObject(*mine);
     }
     // A pool holds what a full battle needs; a larger load gets pools as much larger, with room
-    // in the physics' tables for their colliders as the pool manager makes for its own.
+    // in the physics' tables for their colliders as the pool manager makes for its own, and as
+    // many more floating widgets kept ready.
     void GrowPools(int percent) {
         if (percent <= 100) return;
         std::vector<Collider*> colliders;
@@ -210,6 +212,14 @@ private:
                 if (pool.objects[i]) pool.objects[i]->CollectComponentsBelow(colliders);
         }
         world.Service<Physics>().MakeRoom(colliders.size());
+        // The health bars, edge markers and gain texts over the battle, as many more.
+        UIManager& ui = *UIManager::UIManagerScript;
+        const std::pair<const Template*, int> widgets[] = {
+            {&ui.deadlySpecialEffect, FloatingWidgets::kDeathMarks}, {&ui.AddCoinTemplate, FloatingWidgets::kCoinTexts},
+            {&ui.AddPropTemplate, FloatingWidgets::kPropTexts},      {&ui.bloodBarTemplate, FloatingWidgets::kHealthBars},
+            {&ui.npcDireTemplate, FloatingWidgets::kEdgeMarkers}};
+        for (const auto& [recipe, count] : widgets) ui.floatingWidgets.Keep(*recipe, count * percent / 100);
+        if (SceneObject* parent = ui.SpecialEffectParent.get()) ui.floatingWidgets.Prepare(*parent);
     }
     // Rings of kEnemiesARing about the tank, each as far out as keeps the enemies as dense as the
     // full load's one ring, and each stopping as much farther from the tank as it starts: a larger

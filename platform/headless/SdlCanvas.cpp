@@ -8,8 +8,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
-#include <initializer_list>
-#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/headless/SoftwareRaster.h"
@@ -114,8 +112,9 @@ void SdlCanvas::Clear(const Color& c) {
     }
     // The renderer's clear writes past the cache, so the ground drawn over it next would wait on memory.
     SDL_RenderFlush(renderer_);
-    const Uint32 pixel = SDL_MapRGBA(target_->format, s.r, s.g, s.b, 255);
-    for (int y = 0; y < target_->h; ++y) std::fill_n(Row(y), target_->w, pixel);
+    // The clear covers the whole picture, whatever the clip.
+    SoftwareRaster::Fill({static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, 0, 0, target_->w, target_->h},
+                         Packed(s) | 0xff000000u);
 }
 
 
@@ -356,11 +355,9 @@ SoftwareRaster::Target SdlCanvas::Software() {
             targetClip_.w, targetClip_.h};
 }
 
-void SdlCanvas::DrawSoftware(const Texture* texture, const CanvasVertex* v) {
-    const float h = static_cast<float>(height());
+void SdlCanvas::DrawSoftware(const Texture* texture, const SDL_Vertex* v) {
     SoftwareRaster::Vertex triangle[3];
-    for (int k = 0; k < 3; ++k)
-        triangle[k] = {v[k].position.x, h - v[k].position.y, Packed(ToSdl(v[k].color)), v[k].uv.x, v[k].uv.y};
+    for (int k = 0; k < 3; ++k) triangle[k] = {v[k].position.x, v[k].position.y, Packed(v[k].color), v[k].tex_coord.x, v[k].tex_coord.y};
     const SoftwareRaster::Target target = Software();
     const bool opaque = (triangle[0].colour >> 24) == 255 && triangle[0].colour == triangle[1].colour &&
                         triangle[1].colour == triangle[2].colour;
@@ -378,10 +375,13 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertic
     // Drawn in software, the triangles read the texture's own pixels; only the window's renderer needs it uploaded.
     SDL_Texture* sdlTexture = texture && !target_ ? Uploaded(*texture) : nullptr;
     if (texture && !target_ && !sdlTexture) return;
+    const int usable = vertexCount - vertexCount % 3;
     const float h = static_cast<float>(height());
-    const auto convert = [h](const CanvasVertex& v) {
-        return SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
-    };
+    converted_.resize(static_cast<std::size_t>(usable));
+    for (int i = 0; i < usable; ++i) {
+        const CanvasVertex& v = vertices[i];
+        converted_[static_cast<std::size_t>(i)] = SDL_Vertex{{v.position.x, h - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
     std::vector<SDL_Vertex>& pending = geometry_;
     pending.clear();
     bool opaque = true;
@@ -392,31 +392,27 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertic
         pending.clear();
         opaque = true;
     };
-    const int usable = vertexCount - vertexCount % 3;
     int i = 0;
     // Rectangles are blitted, far quicker than filling their triangles. Wrapping
     // textures keep the triangle path, which lets coordinates run past the edge.
     const bool blit = !texture || !texture->wrap;
     while (i < usable) {
-        if (blit && i + 6 <= usable) {
-            SDL_Vertex six[6];
-            for (int k = 0; k < 6; ++k) six[k] = convert(vertices[i + k]);
-            Upright r;
-            if (FindUpright(six, r)) {
-                flush();
-                DrawUpright(texture, r, six[0].color);
-                i += 6;
-                continue;
-            }
+        const SDL_Vertex* at = converted_.data() + i;
+        Upright r;
+        if (blit && i + 6 <= usable && FindUpright(at, r)) {
+            flush();
+            DrawUpright(texture, r, at->color);
+            i += 6;
+            continue;
         }
         if (target_) {
-            DrawSoftware(texture, vertices + i);
+            DrawSoftware(texture, at);
             i += 3;
             continue;
         }
         for (int k = 0; k < 3; ++k) {
-            pending.push_back(convert(vertices[i + k]));
-            opaque = opaque && pending.back().color.a == 255;
+            pending.push_back(at[k]);
+            opaque = opaque && at[k].color.a == 255;
         }
         i += 3;
     }

@@ -102,7 +102,7 @@ private:
     void DrawUpright(const Texture* source, const Upright& r, const SDL_Color& c);
     // Drawing straight into the target surface (see SoftwareRaster), after what the renderer has queued.
     SoftwareRaster::Target Software();
-    void DrawSoftware(const Texture* texture, const CanvasVertex* triangle);
+    void DrawSoftware(const Texture* texture, const SDL_Vertex* triangle);
     void FillRectangle(int x, int y, int w, int h, std::uint32_t colour);
     Uint32* Row(std::int64_t y) const {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
@@ -131,7 +131,8 @@ private:
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
     std::unordered_map<int, _TTF_Font*> fonts_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
-    std::vector<SDL_Vertex> geometry_;
+    std::vector<SDL_Vertex> geometry_;   // triangles queued for the renderer
+    std::vector<SDL_Vertex> converted_;  // a drawing's vertices in screen pixels, y down
 };
 
 }  // namespace tw

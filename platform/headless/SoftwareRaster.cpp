@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 
 #include "platform/headless/PixelBlend.h"
 
@@ -67,12 +68,10 @@ public:
         remainderStep_ = stepY - quotientStep_ * divisor_;
     }
 
-    // Narrows [from, to) to this edge's inside on the current row.
-    void Limit(std::int64_t& from, std::int64_t& to) const {
-        if (side_ > 0) from = std::max(from, -quotient_);
-        else if (side_ < 0) to = std::min(to, quotient_ + 1);
-        else if (quotient_ < 0) to = from;  // a level edge: the whole row is in or out
-    }
+    // Whether the edge bounds its rows on the left (entering the triangle) rather than on the right.
+    bool left() const { return side_ > 0; }
+    // On the current row: the first pixel inside, for a left edge; one past the last, for a right one.
+    std::int64_t Bound() const { return side_ > 0 ? -quotient_ : quotient_ + 1; }
 
     void NextRow() {
         quotient_ += quotientStep_;
@@ -86,6 +85,10 @@ private:
 };
 
 // Calls span(y, from, to) for each row of the triangle's pixels inside the target's clip.
+//
+// Pixel centres lie halfway between the rows of the corners, so each row crosses exactly two edges,
+// one where it enters the triangle and one where it leaves; the third edge cannot cut it. Between
+// the corners' rows the same two edges bound every row, and only they are walked.
 template <class Span>
 void ForEachSpan(const SoftwareRaster::Target& t, const SoftwareRaster::Vertex tri[3], Span span) {
     const HalfPixel p[3] = {ToHalfPixel(tri[0].x, tri[0].y), ToHalfPixel(tri[1].x, tri[1].y),
@@ -99,14 +102,26 @@ void ForEachSpan(const SoftwareRaster::Target& t, const SoftwareRaster::Vertex t
     const std::int64_t y0 = std::max<std::int64_t>(std::min({p[0].y, p[1].y, p[2].y}) / 2, t.clipY);
     const std::int64_t y1 = std::min<std::int64_t>(std::max({p[0].y, p[1].y, p[2].y}) / 2, t.clipY + t.clipH);
     if (x0 >= x1 || y0 >= y1) return;
-    EdgeWalk edges[3] = {{p[1], p[2], clockwise, y0}, {p[2], p[0], clockwise, y0}, {p[0], p[1], clockwise, y0}};
-    for (std::int64_t y = y0; y < y1; ++y) {
-        std::int64_t from = x0, to = x1;
-        for (EdgeWalk& e : edges) {
-            e.Limit(from, to);
-            e.NextRow();
+    // The corners' rows, top to bottom, cut the triangle into at most two pieces.
+    std::int64_t rows[3] = {p[0].y / 2, p[1].y / 2, p[2].y / 2};
+    std::sort(rows, rows + 3);
+    const int ends[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+    for (int piece = 0; piece < 2; ++piece) {
+        const std::int64_t top = std::max(rows[piece], y0), bottom = std::min(rows[piece + 1], y1);
+        if (top >= bottom) continue;
+        // The two edges whose rows hold the piece's; an edge spans rows [upper corner, lower corner).
+        std::optional<EdgeWalk> left, right;
+        for (const auto& [a, b] : ends) {
+            if (std::min(p[a].y, p[b].y) / 2 > top || std::max(p[a].y, p[b].y) / 2 < bottom) continue;
+            const EdgeWalk edge(p[a], p[b], clockwise, top);
+            (edge.left() ? left : right) = edge;
         }
-        if (from < to) span(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to));
+        for (std::int64_t y = top; y < bottom; ++y) {
+            const std::int64_t from = std::max(x0, left->Bound()), to = std::min(x1, right->Bound());
+            left->NextRow();
+            right->NextRow();
+            if (from < to) span(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to));
+        }
     }
 }
 
@@ -209,6 +224,10 @@ void SoftwareRaster::SampleRow(const Image& image, float u0, float v0, float du,
     if (avx2 && !image.wrap) done = SampleClampedAvx2(image, u0, v0, du, dv, count, out);
 #endif
     SampleFrom(image, u0, v0, du, dv, done, count, out);  // the rest, by the same sums
+}
+
+void SoftwareRaster::Fill(const Target& target, std::uint32_t pixel) {
+    for (int y = target.clipY; y < target.clipY + target.clipH; ++y) FillRow(Row(target, y), target.clipX, target.clipX + target.clipW, pixel);
 }
 
 void SoftwareRaster::FillOpaque(const Target& target, const Vertex triangle[3]) {

@@ -31,6 +31,8 @@ public:
         float u, v;  // 0 … 1 across the image, v = 0 at its top row
     };
 
+    // The whole clip in one opaque colour.
+    static void Fill(const Target& target, std::uint32_t pixel);
     // A plain triangle of one opaque colour.
     static void FillOpaque(const Target& target, const Vertex triangle[3]);
     // Any other triangle: coloured per corner, textured or not, over the picture.
