@@ -175,35 +175,30 @@ int Texel(float coordinate, int size, bool wrap) {
     return in < 0 ? in + size : in;
 }
 
-// Texels from..count of a row: the i-th at (u0 + du·i, v0 + dv·i) texels.
-void SampleFrom(const SoftwareRaster::Image& image, float u0, float v0, float du, float dv, int from, int count,
-                std::uint32_t* out) {
-    for (int i = from; i < count; ++i) {
-        const float at = static_cast<float>(i);
-        const int tx = Texel(u0 + du * at, image.width, image.wrap), ty = Texel(v0 + dv * at, image.height, image.wrap);
-        out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
-    }
-}
-
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// Eight texels at a time for an image that does not wrap: the same sums, floors and clamps as the plain path.
-__attribute__((target("avx2"))) int SampleClampedAvx2(const SoftwareRaster::Image& image, float u0, float v0, float du,
-                                                      float dv, int count, std::uint32_t* out) {
+// Eight texels at a time for an image that does not wrap, the last few through a lane mask: the same
+// sums, floors and clamps as the plain path.
+__attribute__((target("avx2"))) void SampleClampedAvx2(const SoftwareRaster::Image& image, float u0, float v0, float du,
+                                                       float dv, int count, std::uint32_t* out) {
     const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256 u = _mm256_set1_ps(u0), v = _mm256_set1_ps(v0), stepU = _mm256_set1_ps(du), stepV = _mm256_set1_ps(dv);
     const __m256i zero = _mm256_setzero_si256(), width = _mm256_set1_epi32(image.width);
     const __m256i lastX = _mm256_set1_epi32(image.width - 1), lastY = _mm256_set1_epi32(image.height - 1);
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
+    const auto* texels = reinterpret_cast<const int*>(image.pixels);
+    for (int i = 0; i < count; i += 8) {
         const __m256 at = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(i)), lanes);
         const __m256 fu = _mm256_add_ps(u, _mm256_mul_ps(stepU, at)), fv = _mm256_add_ps(v, _mm256_mul_ps(stepV, at));
         const __m256i tx = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_floor_ps(fu)), zero), lastX);
         const __m256i ty = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_floor_ps(fv)), zero), lastY);
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(ty, width), tx);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(image.pixels), index, 4));
+        auto* to = reinterpret_cast<__m256i*>(out + i);
+        if (i + 8 <= count) {
+            _mm256_storeu_si256(to, _mm256_i32gather_epi32(texels, index, 4));
+            continue;
+        }
+        const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(to), tail, _mm256_mask_i32gather_epi32(zero, texels, index, tail, 4));
     }
-    return i;
 }
 #define TW_RASTER_AVX2 1
 #endif
@@ -213,17 +208,20 @@ constexpr int kChunk = 256;  // pixels a row buffer holds
 }  // namespace
 
 void SoftwareRaster::SampleRowPlain(const Image& image, float u0, float v0, float du, float dv, int count, std::uint32_t* out) {
-    SampleFrom(image, u0, v0, du, dv, 0, count, out);
+    for (int i = 0; i < count; ++i) {
+        const float at = static_cast<float>(i);
+        const int tx = Texel(u0 + du * at, image.width, image.wrap), ty = Texel(v0 + dv * at, image.height, image.wrap);
+        out[i] = image.pixels[static_cast<std::ptrdiff_t>(ty) * image.width + tx];
+    }
 }
 
 void SoftwareRaster::SampleRow(const Image& image, float u0, float v0, float du, float dv, int count, std::uint32_t* out) {
-    int done = 0;
 #ifdef TW_RASTER_AVX2
     static const bool avx2 = PixelBlend::vectorised();
     // Texel indices stay in 32 bits for any image the game makes.
-    if (avx2 && !image.wrap) done = SampleClampedAvx2(image, u0, v0, du, dv, count, out);
+    if (avx2 && !image.wrap) return SampleClampedAvx2(image, u0, v0, du, dv, count, out);
 #endif
-    SampleFrom(image, u0, v0, du, dv, done, count, out);  // the rest, by the same sums
+    SampleRowPlain(image, u0, v0, du, dv, count, out);
 }
 
 void SoftwareRaster::Fill(const Target& target, std::uint32_t pixel) {
