@@ -182,13 +182,19 @@ void BM_BattleFrameDrawnWithEveryEffect(benchmark::State& state) {
     Screen::SetSize(width, height);
     EffectsBattle battle;
     OffscreenCanvas canvas(width, height);
+    // The gold and the score change every frame, every digit of them, through a round of four-digit
+    // figures: a text met at a size it never had (a longer figure fitted smaller) costs its font and
+    // glyphs once, which is no steady frame's cost.
+    constexpr int kFigures = 100;
+    int figure = 0;
     const auto frame = [&] {
-        ++UserData::Instance().player_gold_num;
-        ++PlayerManager::playerScoreNum;
+        figure = (figure + 1) % kFigures;
+        UserData::Instance().player_gold_num = 1000 + figure * 89;
+        PlayerManager::playerScoreNum = 9999 - figure * 89;
         battle.Frame();
         canvas.Draw(battle.world);
     };
-    // The drawing lists grow to the busiest frame once and every digit is met once, then they stay.
+    // The drawing lists grow to the busiest frame once and every figure is met once, then they stay.
     for (int i = 0; i < 120; ++i) frame();
     const long long before = bench::allocations.load();
     for (auto _ : state) frame();

@@ -21,8 +21,9 @@ namespace {
 constexpr std::int64_t kForgetAfterFrames = 300;
 // Sizes that change every frame (a tween, a sprite coming closer) are not worth keeping long.
 constexpr std::int64_t kForgetBakedAfterFrames = 90;
-// Larger rectangles (full-screen backdrops) are copied directly; baking them would cost more memory than it saves.
-constexpr int kMaxBakedPixels = 256 * 256;
+// Larger rectangles (full-screen backdrops) are copied directly; baking them would cost more memory than it
+// saves. Room enough for a button or a panel at a phone's 3× density.
+constexpr int kMaxBakedPixels = 512 * 512;
 // Thin pictures, at most this many texels across, are baked up to a screen's worth of pixels.
 constexpr int kThinPicture = 16;
 constexpr int kMaxBakedThinPixels = 2560 * 1440;
