@@ -55,10 +55,10 @@ void PixelBlend::ColourOverPlain(std::uint32_t* dst, std::uint32_t colour, int c
 
 namespace {
 
-// Eight pixels of 16-bit lanes: Div255 of each lane of x.
+// Eight pixels of 16-bit lanes: Div255 of each lane of x. With t = x + 128 (below 2^16 for x up to
+// 255 · 255), (t + (t >> 8)) >> 8 is the high half of t · 257: one multiply for two shifts and an add.
 TW_AVX2 inline __m256i Div255x16(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 // Four pixels widened to 16 bits a channel: blends them, alpha channel as the others but with 255 for its source.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -49,6 +50,23 @@ TEST(PixelBlend, EveryPathGivesThePlainPathsPixels) {
         EXPECT_EQ(fast, plain) << "tinted row over, " << count << " pixels";
     }
     if (!PixelBlend::vectorised()) GTEST_LOG_(INFO) << "this processor runs the plain path only";
+}
+
+// Every source alpha and channel over every destination channel: a whole row of sources at each
+// alpha and destination.
+TEST(PixelBlend, EveryValueBlendsAsThePlainPathDoes) {
+    std::vector<std::uint32_t> src(256), fast(256), plain(256);
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        for (std::uint32_t s = 0; s < 256; ++s) src[s] = a << 24 | s << 16 | (255 - s) << 8 | s;
+        for (std::uint32_t d = 0; d < 256; ++d) {
+            const std::uint32_t under = d << 24 | (255 - d) << 16 | d << 8 | (d ^ 0x5a);
+            std::fill(fast.begin(), fast.end(), under);
+            plain = fast;
+            PixelBlend::RowOver(fast.data(), src.data(), 256);
+            PixelBlend::RowOverPlain(plain.data(), src.data(), 256);
+            ASSERT_EQ(fast, plain) << "alpha " << a << ", destination " << d;
+        }
+    }
 }
 
 TEST(SoftwareRaster, SamplingEightAtATimeGivesThePlainPathsTexels) {
