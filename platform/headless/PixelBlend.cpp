@@ -119,16 +119,26 @@ TW_AVX2 void RowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, int count
     EachEight(dst, count, [&](int i, bool whole, __m256i tail) TW_AVX2 { return Load8(src + i, whole, tail); }, Over8);
 }
 
-TW_AVX2 void TintedRowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint,
-                                                        int count) {
+TW_AVX2 void TintedRowOverAvx2(std::uint32_t* dst, const std::uint32_t* src, std::uint32_t tint, int count) {
     const __m256i zero = _mm256_setzero_si256(), t = _mm256_set1_epi32(static_cast<int>(tint));
     const __m256i tLo = _mm256_unpacklo_epi8(t, zero), tHi = _mm256_unpackhi_epi8(t, zero);
     EachEight(dst, count, [&](int i, bool whole, __m256i tail) TW_AVX2 { return Modulate8(Load8(src + i, whole, tail), tLo, tHi); }, Over8);
 }
 
 TW_AVX2 void ColourOverAvx2(std::uint32_t* dst, std::uint32_t colour, int count) {
+    // The colour's share of every pixel, s·a (255·a for the alpha), is the same all along the row.
+    const auto a = static_cast<short>(colour >> 24);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i share = _mm256_mullo_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour | 0xff000000u)), zero),
+                                             _mm256_set1_epi16(a));
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(255 - a));
+    const auto over = [&](__m256i, __m256i d) TW_AVX2 {
+        const __m256i lo = Div255x16(_mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep)));
+        const __m256i hi = Div255x16(_mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep)));
+        return _mm256_packus_epi16(lo, hi);
+    };
     const __m256i s = _mm256_set1_epi32(static_cast<int>(colour));
-    EachEight(dst, count, [&](int, bool, __m256i) TW_AVX2 { return s; }, Over8);
+    EachEight(dst, count, [&](int, bool, __m256i) TW_AVX2 { return s; }, over);
 }
 
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");

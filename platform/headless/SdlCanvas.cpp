@@ -254,7 +254,7 @@ std::size_t SdlCanvas::Hash(const BakeKey& key) {
     return static_cast<std::size_t>(hash);
 }
 
-const std::vector<std::uint32_t>* SdlCanvas::SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height) {
+const SdlCanvas::SoftImage* SdlCanvas::SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height) {
     // Thin pictures (glows, gradients) stretched over much of the screen are baked too: blending them
     // costs far less than scaling them every frame.
     const bool thin = std::min(from.w, from.h) <= kThinPicture;
@@ -268,7 +268,7 @@ const std::vector<std::uint32_t>* SdlCanvas::SoftBaked(const Texture& source, co
         SoftImage& slot = softBaked_[(home + i) % softBaked_.size()];
         if (slot.used && slot.key == key) {
             slot.lastUsed = frame_;
-            return &slot.pixels;
+            return &slot;
         }
         if (slot.lastUsed == frame_) continue;  // drawn this frame already: kept
         if (!victim || !slot.used || (victim->used && slot.lastUsed < victim->lastUsed)) victim = &slot;
@@ -278,7 +278,12 @@ const std::vector<std::uint32_t>* SdlCanvas::SoftBaked(const Texture& source, co
     victim->used = true;
     victim->lastUsed = frame_;
     Bake(source, from, width, height, SDL_Color{255, 255, 255, 255}, victim->pixels);
-    return &victim->pixels;
+    victim->rowsOfOneColour = true;
+    for (int row = 0; row < height && victim->rowsOfOneColour; ++row) {
+        const auto first = victim->pixels.begin() + static_cast<std::ptrdiff_t>(row) * width;
+        victim->rowsOfOneColour = std::all_of(first, first + width, [&](std::uint32_t p) { return p == *first; });
+    }
+    return victim;
 }
 
 void SdlCanvas::DrawUpright(const Texture* source, const Upright& upright, const SDL_Color& c) {
@@ -304,8 +309,10 @@ void SdlCanvas::DrawUpright(const Texture* source, const Upright& upright, const
                         std::max(1, static_cast<int>(std::lround((sv1 - sv0) * sh)))};
     const int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0 && target_) {
-        if (const std::vector<std::uint32_t>* pixels = SoftBaked(*source, from, w, h)) {
-            SoftwareRaster::ImageOver(Software(), x, y, {pixels->data(), w, h, false}, Packed(c));
+        if (const SoftImage* baked = SoftBaked(*source, from, w, h)) {
+            const SoftwareRaster::Image image{baked->pixels.data(), w, h, false};
+            if (baked->rowsOfOneColour) SoftwareRaster::RowColoursOver(Software(), x, y, image, Packed(c));
+            else SoftwareRaster::ImageOver(Software(), x, y, image, Packed(c));
             return;
         }
         // A size not seen the frame before (a bar filling, a sprite growing) is stretched as it is.

@@ -88,6 +88,7 @@ private:
         bool used = false;
         std::int64_t lastUsed = -1;
         std::vector<std::uint32_t> pixels;
+        bool rowsOfOneColour = false;  // as a glow along the top of the screen: drawn a colour a row
     };
 
     SDL_Texture* Uploaded(const Texture& texture);
@@ -97,7 +98,7 @@ private:
     static std::size_t Hash(const BakeKey& key);
     // The picture baked untinted at the size it is drawn, for drawing in software; null when too large
     // or when every slot it may take was drawn this frame.
-    const std::vector<std::uint32_t>* SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height);
+    const SoftImage* SoftBaked(const Texture& source, const SDL_Rect& from, int width, int height);
     static bool FindUpright(const SDL_Vertex* v, Upright& out);
     void DrawUpright(const Texture* source, const Upright& r, const SDL_Color& c);
     // Drawing straight into the target surface (see SoftwareRaster), after what the renderer has queued.

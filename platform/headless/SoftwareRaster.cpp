@@ -280,6 +280,16 @@ void SoftwareRaster::ImageOver(const Target& target, int x, int y, const Image& 
     }
 }
 
+void SoftwareRaster::RowColoursOver(const Target& target, int x, int y, const Image& image, std::uint32_t tint) {
+    const int x0 = std::max(x, target.clipX), x1 = std::min(x + image.width, target.clipX + target.clipW);
+    const int y0 = std::max(y, target.clipY), y1 = std::min(y + image.height, target.clipY + target.clipH);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int row = y0; row < y1; ++row) {
+        const std::uint32_t colour = PixelBlend::Modulate(image.pixels[static_cast<std::ptrdiff_t>(row - y) * image.width], tint);
+        PixelBlend::ColourOver(Row(target, row) + x0, colour, x1 - x0);
+    }
+}
+
 void SoftwareRaster::StretchOver(const Target& target, int x, int y, int w, int h, const Image& image, int fromX,
                                  int fromY, int fromW, int fromH, std::uint32_t tint) {
     const int x0 = std::max(x, target.clipX), x1 = std::min(x + w, target.clipX + target.clipW);

@@ -45,6 +45,8 @@ public:
 
     // An image the size it is drawn, tinted, over the picture at (x, y).
     static void ImageOver(const Target& target, int x, int y, const Image& image, std::uint32_t tint);
+    // An image each of whose rows is one colour, drawn as ImageOver draws it, a colour a row.
+    static void RowColoursOver(const Target& target, int x, int y, const Image& image, std::uint32_t tint);
     // The part (fromX, fromY, fromW, fromH) of an image stretched over w × h pixels at (x, y) by nearest
     // sampling, tinted, over the picture.
     static void StretchOver(const Target& target, int x, int y, int w, int h, const Image& image, int fromX, int fromY,

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -52,19 +51,25 @@ TEST(PixelBlend, EveryPathGivesThePlainPathsPixels) {
     if (!PixelBlend::vectorised()) GTEST_LOG_(INFO) << "this processor runs the plain path only";
 }
 
-// Every source alpha and channel over every destination channel: a whole row of sources at each
-// alpha and destination.
+// Every source alpha and channel over every destination channel, for a row of pictures and for one colour.
 TEST(PixelBlend, EveryValueBlendsAsThePlainPathDoes) {
-    std::vector<std::uint32_t> src(256), fast(256), plain(256);
+    const auto pixel = [](std::uint32_t a, std::uint32_t v) { return a << 24 | v << 16 | (255 - v) << 8 | (v ^ 0x5a); };
+    std::vector<std::uint32_t> src(256), under(256), fast(256), plain(256);
+    for (std::uint32_t d = 0; d < 256; ++d) under[d] = pixel(d, d);
     for (std::uint32_t a = 0; a < 256; ++a) {
-        for (std::uint32_t s = 0; s < 256; ++s) src[s] = a << 24 | s << 16 | (255 - s) << 8 | s;
+        for (std::uint32_t s = 0; s < 256; ++s) src[s] = pixel(a, s);
         for (std::uint32_t d = 0; d < 256; ++d) {
-            const std::uint32_t under = d << 24 | (255 - d) << 16 | d << 8 | (d ^ 0x5a);
-            std::fill(fast.begin(), fast.end(), under);
+            fast.assign(256, under[d]);
             plain = fast;
             PixelBlend::RowOver(fast.data(), src.data(), 256);
             PixelBlend::RowOverPlain(plain.data(), src.data(), 256);
-            ASSERT_EQ(fast, plain) << "alpha " << a << ", destination " << d;
+            ASSERT_EQ(fast, plain) << "row over, alpha " << a << ", destination " << d;
+        }
+        for (std::uint32_t s = 0; s < 256; ++s) {
+            fast = plain = under;
+            PixelBlend::ColourOver(fast.data(), src[s], 256);
+            PixelBlend::ColourOverPlain(plain.data(), src[s], 256);
+            ASSERT_EQ(fast, plain) << "colour over, alpha " << a << ", source " << s;
         }
     }
 }
@@ -182,6 +187,27 @@ TEST(SoftwareRaster, AnImageIsBlendedInsideTheClipOnly) {
     EXPECT_EQ(picture.At(5, 5), PixelBlend::Over(0xff000000u, 0x80ffffffu));
     EXPECT_EQ(picture.At(9, 9), PixelBlend::Over(0xff000000u, 0x80ffffffu));
     EXPECT_EQ(picture.At(10, 10), 0xff000000u);
+}
+
+TEST(SoftwareRaster, AnImageOfOneColourARowDrawsAsTheImageDoes) {
+    std::mt19937 random(5);
+    constexpr int kWide = 40, kHigh = 30;
+    std::vector<std::uint32_t> image(kWide * kHigh);
+    for (int row = 0; row < kHigh; ++row) {
+        // Clear and solid rows among the rest.
+        const std::uint32_t colour = row == 3 ? 0x00ff0000u : row == 4 ? 0xff00ff00u : static_cast<std::uint32_t>(random());
+        std::fill_n(image.begin() + row * kWide, kWide, colour);
+    }
+    for (const std::uint32_t tint : {0xffffffffu, 0x80ff4020u}) {
+        Picture byImage, byRows;
+        for (Picture* p : {&byImage, &byRows})
+            for (std::size_t i = 0; i < p->pixels.size(); ++i) p->pixels[i] = static_cast<std::uint32_t>(i * 2654435761u);
+        SoftwareRaster::Target a = byImage.Target(), b = byRows.Target();
+        a.clipX = b.clipX = 3, a.clipY = b.clipY = 2, a.clipW = b.clipW = 50, a.clipH = b.clipH = 40;
+        SoftwareRaster::ImageOver(a, -5, 10, {image.data(), kWide, kHigh, false}, tint);
+        SoftwareRaster::RowColoursOver(b, -5, 10, {image.data(), kWide, kHigh, false}, tint);
+        EXPECT_EQ(byImage.pixels, byRows.pixels) << std::hex << tint;
+    }
 }
 
 }  // namespace
