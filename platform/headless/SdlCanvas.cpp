@@ -111,13 +111,12 @@ void SdlCanvas::Clear(const Color& c) {
         SDL_RenderClear(renderer_);
         return;
     }
-    // The renderer's clear writes past the cache, so the ground drawn over it next would wait on memory.
+    // The clear covers the whole picture, whatever the clip, where drawing does not cover it first.
     SDL_RenderFlush(renderer_);
-    // The clear covers the whole picture, whatever the clip.
-    SoftwareRaster::Fill({static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, 0, 0, target_->w, target_->h},
-                         Packed(s) | 0xff000000u);
+    late_.Begin(static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, target_->w, target_->h, Packed(s) | 0xff000000u);
 }
 
+void SdlCanvas::Finish() { late_.Settle(); }
 
 void SdlCanvas::Forget() {
     std::erase_if(uploads_, [&](auto& entry) {
@@ -328,6 +327,7 @@ void SdlCanvas::DrawUpright(const Texture* source, const Upright& upright, const
             return;
         }
     }
+    late_.Settle();  // the renderer draws what follows
     SDL_Texture* texture = Uploaded(*source);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -360,7 +360,7 @@ SoftwareRaster::Target SdlCanvas::Software() {
     // What the renderer has queued lands first.
     SDL_RenderFlush(renderer_);
     return {static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, targetClip_.x, targetClip_.y,
-            targetClip_.w, targetClip_.h};
+            targetClip_.w, targetClip_.h, &late_};
 }
 
 void SdlCanvas::DrawSoftware(const Texture* texture, const SDL_Vertex* v) {
@@ -514,6 +514,7 @@ void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top,
             SoftwareRaster::ImageOver(Software(), x + glyph->left, top, {glyph->pixels.data(), glyph->width, glyph->height, false},
                                       Packed(tint));
         } else if (glyph->texture) {
+            late_.Settle();
             const SDL_FRect to{static_cast<float>(x + glyph->left), static_cast<float>(top), static_cast<float>(glyph->width),
                                static_cast<float>(glyph->height)};
             SDL_SetTextureColorMod(glyph->texture, tint.r, tint.g, tint.b);
@@ -547,6 +548,7 @@ void SdlCanvas::DrawText(std::string_view text, int pixelSize, const Vec2 corner
     if (!image) return;
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const bool software = target_ && !image->pixels.empty();
+    if (!software) late_.Settle();  // the renderer draws it
     const SoftwareRaster::Image pixels{image->pixels.data(), image->width, image->height, false};
     if (upright && std::abs(corners[1].x - corners[0].x - image->width) < 0.5f) {
         if (software) {

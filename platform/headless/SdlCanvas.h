@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/headless/LateClear.h"
 #include "platform/headless/SoftwareRaster.h"
 #include "platform/render/Canvas.h"
 
@@ -46,6 +47,7 @@ public:
     int width() const override;
     int height() const override;
     void Clear(const Color& c) override;
+    void Finish() override;
     void SetClip(const Rect* pixels) override;
     void DrawTriangles(const Texture* texture, const CanvasVertex* vertices, int vertexCount) override;
     Vec2 MeasureText(std::string_view text, int pixelSize) override;
@@ -125,6 +127,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
     SDL_Rect targetClip_{};  // where drawing in software may write: the clip within the target
+    LateClear late_;         // the target's clear, put off till drawing meets its pixels
     std::int64_t frame_ = 0;
     std::unordered_map<std::uint32_t, Upload> uploads_;
     std::map<BakeKey, Upload> baked_;

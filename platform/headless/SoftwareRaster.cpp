@@ -225,18 +225,27 @@ void SoftwareRaster::SampleRow(const Image& image, float u0, float v0, float du,
 }
 
 void SoftwareRaster::Fill(const Target& target, std::uint32_t pixel) {
-    for (int y = target.clipY; y < target.clipY + target.clipH; ++y) FillRow(Row(target, y), target.clipX, target.clipX + target.clipW, pixel);
+    for (int y = target.clipY; y < target.clipY + target.clipH; ++y) {
+        if (target.late) target.late->Cover(y, target.clipX, target.clipX + target.clipW);
+        FillRow(Row(target, y), target.clipX, target.clipX + target.clipW, pixel);
+    }
 }
 
 void SoftwareRaster::FillOpaque(const Target& target, const Vertex triangle[3]) {
     const std::uint32_t pixel = triangle[0].colour | 0xff000000u;
-    ForEachSpan(target, triangle, [&](int y, int from, int to) { FillRow(Row(target, y), from, to, pixel); });
+    ForEachSpan(target, triangle, [&](int y, int from, int to) {
+        if (target.late) target.late->Cover(y, from, to);
+        FillRow(Row(target, y), from, to, pixel);
+    });
 }
 
 void SoftwareRaster::DrawOver(const Target& target, const Vertex tri[3], const Image* image) {
     const bool oneColour = tri[0].colour == tri[1].colour && tri[1].colour == tri[2].colour;
     if (!image && oneColour) {
-        ForEachSpan(target, tri, [&](int y, int from, int to) { PixelBlend::ColourOver(Row(target, y) + from, tri[0].colour, to - from); });
+        ForEachSpan(target, tri, [&](int y, int from, int to) {
+            if (target.late) target.late->Blend(y, from, to);
+            PixelBlend::ColourOver(Row(target, y) + from, tri[0].colour, to - from);
+        });
         return;
     }
     const Plane u = PlaneOf(tri, tri[0].u, tri[1].u, tri[2].u), v = PlaneOf(tri, tri[0].v, tri[1].v, tri[2].v);
@@ -246,6 +255,7 @@ void SoftwareRaster::DrawOver(const Target& target, const Vertex tri[3], const I
                               Channel(tri[2].colour, 24 - 8 * k));
     std::array<std::uint32_t, kChunk> chunk;
     ForEachSpan(target, tri, [&](int y, int from, int to) {
+        if (target.late) target.late->Blend(y, from, to);
         const float cy = static_cast<float>(y) + 0.5f;
         for (int start = from; start < to; start += kChunk) {
             const int count = std::min(kChunk, to - start);
@@ -275,6 +285,7 @@ void SoftwareRaster::ImageOver(const Target& target, int x, int y, const Image& 
     const int y0 = std::max(y, target.clipY), y1 = std::min(y + image.height, target.clipY + target.clipH);
     if (x0 >= x1 || y0 >= y1) return;
     for (int row = y0; row < y1; ++row) {
+        if (target.late) target.late->Blend(row, x0, x1);
         const std::uint32_t* src = image.pixels + static_cast<std::ptrdiff_t>(row - y) * image.width + (x0 - x);
         PixelBlend::TintedRowOver(Row(target, row) + x0, src, tint, x1 - x0);
     }
@@ -285,6 +296,7 @@ void SoftwareRaster::RowColoursOver(const Target& target, int x, int y, const Im
     const int y0 = std::max(y, target.clipY), y1 = std::min(y + image.height, target.clipY + target.clipH);
     if (x0 >= x1 || y0 >= y1) return;
     for (int row = y0; row < y1; ++row) {
+        if (target.late) target.late->Blend(row, x0, x1);
         const std::uint32_t colour = PixelBlend::Modulate(image.pixels[static_cast<std::ptrdiff_t>(row - y) * image.width], tint);
         PixelBlend::ColourOver(Row(target, row) + x0, colour, x1 - x0);
     }
@@ -299,6 +311,7 @@ void SoftwareRaster::StretchOver(const Target& target, int x, int y, int w, int 
     const std::int64_t stepX = (std::int64_t{fromW} << 16) / w;
     std::array<std::uint32_t, kChunk> chunk;
     for (int row = y0; row < y1; ++row) {
+        if (target.late) target.late->Blend(row, x0, x1);
         const int ty = std::clamp(fromY + static_cast<int>((std::int64_t{2 * (row - y) + 1} * fromH) / (2 * h)), 0, image.height - 1);
         const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
         for (int start = x0; start < x1; start += kChunk) {

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "platform/headless/LateClear.h"
+
 namespace tw {
 
 class SoftwareRaster {
@@ -19,6 +21,7 @@ public:
         std::uint32_t* pixels;
         int pitch;                 // pixels from one row to the next
         int clipX, clipY, clipW, clipH;  // where drawing may write, inside the picture
+        LateClear* late = nullptr;  // the picture's clear, put off till drawing meets its pixels
     };
     struct Image {
         const std::uint32_t* pixels;

@@ -25,6 +25,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual void Clear(const Color& c) = 0;
+    // The frame is drawn: whatever the canvas put off lands before anything reads or shows it.
+    virtual void Finish() {}
     // Later drawing stays inside `pixels`; null lifts the clip.
     virtual void SetClip(const Rect* pixels) = 0;
     // Triangles, three vertices each, coloured and blended by alpha; a null

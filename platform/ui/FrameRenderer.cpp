@@ -15,6 +15,7 @@ void FrameRenderer::Draw(World& world, Canvas& canvas) {
     DrawScene(world, canvas);
     widgets_.Draw(world, canvas);
     DrawOverlay(world, canvas);
+    canvas.Finish();
 }
 
 void FrameRenderer::DrawScene(World& world, Canvas& canvas) {

@@ -210,5 +210,45 @@ TEST(SoftwareRaster, AnImageOfOneColourARowDrawsAsTheImageDoes) {
     }
 }
 
+// Opaque and blended triangles and images, some over the edges and some clipped, over what the
+// last frame left: a clear put off till drawing meets it leaves the same picture as one made first.
+TEST(SoftwareRaster, AClearPutOffLeavesThePictureOfAClearMadeFirst) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> place(-20.f, 84.f);
+    const auto sprite = RandomPixels(random, 16 * 16);
+    constexpr std::uint32_t kClear = 0xff203040u;
+    for (int round = 0; round < 60; ++round) {
+        Picture first, late;
+        for (std::size_t i = 0; i < first.pixels.size(); ++i) first.pixels[i] = late.pixels[i] = static_cast<std::uint32_t>(random());
+        SoftwareRaster::Fill(first.Target(), kClear);
+        LateClear clear;
+        clear.Begin(late.pixels.data(), Picture::kSize, Picture::kSize, Picture::kSize, kClear);
+        for (int draw = 0; draw < 6; ++draw) {
+            SoftwareRaster::Target a = first.Target(), b = late.Target();
+            b.late = &clear;
+            if (random() % 3 == 0) a.clipX = b.clipX = 10, a.clipW = b.clipW = 30;
+            const std::uint32_t colour = random() % 2 ? random() | 0xff000000u : random();
+            const SoftwareRaster::Vertex tri[3] = {{place(random), place(random), colour, 0, 0},
+                                                   {place(random), place(random), colour, 1, 0},
+                                                   {place(random), place(random), colour, 0, 1}};
+            switch (random() % 3) {
+            case 0:
+                SoftwareRaster::FillOpaque(a, tri);
+                SoftwareRaster::FillOpaque(b, tri);
+                break;
+            case 1:
+                SoftwareRaster::DrawOver(a, tri, nullptr);
+                SoftwareRaster::DrawOver(b, tri, nullptr);
+                break;
+            default:
+                SoftwareRaster::ImageOver(a, static_cast<int>(tri[0].x), static_cast<int>(tri[0].y), {sprite.data(), 16, 16, false}, colour);
+                SoftwareRaster::ImageOver(b, static_cast<int>(tri[0].x), static_cast<int>(tri[0].y), {sprite.data(), 16, 16, false}, colour);
+            }
+        }
+        clear.Settle();
+        ASSERT_EQ(first.pixels, late.pixels) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace tw
