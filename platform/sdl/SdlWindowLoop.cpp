@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlWindowLoop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -175,12 +174,12 @@ void SdlWindowLoop::WaitForFrame(std::uint64_t frameStart, int targetFrameRate) 
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
-// A screen is drawn again when the window asks for it (shown, exposed, resized), for a picture,
+// A screen is drawn again when the window asks for it (shown, exposed, resized),
 // after a frame that drew the battlefield (a battle redraws every frame), or when what the frame
 // would draw sums up differently from what the window shows. The sum takes in every vertex,
 // texture version and text, so any widget that moved, faded, turned or changed its words counts.
 bool SdlWindowLoop::ScreenChanged(World& world) {
-    if (redrawNeeded_ || !screenshotPath_.empty() || frame_->lastSceneTriangles() > 0) {
+    if (redrawNeeded_ || frame_->lastSceneTriangles() > 0) {
         redrawNeeded_ = false;
         shownSumKnown_ = false;
         return true;
@@ -197,10 +196,6 @@ void SdlWindowLoop::DrawFrame(World& world) {
     // On the software renderer our canvas fills the window's own pixels itself.
     if (drawsInSoftware_) canvas_->SetTarget(SDL_GetWindowSurface(window_));
     frame_->Draw(world, *canvas_);
-    if (!screenshotPath_.empty()) {
-        if (!SaveScreenshot(screenshotPath_)) Log::Error("cannot write " + screenshotPath_);
-        screenshotPath_.clear();
-    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -246,18 +241,6 @@ void SdlWindowLoop::ShowedFirstFrame() const {
         Log::Error(std::string("cannot look for game controllers: ") + SDL_GetError());
     // The picture is up: the other sounds are made meanwhile, off the frames' path.
     if (audio_->ok()) GameSounds::PrepareAll();
-}
-
-bool SdlWindowLoop::SaveScreenshot(const std::string& path) const {
-    if (!renderer_) return false;
-    const int w = Screen::width(), h = Screen::height();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return false;
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                           surface->pitch) == 0;
-    const bool saved = read && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
 }
 
 }  // namespace tw

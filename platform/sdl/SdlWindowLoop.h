@@ -71,9 +71,6 @@ public:
     // The speakers (silent when no audio device could be opened).
     SdlAudio& audio() { return *audio_; }
 
-    // Writes the next frame, as drawn, to a PNG.
-    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
-
 private:
     void RunFrame();
     void PollEvents();
@@ -81,7 +78,6 @@ private:
     void WaitForFrame(std::uint64_t frameStart, int targetFrameRate) const;
     bool ScreenChanged(World& world);
     void DrawFrame(World& world);
-    bool SaveScreenshot(const std::string& path) const;
     void ShowedFirstFrame() const;
 
     SDL_Window* window_ = nullptr;
@@ -101,7 +97,6 @@ private:
     bool running_ = false;
     bool drawsInSoftware_ = false;  // the renderer fills the window's surface itself
     bool firstFrameShown_ = false;
-    std::string screenshotPath_;
 };
 
 }  // namespace tw
