@@ -199,20 +199,32 @@ bool SdlCanvas::FindUpright(const SDL_Vertex* v, Upright& out) {
     return true;
 }
 
+void SdlCanvas::BakeSteps(std::vector<BakeStep>& steps, int start, int span, int count, int size, bool smooth) {
+    steps.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float at = start + (i + 0.5f) * span / count - 0.5f;
+        const int near = std::clamp(static_cast<int>(std::floor(at)), 0, size - 1);
+        steps[static_cast<std::size_t>(i)] = {near, std::min(near + 1, size - 1),
+                                              smooth ? std::clamp(at - std::floor(at), 0.f, 1.f) : 0.f};
+    }
+}
+
 void SdlCanvas::Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
                      std::vector<std::uint32_t>& pixels) {
     pixels.resize(static_cast<std::size_t>(width * height));
     const std::uint32_t* src = source.pixels();
-    const int sw = source.width(), sh = source.height();
+    const int sw = source.width();
+    BakeSteps(bakeColumns_, from.x, from.w, width, sw, source.smooth);
+    BakeSteps(bakeRows_, from.y, from.h, height, source.height(), source.smooth);
     const float tr = tint.r / 255.f, tg = tint.g / 255.f, tb = tint.b / 255.f, ta = tint.a / 255.f;
     for (int y = 0; y < height; ++y) {
+        const BakeStep& row = bakeRows_[static_cast<std::size_t>(y)];
+        const float ay = row.toFar;
         for (int x = 0; x < width; ++x) {
             // Bilinear on alpha-weighted colour, so transparent texels add no dark fringe.
-            const float fx = from.x + (x + 0.5f) * from.w / width - 0.5f, fy = from.y + (y + 0.5f) * from.h / height - 0.5f;
-            const int x0 = std::clamp(static_cast<int>(std::floor(fx)), 0, sw - 1), y0 = std::clamp(static_cast<int>(std::floor(fy)), 0, sh - 1);
-            const int x1 = std::min(x0 + 1, sw - 1), y1 = std::min(y0 + 1, sh - 1);
-            const float ax = source.smooth ? std::clamp(fx - std::floor(fx), 0.f, 1.f) : 0.f;
-            const float ay = source.smooth ? std::clamp(fy - std::floor(fy), 0.f, 1.f) : 0.f;
+            const BakeStep& column = bakeColumns_[static_cast<std::size_t>(x)];
+            const float ax = column.toFar;
+            const int x0 = column.near, x1 = column.far, y0 = row.near, y1 = row.far;
             const std::uint32_t q[4] = {src[y0 * sw + x0], src[y0 * sw + x1], src[y1 * sw + x0], src[y1 * sw + x1]};
             const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
             float a = 0, r = 0, g = 0, b = 0;

@@ -94,8 +94,15 @@ private:
     };
 
     SDL_Texture* Uploaded(const Texture& texture);
-    static void Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
-                     std::vector<std::uint32_t>& pixels);
+    // Where a column (or a row) of a baked picture samples its source: the texels either side of its
+    // centre and how far it lies from the nearer one.
+    struct BakeStep {
+        int near, far;
+        float toFar;
+    };
+    static void BakeSteps(std::vector<BakeStep>& steps, int start, int span, int count, int size, bool smooth);
+    void Bake(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint,
+              std::vector<std::uint32_t>& pixels);
     SDL_Texture* Baked(const Texture& source, const SDL_Rect& from, int width, int height, const SDL_Color& tint);
     static std::size_t Hash(const BakeKey& key);
     // The picture baked untinted at the size it is drawn, for drawing in software; null when too large
@@ -137,6 +144,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
     std::vector<SDL_Vertex> geometry_;   // triangles queued for the renderer
     std::vector<SDL_Vertex> converted_;  // a drawing's vertices in screen pixels, y down
+    std::vector<BakeStep> bakeColumns_, bakeRows_;  // a bake's, kept for the next
 };
 
 }  // namespace tw
