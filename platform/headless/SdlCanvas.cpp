@@ -58,6 +58,16 @@ std::uint32_t Packed(const SDL_Color& c) {
     return std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
 }
 
+// The pixels of an ARGB surface, row after row without the surface's padding.
+std::vector<std::uint32_t> PixelsOf(const SDL_Surface& surface) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface.w * surface.h));
+    for (int y = 0; y < surface.h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::ptrdiff_t>(y) * surface.w,
+                    static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch,
+                    static_cast<std::size_t>(surface.w) * 4);
+    return pixels;
+}
+
 void EnsureTtf() {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("TTF_Init failed: ") + TTF_GetError());
 }
@@ -460,19 +470,15 @@ SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.second.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface) return nullptr;
-    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_, {}};
-    // Drawn in software, text is blended from its own pixels (the glyphs' white, straight alpha).
-    if (target_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        image.pixels.resize(static_cast<std::size_t>(surface->w * surface->h));
-        for (int y = 0; y < surface->h; ++y)
-            std::memcpy(image.pixels.data() + static_cast<std::ptrdiff_t>(y) * surface->w,
-                        static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                        static_cast<std::size_t>(surface->w) * 4);
-    }
+    TextImage image{nullptr, surface->w, surface->h, frame_, {}};
+    // Drawn in software, text is blended from its own pixels (the glyphs' white, straight alpha);
+    // only the renderer needs it as a texture.
+    if (target_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) image.pixels = PixelsOf(*surface);
+    else image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (!image.texture) return nullptr;
-    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-    return &texts_.emplace(key, image).first->second;
+    if (image.pixels.empty() && !image.texture) return nullptr;
+    if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    return &texts_.emplace(key, std::move(image)).first->second;
 }
 
 const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint) {
@@ -490,11 +496,7 @@ const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoin
         SDL_FreeSurface(surface);
         if (!argb) return nullptr;
         glyph.width = argb->w, glyph.height = argb->h;
-        glyph.pixels.resize(static_cast<std::size_t>(argb->w * argb->h));
-        for (int y = 0; y < argb->h; ++y)
-            std::memcpy(glyph.pixels.data() + static_cast<std::ptrdiff_t>(y) * argb->w,
-                        static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-                        static_cast<std::size_t>(argb->w) * 4);
+        glyph.pixels = PixelsOf(*argb);
         if (!target_) {
             glyph.texture = SDL_CreateTextureFromSurface(renderer_, argb);
             if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);

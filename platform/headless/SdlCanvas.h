@@ -14,7 +14,6 @@
 // screen (a ground cut at the near plane), leaving holes. Rectangles are
 // baked once at the size they are drawn and blended row by row.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -114,9 +113,6 @@ private:
     SoftwareRaster::Target Software();
     void DrawSoftware(const Texture* texture, const SDL_Vertex* triangle);
     void FillRectangle(int x, int y, int w, int h, std::uint32_t colour);
-    Uint32* Row(std::int64_t y) const {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-    }
     // One character's picture at one size, as tall as a line; `left` is where it starts from the pen.
     struct Glyph {
         std::vector<std::uint32_t> pixels;

@@ -127,6 +127,26 @@ void ForEachSpan(const SoftwareRaster::Target& t, const SoftwareRaster::Vertex t
 
 std::uint32_t* Row(const SoftwareRaster::Target& t, int y) { return t.pixels + static_cast<std::ptrdiff_t>(y) * t.pitch; }
 
+// Row y, about to be covered over [from, to) in opaque colour, or blended over there: a clear put
+// off still waiting under a blend lands first.
+std::uint32_t* RowToCover(const SoftwareRaster::Target& t, int y, int from, int to) {
+    if (t.late) t.late->Cover(y, from, to);
+    return Row(t, y);
+}
+std::uint32_t* RowToBlend(const SoftwareRaster::Target& t, int y, int from, int to) {
+    if (t.late) t.late->Blend(y, from, to);
+    return Row(t, y);
+}
+
+// The part of a w × h rectangle at (x, y) inside the target's clip: columns [x0, x1), rows [y0, y1).
+struct Visible {
+    int x0, x1, y0, y1;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+Visible VisibleOf(const SoftwareRaster::Target& t, int x, int y, int w, int h) {
+    return {std::max(x, t.clipX), std::min(x + w, t.clipX + t.clipW), std::max(y, t.clipY), std::min(y + h, t.clipY + t.clipH)};
+}
+
 void FillRow(std::uint32_t* row, int from, int to, std::uint32_t pixel) {
     // The C library's fill of 32-bit values is the quickest on long rows; short ones are not worth its call.
     constexpr int kLongRow = 32;
@@ -225,41 +245,37 @@ void SoftwareRaster::SampleRow(const Image& image, float u0, float v0, float du,
 }
 
 void SoftwareRaster::Fill(const Target& target, std::uint32_t pixel) {
-    for (int y = target.clipY; y < target.clipY + target.clipH; ++y) {
-        if (target.late) target.late->Cover(y, target.clipX, target.clipX + target.clipW);
-        FillRow(Row(target, y), target.clipX, target.clipX + target.clipW, pixel);
-    }
+    const int from = target.clipX, to = target.clipX + target.clipW;
+    for (int y = target.clipY; y < target.clipY + target.clipH; ++y) FillRow(RowToCover(target, y, from, to), from, to, pixel);
 }
 
 void SoftwareRaster::FillOpaque(const Target& target, const Vertex triangle[3]) {
     const std::uint32_t pixel = triangle[0].colour | 0xff000000u;
-    ForEachSpan(target, triangle, [&](int y, int from, int to) {
-        if (target.late) target.late->Cover(y, from, to);
-        FillRow(Row(target, y), from, to, pixel);
-    });
+    ForEachSpan(target, triangle, [&](int y, int from, int to) { FillRow(RowToCover(target, y, from, to), from, to, pixel); });
 }
 
 void SoftwareRaster::DrawOver(const Target& target, const Vertex tri[3], const Image* image) {
     const bool oneColour = tri[0].colour == tri[1].colour && tri[1].colour == tri[2].colour;
     if (!image && oneColour) {
         ForEachSpan(target, tri, [&](int y, int from, int to) {
-            if (target.late) target.late->Blend(y, from, to);
-            PixelBlend::ColourOver(Row(target, y) + from, tri[0].colour, to - from);
+            PixelBlend::ColourOver(RowToBlend(target, y, from, to) + from, tri[0].colour, to - from);
         });
         return;
     }
     const Plane u = PlaneOf(tri, tri[0].u, tri[1].u, tri[2].u), v = PlaneOf(tri, tri[0].v, tri[1].v, tri[2].v);
+    // Colours that differ from corner to corner are planes too; one colour needs none.
     Plane channels[4];
-    for (int k = 0; k < 4; ++k)
-        channels[k] = PlaneOf(tri, Channel(tri[0].colour, 24 - 8 * k), Channel(tri[1].colour, 24 - 8 * k),
-                              Channel(tri[2].colour, 24 - 8 * k));
+    if (!oneColour)
+        for (int k = 0; k < 4; ++k)
+            channels[k] = PlaneOf(tri, Channel(tri[0].colour, 24 - 8 * k), Channel(tri[1].colour, 24 - 8 * k),
+                                  Channel(tri[2].colour, 24 - 8 * k));
     std::array<std::uint32_t, kChunk> chunk;
     ForEachSpan(target, tri, [&](int y, int from, int to) {
-        if (target.late) target.late->Blend(y, from, to);
+        std::uint32_t* row = RowToBlend(target, y, from, to);
         const float cy = static_cast<float>(y) + 0.5f;
         for (int start = from; start < to; start += kChunk) {
             const int count = std::min(kChunk, to - start);
-            std::uint32_t* dst = Row(target, y) + start;
+            std::uint32_t* dst = row + start;
             const float cx = static_cast<float>(start) + 0.5f;
             // The common case, a textured triangle of one tint, samples the row and blends it tinted in one pass.
             if (image) {
@@ -281,37 +297,33 @@ void SoftwareRaster::DrawOver(const Target& target, const Vertex tri[3], const I
 }
 
 void SoftwareRaster::ImageOver(const Target& target, int x, int y, const Image& image, std::uint32_t tint) {
-    const int x0 = std::max(x, target.clipX), x1 = std::min(x + image.width, target.clipX + target.clipW);
-    const int y0 = std::max(y, target.clipY), y1 = std::min(y + image.height, target.clipY + target.clipH);
-    if (x0 >= x1 || y0 >= y1) return;
-    for (int row = y0; row < y1; ++row) {
-        if (target.late) target.late->Blend(row, x0, x1);
-        const std::uint32_t* src = image.pixels + static_cast<std::ptrdiff_t>(row - y) * image.width + (x0 - x);
-        PixelBlend::TintedRowOver(Row(target, row) + x0, src, tint, x1 - x0);
+    const Visible v = VisibleOf(target, x, y, image.width, image.height);
+    if (v.Empty()) return;
+    for (int row = v.y0; row < v.y1; ++row) {
+        const std::uint32_t* src = image.pixels + static_cast<std::ptrdiff_t>(row - y) * image.width + (v.x0 - x);
+        PixelBlend::TintedRowOver(RowToBlend(target, row, v.x0, v.x1) + v.x0, src, tint, v.x1 - v.x0);
     }
 }
 
 void SoftwareRaster::RowColoursOver(const Target& target, int x, int y, const Image& image, std::uint32_t tint) {
-    const int x0 = std::max(x, target.clipX), x1 = std::min(x + image.width, target.clipX + target.clipW);
-    const int y0 = std::max(y, target.clipY), y1 = std::min(y + image.height, target.clipY + target.clipH);
-    if (x0 >= x1 || y0 >= y1) return;
-    for (int row = y0; row < y1; ++row) {
-        if (target.late) target.late->Blend(row, x0, x1);
+    const Visible v = VisibleOf(target, x, y, image.width, image.height);
+    if (v.Empty()) return;
+    for (int row = v.y0; row < v.y1; ++row) {
         const std::uint32_t colour = PixelBlend::Modulate(image.pixels[static_cast<std::ptrdiff_t>(row - y) * image.width], tint);
-        PixelBlend::ColourOver(Row(target, row) + x0, colour, x1 - x0);
+        PixelBlend::ColourOver(RowToBlend(target, row, v.x0, v.x1) + v.x0, colour, v.x1 - v.x0);
     }
 }
 
 void SoftwareRaster::StretchOver(const Target& target, int x, int y, int w, int h, const Image& image, int fromX,
                                  int fromY, int fromW, int fromH, std::uint32_t tint) {
-    const int x0 = std::max(x, target.clipX), x1 = std::min(x + w, target.clipX + target.clipW);
-    const int y0 = std::max(y, target.clipY), y1 = std::min(y + h, target.clipY + target.clipH);
-    if (x0 >= x1 || y0 >= y1 || w <= 0 || h <= 0) return;
+    const Visible v = VisibleOf(target, x, y, w, h);
+    if (v.Empty() || w <= 0 || h <= 0) return;
+    const int x0 = v.x0, x1 = v.x1;
     // Texel steps in 16.16 fixed point, sampled at pixel centres.
     const std::int64_t stepX = (std::int64_t{fromW} << 16) / w;
     std::array<std::uint32_t, kChunk> chunk;
-    for (int row = y0; row < y1; ++row) {
-        if (target.late) target.late->Blend(row, x0, x1);
+    for (int row = v.y0; row < v.y1; ++row) {
+        std::uint32_t* pixels = RowToBlend(target, row, x0, x1);
         const int ty = std::clamp(fromY + static_cast<int>((std::int64_t{2 * (row - y) + 1} * fromH) / (2 * h)), 0, image.height - 1);
         const std::uint32_t* texels = image.pixels + static_cast<std::ptrdiff_t>(ty) * image.width;
         for (int start = x0; start < x1; start += kChunk) {
@@ -319,7 +331,7 @@ void SoftwareRaster::StretchOver(const Target& target, int x, int y, int w, int 
             std::int64_t at = (std::int64_t{fromX} << 16) + stepX * (start - x) + stepX / 2;
             for (int i = 0; i < count; ++i, at += stepX)
                 chunk[static_cast<std::size_t>(i)] = texels[std::clamp(static_cast<int>(at >> 16), 0, image.width - 1)];
-            PixelBlend::TintedRowOver(Row(target, row) + start, chunk.data(), tint, count);
+            PixelBlend::TintedRowOver(pixels + start, chunk.data(), tint, count);
         }
     }
 }
