@@ -17,7 +17,6 @@
 #include "autopilot/Autopilot.h"
 #include "battle/ObjectBuffer.h"
 #include "content/BattlePools.h"
-#include "content/FloatingWidgets.h"
 #include "content/GameContent.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
@@ -214,11 +213,7 @@ private:
         world.Service<Physics>().MakeRoom(colliders.size());
         // The health bars, edge markers and gain texts over the battle, as many more.
         UIManager& ui = *UIManager::UIManagerScript;
-        const std::pair<const Template*, int> widgets[] = {
-            {&ui.deadlySpecialEffect, FloatingWidgets::kDeathMarks}, {&ui.AddCoinTemplate, FloatingWidgets::kCoinTexts},
-            {&ui.AddPropTemplate, FloatingWidgets::kPropTexts},      {&ui.bloodBarTemplate, FloatingWidgets::kHealthBars},
-            {&ui.npcDireTemplate, FloatingWidgets::kEdgeMarkers}};
-        for (const auto& [recipe, count] : widgets) ui.floatingWidgets.Keep(*recipe, count * percent / 100);
+        ui.floatingWidgets.KeepMore(percent);
         if (SceneObject* parent = ui.SpecialEffectParent.get()) ui.floatingWidgets.Prepare(*parent);
     }
     // Rings of kEnemiesARing about the tank, each as far out as keeps the enemies as dense as the

@@ -14,6 +14,13 @@ void FloatingWidgetPool::Keep(const Template& recipe, int count) {
     kind.free.reserve(static_cast<std::size_t>(kind.ready));
 }
 
+void FloatingWidgetPool::KeepMore(int percent) {
+    for (Kind& kind : kinds_) {
+        kind.ready = std::max(kind.ready * percent / 100, 0);
+        kind.free.reserve(static_cast<std::size_t>(kind.ready));
+    }
+}
+
 void FloatingWidgetPool::Prepare(SceneObject& parent) {
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
         Kind& kind = kinds_[i];

@@ -23,6 +23,9 @@ class FloatingWidgetPool {
 public:
     // From the next Prepare on, `count` copies of `recipe` are kept ready.
     void Keep(const Template& recipe, int count);
+    // From the next Prepare on, every kind keeps `percent` % of the copies it keeps ready now (a
+    // battle larger than the campaign's).
+    void KeepMore(int percent);
     // Makes, under `parent`, the copies not yet made of those kept ready.
     void Prepare(SceneObject& parent);
     // A widget of `recipe` under `parent`: one handed back, else a new copy

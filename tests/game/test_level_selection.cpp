@@ -96,7 +96,9 @@ TEST_F(LevelSelectionTest, PassedCellsShowTheirBestStarsTheNextGlowsAndTheScreen
             EXPECT_EQ(cells[static_cast<std::size_t>(next - 1)]->face->spriteName, "cell");
             EXPECT_FALSE(cells[static_cast<std::size_t>(next)]->stars[0]->owner().activeFlag());
         }
-        if (next + 1 < GameLevelQuarn::kCells) EXPECT_FALSE(cells[static_cast<std::size_t>(next + 1)]->Level->owner().activeFlag());
+        if (next + 1 < GameLevelQuarn::kCells) {
+            EXPECT_FALSE(cells[static_cast<std::size_t>(next + 1)]->Level->owner().activeFlag());
+        }
         manager->gameLevel->FindComponent<GameLevelQuarn>()->Close();
         Frame();
     }

@@ -217,8 +217,12 @@ TEST_F(ScreensTest, AnEdgeMarkerPointsAtItsEnemyFromInsideTheScreen) {
         EXPECT_NEAR(pointing.y, c.outward.y, 1e-4f);
         // However it is turned, its whole square stays on the inner side of the edge lines.
         const float reach = sprite.size.x * 0.5f * std::sqrt(2.f);
-        if (c.outward.x != 0) EXPECT_GE(-centre.x * (c.outward.x > 0 ? 1 : -1), reach - 1e-3f);
-        if (c.outward.y != 0) EXPECT_GE(-centre.y * (c.outward.y > 0 ? 1 : -1), reach - 1e-3f);
+        if (c.outward.x != 0) {
+            EXPECT_GE(-centre.x * (c.outward.x > 0 ? 1 : -1), reach - 1e-3f);
+        }
+        if (c.outward.y != 0) {
+            EXPECT_GE(-centre.y * (c.outward.y > 0 ? 1 : -1), reach - 1e-3f);
+        }
         world.DestroyNow(marker);
     }
 }

@@ -39,7 +39,9 @@ TEST_F(UIManagerTest, ASecondGameOnTheDataFolderPlaysWithoutWriting) {
         const std::string save = GameData::SaveFilePath();
         std::filesystem::remove(save);
         std::filesystem::remove(Preferences::FilePath());
-        if (saved) ASSERT_TRUE(SafeFile::Write(save, GameData::Instance().SerializeObject(UserData{})));
+        if (saved) {
+            ASSERT_TRUE(SafeFile::Write(save, GameData::Instance().SerializeObject(UserData{})));
+        }
         const std::string before = saved ? *SafeFile::Read(save) : "";
         const std::string lock = DataFolder::Path() + "/" + DataFolder::kLockName;
         const int holder = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
