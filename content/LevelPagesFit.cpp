@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/UiKit.h"
-#include "platform/render/Screen.h"
 
 namespace tw {
 
@@ -15,12 +14,11 @@ constexpr float kPagesY = 10;
 }  // namespace
 
 void LevelPagesFit::OnFrame() {
-    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+    if (fitted_.Stale()) Fit();
 }
 
 void LevelPagesFit::Fit() {
-    fittedWidth_ = Screen::width();
-    fittedHeight_ = Screen::height();
+    fitted_.Take();
     const float scale = std::min(1.f, (UiKit::ScreenWidth() - kArrowRoom) / kPagesWidth);
     // The cells' own places put the first page 25 units left of centre and the
     // second 10 units right of it; the view is centred between the two.

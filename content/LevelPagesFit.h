@@ -3,6 +3,7 @@
 // again whenever the screen changes size while the screen is open: narrower
 // screens show the pages smaller, so the arrows stay on screen.
 
+#include "platform/render/FittedSize.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
@@ -19,7 +20,7 @@ public:
     void Fit();
 
 private:
-    int fittedWidth_ = 0, fittedHeight_ = 0;
+    FittedSize fitted_;
 };
 
 }  // namespace tw

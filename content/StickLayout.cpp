@@ -1,20 +1,18 @@
 #include "content/StickLayout.h"
 
 #include "content/UiKit.h"
-#include "platform/render/Screen.h"
 #include "platform/ui/Widget.h"
 #include "player/ScrollCircle.h"
 
 namespace tw {
 
 void StickLayout::OnFrame() {
-    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+    if (fitted_.Stale()) Fit();
 }
 
 void StickLayout::Fit() {
-    fittedWidth_ = Screen::width();
-    fittedHeight_ = Screen::height();
-    if (fittedWidth_ <= 0 || fittedHeight_ <= 0) return;
+    fitted_.Take();
+    if (fitted_.width() <= 0 || fitted_.height() <= 0) return;
     const float unitsWide = UiKit::ScreenWidth();
     const float unitsHigh = UiKit::ScreenHeight();
     const float perStickUnit = unitsWide / ScrollCircle::kStickUnitsAcross;
@@ -24,7 +22,7 @@ void StickLayout::Fit() {
         // The area's object sits at the screen centre; its rectangle hangs from the bottom-left corner.
         a->pivot = {0.5f / kAreaWidthShare, 0.5f / kAreaHeightShare};
     }
-    const float stickHigh = ScrollCircle::kStickUnitsAcross * static_cast<float>(fittedHeight_) / static_cast<float>(fittedWidth_);
+    const float stickHigh = ScrollCircle::kStickUnitsAcross * static_cast<float>(fitted_.height()) / static_cast<float>(fitted_.width());
     if (ScrollCircle* s = stick.get())
         s->SetRestPlace({-ScrollCircle::kStickUnitsAcross / 2 + kRestFromCorner, -stickHigh / 2 + kRestFromCorner, 0});
 }

@@ -3,6 +3,7 @@
 // units (1280 across), its touch area covers the lower left of the screen and
 // the base rests near the bottom-left corner, whatever the window's shape.
 
+#include "platform/render/FittedSize.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
@@ -28,7 +29,7 @@ public:
 
 private:
     void Fit();
-    int fittedWidth_ = 0, fittedHeight_ = 0;
+    FittedSize fitted_;
 };
 
 }  // namespace tw

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InterfaceRoot.h"
 
@@ -15,16 +14,15 @@ int UIHeightScaler::DesignHeight(int screenWidth, int screenHeight, float unitsA
 }
 
 void UIHeightScaler::OnFrame() {
-    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) Fit();
+    if (fitted_.Stale()) Fit();
 }
 
 void UIHeightScaler::Fit() {
     InterfaceRoot* root = owner().FindComponent<InterfaceRoot>();
     if (!root) return;
     if (ownHeight_ < 0) ownHeight_ = root->designHeight;
-    fittedWidth_ = Screen::width();
-    fittedHeight_ = Screen::height();
-    root->designHeight = DesignHeight(fittedWidth_, fittedHeight_, unitsAcross, leastHeight, ownHeight_);
+    fitted_.Take();
+    root->designHeight = DesignHeight(fitted_.width(), fitted_.height(), unitsAcross, leastHeight, ownHeight_);
 }
 
 }  // namespace tw

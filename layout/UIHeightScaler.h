@@ -5,6 +5,7 @@
 // floor). Small screens (480 pixels high or less) keep the root's own height.
 // A window can change its size, so the height is fixed again whenever it does.
 
+#include "platform/render/FittedSize.h"
 #include "platform/scene/Component.h"
 
 namespace tw {
@@ -24,7 +25,7 @@ public:
 private:
     void Fit();
 
-    int fittedWidth_ = 0, fittedHeight_ = 0;
+    FittedSize fitted_;
     int ownHeight_ = -1;  // the root's height before the first fit
 };
 
