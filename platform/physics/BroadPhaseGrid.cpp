@@ -42,9 +42,10 @@ void BroadPhaseGrid::Insert(int item, const Aabb& area) {
 }
 
 void BroadPhaseGrid::Build() {
-    // Twice as many buckets as entries keeps cells of different places apart.
+    // A bucket for every two entries keeps the cells of different places mostly apart, and the
+    // pair walk over the buckets short.
     std::uint32_t buckets = 16;
-    while (buckets < entryCount_ * 2) buckets <<= 1;
+    while (buckets * 2 < entryCount_) buckets <<= 1;
     bucketMask_ = buckets - 1;
     bucketStart_.assign(buckets + 1, 0);
     entries_.resize(entryCount_);

@@ -12,7 +12,7 @@
 
 namespace tw {
 
-class Collider : public Component {
+class alignas(64) Collider : public Component {
 public:
     bool trigger = false;
     Vec3 center;   // in the object's own space

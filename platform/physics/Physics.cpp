@@ -75,6 +75,7 @@ Physics::~Physics() { world_.RemoveFixedStepSystem(*this); }
 void Physics::MakeRoom(std::size_t more) {
     const std::size_t slots = proxies_.size() + more;
     proxies_.reserve(slots);
+    shapes_.reserve(slots);
     kinds_.reserve(slots);
     rayStamp_.reserve(slots);
     freeSlots_.reserve(slots);
@@ -94,6 +95,7 @@ void Physics::Add(Collider& collider) {
     } else {
         slot = static_cast<int>(proxies_.size());
         proxies_.emplace_back();
+        shapes_.emplace_back();
         kinds_.emplace_back();
         rayStamp_.push_back(0);
         // Room for a contact or two per collider, so steps need not grow these.
@@ -109,7 +111,7 @@ void Physics::Add(Collider& collider) {
     p.serial = nextSerial_++;
     p.body = FindBody(collider);
     collider.slot_ = slot;
-    RefreshProxy(p);
+    RefreshSlot(slot, true);
     lateSlots_.push_back(slot);   // queries see it before the grid is built again
     ++liveColliders_;
 }
@@ -155,18 +157,22 @@ bool Physics::Alive(int slot, std::uint32_t serial) const {
 
 // ---- the step
 
-void Physics::RefreshProxy(Proxy& p) {
-    const Collider& c = *p.collider;
-    p.shape = c.ComputeShape();
-    Kind& kind = kinds_[static_cast<std::size_t>(c.slot_)];
+void Physics::RefreshSlot(int slot, bool readLayer) {
+    const Collider& c = *proxies_[static_cast<std::size_t>(slot)].collider;
+    shapes_[static_cast<std::size_t>(slot)] = c.ComputeShape();
+    Kind& kind = kinds_[static_cast<std::size_t>(slot)];
     kind.trigger = c.trigger;
+    if (!readLayer) return;
     const int layer = c.layer();
     kind.layer = static_cast<std::uint8_t>(layer >= 0 && layer < 32 ? layer : 0);
 }
 
 void Physics::RefreshShapes() {
-    for (Proxy& p : proxies_)
-        if (p.collider) RefreshProxy(p);
+    // Layers hardly ever change once an object is made: read them only after one did.
+    const bool readLayers = SceneObject::layerChanges() != layersRead_;
+    layersRead_ = SceneObject::layerChanges();
+    for (std::size_t slot = 0; slot < proxies_.size(); ++slot)
+        if (proxies_[slot].collider) RefreshSlot(static_cast<int>(slot), readLayers);
 }
 
 void Physics::BuildGrid(float dt) {
@@ -174,7 +180,7 @@ void Physics::BuildGrid(float dt) {
     for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
         const Proxy& p = proxies_[slot];
         if (!p.collider) continue;
-        Aabb area = p.shape.bounds;
+        Aabb area = shapes_[slot].bounds;
         if (p.body && dt > 0) {
             // Room for where the body may get to in this step.
             const Body& b = *p.body;
@@ -214,10 +220,8 @@ void Physics::MoveBodies(float dt) {
     bool outgrewGrid = false;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         MoveBody(*bodies_[i], dt);
-        for (int slot : bodySlots_) {
-            const Proxy& p = proxies_[static_cast<std::size_t>(slot)];
-            if (!grid_.rangeOf(slot).Contains(grid_.RangeOf(p.shape.bounds))) outgrewGrid = true;
-        }
+        for (int slot : bodySlots_)
+            if (!grid_.rangeOf(slot).Contains(grid_.RangeOf(shape(slot).bounds))) outgrewGrid = true;
     }
     // A body pushed further than its room in the grid: file everything again.
     if (outgrewGrid) BuildGrid(0.f);
@@ -232,7 +236,7 @@ void Physics::CollectBodySlots(const Body& body) {
 void Physics::TranslateBody(Body& body, const Vec3& offset) {
     Transform& t = body.transform();
     t.SetWorldPosition(t.worldPosition() + offset);
-    for (int slot : bodySlots_) RefreshProxy(proxies_[static_cast<std::size_t>(slot)]);
+    for (int slot : bodySlots_) RefreshSlot(slot, false);
 }
 
 void Physics::MoveBody(Body& body, float dt) {
@@ -245,14 +249,14 @@ void Physics::MoveBody(Body& body, float dt) {
     if (spin > 0.f) {
         Transform& t = body.transform();
         t.SetWorldRotation((Quat::AngleAxis(spin * dt * kRadToDeg, body.angularVelocity) * t.worldRotation()).Normalized());
-        for (int slot : bodySlots_) RefreshProxy(proxies_[static_cast<std::size_t>(slot)]);
+        for (int slot : bodySlots_) RefreshSlot(slot, false);
     }
 
     // Short enough moves that no wall is jumped over: half the body's narrowest width.
     float narrowest = INFINITY;
     for (int slot : bodySlots_) {
         if (!kinds_[static_cast<std::size_t>(slot)].trigger)
-            narrowest = std::min(narrowest, proxies_[static_cast<std::size_t>(slot)].shape.FootprintRadius());
+            narrowest = std::min(narrowest, shape(slot).FootprintRadius());
     }
     const Vec3 move = body.velocity * dt;
     const float flat = std::sqrt(move.x * move.x + move.z * move.z);
@@ -272,7 +276,7 @@ bool Physics::PushOutOfSolids(Body& body) {
     for (int own : bodySlots_) {
         if (kinds_[static_cast<std::size_t>(own)].trigger) continue;
         const std::uint32_t stamp = ++rayCounter_;
-        grid_.ForEachNear(proxies_[static_cast<std::size_t>(own)].shape.bounds, [&](int slot) {
+        grid_.ForEachNear(shape(own).bounds, [&](int slot) {
             std::uint32_t& seen = rayStamp_[static_cast<std::size_t>(slot)];
             if (seen == stamp) return;
             seen = stamp;
@@ -282,7 +286,7 @@ bool Physics::PushOutOfSolids(Body& body) {
             if (!other.collider || otherKind.trigger || other.body == &body) return;
             if (!LayersTouch(kinds_[static_cast<std::size_t>(own)], otherKind) || SameLine(mine, other)) return;
             Vec3 push;
-            if (!mine.shape.GroundPushOut(other.shape, push)) return;
+            if (!shape(own).GroundPushOut(shape(slot), push)) return;
             TranslateBody(body, push);
             // Slide: keep only the motion along the obstacle.
             const float length = push.Length();
@@ -299,7 +303,7 @@ bool Physics::PushOutOfSolids(Body& body) {
 
 void Physics::KeepAboveGround(Body& body) {
     float lowest = INFINITY;
-    for (int slot : bodySlots_) lowest = std::min(lowest, proxies_[static_cast<std::size_t>(slot)].shape.bounds.min.y);
+    for (int slot : bodySlots_) lowest = std::min(lowest, shape(slot).bounds.min.y);
     if (lowest == INFINITY) lowest = body.transform().worldPosition().y;
     if (lowest >= kGroundHeight) return;
     TranslateBody(body, {0.f, kGroundHeight - lowest, 0.f});
@@ -318,17 +322,21 @@ bool Physics::SameLine(const Proxy& a, const Proxy& b) {
     return IsAncestorOrSelf(objectA, objectB) || IsAncestorOrSelf(objectB, objectA);
 }
 
+void Physics::FileContact(int slotA, int slotB) {
+    const Proxy& a = proxies_[static_cast<std::size_t>(slotA)];
+    const Proxy& b = proxies_[static_cast<std::size_t>(slotB)];
+    if (SameLine(a, b)) return;
+    if (a.serial < b.serial) found_.push_back({a.serial, b.serial, slotA, slotB});
+    else found_.push_back({b.serial, a.serial, slotB, slotA});
+}
+
 void Physics::FindContacts() {
     found_.clear();
     grid_.ForEachPair([&](int slotA, int slotB) {
         const Kind& kindA = kinds_[static_cast<std::size_t>(slotA)];
         const Kind& kindB = kinds_[static_cast<std::size_t>(slotB)];
         if ((!kindA.trigger && !kindB.trigger) || !LayersTouch(kindA, kindB)) return;
-        const Proxy& a = proxies_[static_cast<std::size_t>(slotA)];
-        const Proxy& b = proxies_[static_cast<std::size_t>(slotB)];
-        if (!a.shape.Overlaps(b.shape) || SameLine(a, b)) return;
-        if (a.serial < b.serial) found_.push_back({a.serial, b.serial, slotA, slotB});
-        else found_.push_back({b.serial, a.serial, slotB, slotA});
+        if (shape(slotA).Overlaps(shape(slotB))) FileContact(slotA, slotB);
     });
     std::sort(found_.begin(), found_.end());
 
@@ -404,7 +412,7 @@ bool Physics::Cast(const Ray& ray, RayHit& hit, float maxDistance, LayerMask lay
         if (!p.collider || !(layerMask & (LayerMask{1} << kinds_[static_cast<std::size_t>(slot)].layer))) return;
         float distance;
         Vec3 normal;
-        if (!p.shape.CastRay(ray, best, distance, normal) || distance > best) return;
+        if (!shape(slot).CastRay(ray, best, distance, normal) || distance > best) return;
         best = distance;
         bound = distance;
         bestSlot = slot;
@@ -414,9 +422,8 @@ bool Physics::Cast(const Ray& ray, RayHit& hit, float maxDistance, LayerMask lay
     // Fields such as a box's size are often set just after the collider is added.
     float unused = best;
     for (int slot : lateSlots_) {
-        Proxy& p = proxies_[static_cast<std::size_t>(slot)];
-        if (!p.collider) continue;
-        RefreshProxy(p);
+        if (!proxies_[static_cast<std::size_t>(slot)].collider) continue;
+        RefreshSlot(slot, true);
         test(slot, unused);
     }
     if (bestSlot < 0) return false;

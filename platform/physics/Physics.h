@@ -80,7 +80,6 @@ private:
         Collider* collider = nullptr;   // null for a free slot
         std::uint32_t serial = 0;       // new each time a collider is switched on
         Body* body = nullptr;
-        ColliderShape shape;
     };
     // What the pair test reads first, by slot, packed apart from the shapes so that the many
     // pairs it turns down cost no trip to them.
@@ -108,7 +107,9 @@ private:
     static bool LayersTouch(const Kind& a, const Kind& b);
     static bool SameLine(const Proxy& a, const Proxy& b);
 
-    void RefreshProxy(Proxy& proxy);
+    // The slot's shape and whether it is a trigger; the layer too when asked.
+    void RefreshSlot(int slot, bool readLayer);
+    const ColliderShape& shape(int slot) const { return shapes_[static_cast<std::size_t>(slot)]; }
     void RefreshShapes();
     // Files every collider in the grid; a body's with room for its move in `dt`.
     void BuildGrid(float dt);
@@ -122,6 +123,8 @@ private:
     void KeepAboveGround(Body& body);
 
     void FindContacts();
+    // Adds the pair of overlapping volumes to those touching now, unless one object holds the other.
+    void FileContact(int slotA, int slotB);
     void ReportContacts();
     void Deliver(const Report& report);
     // Tells the components of one side; false once either collider is gone.
@@ -132,6 +135,7 @@ private:
 
     World& world_;
     std::vector<Proxy> proxies_;
+    std::vector<ColliderShape> shapes_;     // by slot, apart so that a step's refresh writes only them
     std::vector<Kind> kinds_;               // by slot
     std::vector<int> freeSlots_;
     std::vector<int> lateSlots_;            // switched on since the grid was built
@@ -140,6 +144,7 @@ private:
     std::vector<std::uint32_t> rayStamp_;   // by slot: the last query that tested it
     std::uint32_t rayCounter_ = 0;
     std::uint32_t nextSerial_ = 1;
+    std::uint32_t layersRead_ = 0;          // the layer change count the kinds were read at
     int liveColliders_ = 0;
     BroadPhaseGrid grid_;
     std::int64_t syncedFrame_ = -1;

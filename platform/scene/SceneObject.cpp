@@ -8,7 +8,13 @@
 namespace tw {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(world), id_(ObjectRegistry::Add(this)), transform_(*this), name_(std::move(name)) {}
+    : transform_(*this), world_(world), id_(ObjectRegistry::Add(this)), name_(std::move(name)) {}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++layerChanges_;
+}
 
 SceneObject::~SceneObject() {
     children_.clear();

@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, transform, components and children. The
 // world owns root objects; every object owns its children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ namespace tw {
 
 class World;
 
-class SceneObject {
+class alignas(64) SceneObject {
 public:
     SceneObject(World& world, std::string name);
     ~SceneObject();
@@ -34,7 +35,10 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool HasTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
+    // Counts the layer changes of every object, so that what keeps layers (the physics) reads
+    // them again only after one.
+    static std::uint32_t layerChanges() { return layerChanges_; }
 
     // Own flag, and whether this object and all its parents are active.
     bool activeFlag() const { return activeFlag_; }
@@ -83,19 +87,21 @@ private:
     void AttachOwned(std::unique_ptr<Component> component, std::uint8_t steps);
     void RefreshActive();
 
-    World& world_;
-    ObjectId id_;
+    // What every step reads, the placement and the way up, first: one cache line.
     Transform transform_;
-    std::string name_;
-    std::string tag_;              // empty: no tag
+    SceneObject* parent_ = nullptr;
+    World& world_;
     int layer_ = 0;
     bool activeFlag_ = true;
     bool active_ = true;
     bool persistent_ = false;   // survives scene loads (root objects only)
     bool destroyed_ = false;    // waiting for the end of the frame
-    SceneObject* parent_ = nullptr;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_;              // empty: no tag
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint32_t layerChanges_ = 0;
 };
 
 template <class T>
