@@ -17,7 +17,7 @@ namespace tw {
 class Drawable;
 class Material;
 
-class Bullet : public Component {
+class alignas(64) Bullet : public Component {
 public:
     enum class MoveWay : std::int32_t { line = 0, lookAtPlayer = 1, lookAtEnemy = 2 };
 
@@ -27,16 +27,18 @@ public:
     static constexpr float kTurnRate = 2;  // slerp fraction per second of game time
 
     // Set by the template.
-    std::int32_t Index = 0;
+    // What every frame reads comes first, beside the component's own fields: one cache line
+    // for the thousand shells of a busy battle.
+    double _destroyTime = 0;
     float speed = 20;
-    float destroyTime = 0.5f;
+    MoveWay way = MoveWay::line;
     bool isPlayer = true;
+
+    std::int32_t Index = 0;
+    float destroyTime = 0.5f;
     int selfDestructionPool = -1;  // the pool of the effect when the shell expires; −1: none
     int sparkPool = -1;            // the pool of the hit's spark; −1: none
-    MoveWay way = MoveWay::line;
     SoundClipPtr hitClip;
-
-    double _destroyTime = 0;
     float _currentDamage = 0;
 
     void OnCreate() override;
