@@ -3,7 +3,7 @@
 // touch. Cells are hashed into buckets, so the field needs no bounds; the
 // grid is rebuilt each step into arrays that keep their capacity, so once
 // running it allocates nothing. Volumes too big for a few cells (a ground
-// plate, say) are kept aside and tried against everything.
+// plate, say) are kept aside and tried against all whose cells theirs meet.
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,7 @@ public:
         int x0 = 1, z0 = 1, x1 = 0, z1 = 0;   // empty until set
         bool Empty() const { return x0 > x1; }
         bool Contains(const CellRange& o) const { return x0 <= o.x0 && z0 <= o.z0 && x1 >= o.x1 && z1 >= o.z1; }
+        bool Meets(const CellRange& o) const { return x0 <= o.x1 && o.x0 <= x1 && z0 <= o.z1 && o.z0 <= z1; }
         int CellCount() const { return Empty() ? 0 : (x1 - x0 + 1) * (z1 - z0 + 1); }
     };
 
@@ -100,9 +101,13 @@ void BroadPhaseGrid::ForEachPair(Visit&& visit) const {
             }
         }
     }
+    // A volume kept aside meets those whose cells its cells meet.
     for (std::size_t i = 0; i < large_.size(); ++i) {
-        for (std::size_t j = i + 1; j < large_.size(); ++j) visit(large_[i], large_[j]);
-        for (int item : items_) visit(large_[i], item);
+        const CellRange& rl = ranges_[static_cast<std::size_t>(large_[i])];
+        for (std::size_t j = i + 1; j < large_.size(); ++j)
+            if (rl.Meets(ranges_[static_cast<std::size_t>(large_[j])])) visit(large_[i], large_[j]);
+        for (int item : items_)
+            if (rl.Meets(ranges_[static_cast<std::size_t>(item)])) visit(large_[i], item);
     }
 }
 

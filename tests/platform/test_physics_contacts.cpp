@@ -231,5 +231,25 @@ TEST_F(ContactTest, ManyCollidersFindEveryTouchingPairOnceAcrossGridCells) {
     EXPECT_EQ(physics().contactCount(), 20);
 }
 
+TEST_F(ContactTest, VolumesOverTooManyCellsStillTouchWhatLiesInTheirFarCornersAndEachOther) {
+    // Plates far wider than a few grid cells; balls in their corners, on the far side of a
+    // cell border beyond their edges, and far away.
+    SceneObject& plate = Box("plate", {0, 0, 0}, {200, 1, 200});
+    SceneObject& strip = Box("strip", {0, 0, 150}, {300, 1, 102}, true);   // over the plate's far band
+    Box("apart", {500, 0, 500}, {200, 1, 200});
+    Listen(plate);
+    Listen(strip);
+    Ball("corner", {99.6f, 0, 99.6f}, 0.5f, true);
+    Ball("other corner", {-99.6f, 0, -99.6f}, 0.5f, true);
+    Ball("beyond", {101.f, 0, 0}, 0.5f, true);
+    Ball("strip end", {149.6f, 0, 200.6f}, 0.5f, true);
+    Ball("far", {0, 0, -300}, 0.5f, true);
+    Step();
+    Log seen = Take();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Log{"plate enter corner", "plate enter other corner", "plate enter strip", "strip enter corner",
+                         "strip enter plate", "strip enter strip end"}));
+}
+
 }  // namespace
 }  // namespace tw
