@@ -60,7 +60,8 @@ void BroadPhaseGrid::Build() {
     for (int item : items_) {
         const CellRange& r = ranges_[static_cast<std::size_t>(item)];
         for (int x = r.x0; x <= r.x1; ++x)
-            for (int z = r.z0; z <= r.z1; ++z) entries_[--bucketStart_[BucketOf(x, z)]] = {x, z, item};
+            for (int z = r.z0; z <= r.z1; ++z)
+                entries_[--bucketStart_[BucketOf(x, z)]] = {x, z, static_cast<std::uint32_t>(item), x == r.x0, z == r.z0};
     }
 }
 

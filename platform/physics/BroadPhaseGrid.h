@@ -56,7 +56,10 @@ private:
 
     struct Entry {
         int cellX, cellZ;
-        int item;
+        std::uint32_t item : 30;
+        std::uint32_t firstColumn : 1;   // the item's cells begin at this column
+        std::uint32_t firstRow : 1;      // and at this row
+        bool SameCell(const Entry& o) const { return cellX == o.cellX && cellZ == o.cellZ; }
     };
     std::uint32_t BucketOf(int cellX, int cellZ) const {
         const std::uint32_t h = static_cast<std::uint32_t>(cellX) * 73856093u ^ static_cast<std::uint32_t>(cellZ) * 19349663u;
@@ -68,7 +71,7 @@ private:
         const std::uint32_t b = BucketOf(cellX, cellZ);
         for (std::uint32_t i = bucketStart_[b]; i < bucketStart_[b + 1]; ++i) {
             const Entry& e = entries_[i];
-            if (e.cellX == cellX && e.cellZ == cellZ) visit(e.item);
+            if (e.cellX == cellX && e.cellZ == cellZ) visit(static_cast<int>(e.item));
         }
     }
 
@@ -91,13 +94,12 @@ void BroadPhaseGrid::ForEachPair(Visit&& visit) const {
         const std::uint32_t end = bucketStart_[b + 1];
         for (std::uint32_t i = bucketStart_[b]; i < end; ++i) {
             const Entry& e = entries_[i];
-            const CellRange& ra = ranges_[static_cast<std::size_t>(e.item)];
             for (std::uint32_t j = i + 1; j < end; ++j) {
                 const Entry& f = entries_[j];
-                if (f.cellX != e.cellX || f.cellZ != e.cellZ) continue;
-                // A pair shares every cell of the overlap of its ranges; take the first.
-                const CellRange& rb = ranges_[static_cast<std::size_t>(f.item)];
-                if (std::max(ra.x0, rb.x0) == e.cellX && std::max(ra.z0, rb.z0) == e.cellZ) visit(e.item, f.item);
+                // A pair shares every cell of the overlap of its ranges; take the first, where
+                // the column and the row each begin one of the two.
+                if (f.SameCell(e) && (e.firstColumn | f.firstColumn) && (e.firstRow | f.firstRow))
+                    visit(static_cast<int>(e.item), static_cast<int>(f.item));
             }
         }
     }
