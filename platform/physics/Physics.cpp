@@ -16,6 +16,8 @@ constexpr int kPushPasses = 3;
 // Slack around a body's swept area in the grid, for pushes out of other volumes.
 constexpr float kSweepMargin = 0.5f;
 constexpr float kRadToDeg = 57.29577951308232f;
+// Colliders refreshed together, their memory asked for first.
+constexpr std::size_t kRefreshBatch = 32;
 
 bool IsAncestorOrSelf(const SceneObject* ancestor, const SceneObject* object) {
     for (const SceneObject* o = object; o; o = o->parent())
@@ -171,8 +173,24 @@ void Physics::RefreshShapes() {
     // Layers hardly ever change once an object is made: read them only after one did.
     const bool readLayers = SceneObject::layerChanges() != layersRead_;
     layersRead_ = SceneObject::layerChanges();
-    for (std::size_t slot = 0; slot < proxies_.size(); ++slot)
-        if (proxies_[slot].collider) RefreshSlot(static_cast<int>(slot), readLayers);
+    for (std::size_t first = 0; first < proxies_.size(); first += kRefreshBatch) {
+        const std::size_t last = std::min(proxies_.size(), first + kRefreshBatch);
+        AskForMemory(first, last);
+        for (std::size_t slot = first; slot < last; ++slot)
+            if (proxies_[slot].collider) RefreshSlot(static_cast<int>(slot), readLayers);
+    }
+}
+
+void Physics::AskForMemory(std::size_t first, std::size_t last) const {
+    // Colliders, their objects and the objects' parents lie all over the heap: asking for a
+    // batch's memory a level at a time lets the waits overlap instead of coming one by one.
+    for (std::size_t slot = first; slot < last; ++slot)
+        if (const Collider* c = proxies_[slot].collider) __builtin_prefetch(c);
+    for (std::size_t slot = first; slot < last; ++slot)
+        if (const Collider* c = proxies_[slot].collider) __builtin_prefetch(&c->owner());
+    for (std::size_t slot = first; slot < last; ++slot)
+        if (const Collider* c = proxies_[slot].collider)
+            if (const SceneObject* parent = c->owner().parent()) __builtin_prefetch(parent);
 }
 
 void Physics::BuildGrid(float dt) {

@@ -111,6 +111,7 @@ private:
     void RefreshSlot(int slot, bool readLayer);
     const ColliderShape& shape(int slot) const { return shapes_[static_cast<std::size_t>(slot)]; }
     void RefreshShapes();
+    void AskForMemory(std::size_t firstSlot, std::size_t lastSlot) const;
     // Files every collider in the grid; a body's with room for its move in `dt`.
     void BuildGrid(float dt);
     void EnsureSynced();

@@ -9,6 +9,15 @@ namespace tw {
 namespace {
 World* currentWorld = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
+constexpr std::size_t kAskAhead = 16;
+
+// Components lie all over the heap: while one runs, ask for the memory of the one kAskAhead
+// places on, and for the object of the one half as far (whose own memory came by then).
+void AskAhead(const std::vector<Component*>& entries, std::size_t i) {
+    const std::size_t far = i + kAskAhead, near = i + kAskAhead / 2;
+    if (far < entries.size() && entries[far]) __builtin_prefetch(entries[far]);
+    if (near < entries.size() && entries[near]) __builtin_prefetch(&entries[near]->owner());
+}
 }  // namespace
 
 World* World::Current() { return currentWorld; }
@@ -283,6 +292,7 @@ void World::RunList(List list) {
     auto& entries = lists_[list];
     const std::size_t count = entries.size();  // components added during the pass wait a frame
     for (std::size_t i = 0; i < count; ++i) {
+        AskAhead(entries, i);
         Component* c = entries[i];
         if (!c || !c->firstFrameRan_) continue;
         switch (list) {
