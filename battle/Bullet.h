@@ -26,10 +26,9 @@ public:
     static constexpr int kSheetRows = 8;
     static constexpr float kTurnRate = 2;  // slerp fraction per second of game time
 
-    // Set by the template.
     // What every frame reads comes first, beside the component's own fields: one cache line
-    // for the thousand shells of a busy battle.
-    double _destroyTime = 0;
+    // for the thousand shells of a busy battle. The rest but the expiry is set by the template.
+    double _destroyTime = 0;   // game time the shell expires at
     float speed = 20;
     MoveWay way = MoveWay::line;
     bool isPlayer = true;

@@ -1,6 +1,8 @@
 #pragma once
 // A scene object: name, tag, layer, transform, components and children. The
 // world owns root objects; every object owns its children and components.
+// An object starts on a cache line, and what every step reads of it (the
+// transform, the parent, the world) fills that first line.
 
 #include <cstdint>
 #include <memory>
@@ -87,7 +89,7 @@ private:
     void AttachOwned(std::unique_ptr<Component> component, std::uint8_t steps);
     void RefreshActive();
 
-    // What every step reads, the placement and the way up, first: one cache line.
+    // The first cache line: what every step reads.
     Transform transform_;
     SceneObject* parent_ = nullptr;
     World& world_;
