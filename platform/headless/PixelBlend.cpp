@@ -1,10 +1,6 @@
 #include "platform/headless/PixelBlend.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TW_PIXEL_BLEND_AVX2 1
-#define TW_AVX2 __attribute__((target("avx2")))
-#include <immintrin.h>
-#endif
+#include "platform/headless/Avx2.h"
 
 namespace tw {
 
@@ -51,7 +47,7 @@ void PixelBlend::ColourOverPlain(std::uint32_t* dst, std::uint32_t colour, int c
     for (int i = 0; i < count; ++i) dst[i] = Over(dst[i], colour);
 }
 
-#ifdef TW_PIXEL_BLEND_AVX2
+#ifdef TW_HAS_AVX2
 
 namespace {
 

@@ -7,11 +7,8 @@
 #include <cwchar>
 #include <optional>
 
+#include "platform/headless/Avx2.h"
 #include "platform/headless/PixelBlend.h"
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#endif
 
 namespace tw {
 
@@ -195,11 +192,11 @@ int Texel(float coordinate, int size, bool wrap) {
     return in < 0 ? in + size : in;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef TW_HAS_AVX2
 // Eight texels at a time for an image that does not wrap, the last few through a lane mask: the same
 // sums, floors and clamps as the plain path.
-__attribute__((target("avx2"))) void SampleClampedAvx2(const SoftwareRaster::Image& image, float u0, float v0, float du,
-                                                       float dv, int count, std::uint32_t* out) {
+TW_AVX2 void SampleClampedAvx2(const SoftwareRaster::Image& image, float u0, float v0, float du, float dv, int count,
+                               std::uint32_t* out) {
     const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256 u = _mm256_set1_ps(u0), v = _mm256_set1_ps(v0), stepU = _mm256_set1_ps(du), stepV = _mm256_set1_ps(dv);
     const __m256i zero = _mm256_setzero_si256(), width = _mm256_set1_epi32(image.width);
@@ -220,7 +217,6 @@ __attribute__((target("avx2"))) void SampleClampedAvx2(const SoftwareRaster::Ima
         _mm256_maskstore_epi32(reinterpret_cast<int*>(to), tail, _mm256_mask_i32gather_epi32(zero, texels, index, tail, 4));
     }
 }
-#define TW_RASTER_AVX2 1
 #endif
 
 constexpr int kChunk = 256;  // pixels a row buffer holds
@@ -236,7 +232,7 @@ void SoftwareRaster::SampleRowPlain(const Image& image, float u0, float v0, floa
 }
 
 void SoftwareRaster::SampleRow(const Image& image, float u0, float v0, float du, float dv, int count, std::uint32_t* out) {
-#ifdef TW_RASTER_AVX2
+#ifdef TW_HAS_AVX2
     static const bool avx2 = PixelBlend::vectorised();
     // Texel indices stay in 32 bits for any image the game makes.
     if (avx2 && !image.wrap) return SampleClampedAvx2(image, u0, v0, du, dv, count, out);
