@@ -11,17 +11,7 @@ build="${TW_BUILD_DIR:-$root/build}"
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
           libsdl2-image-dev libpugixml-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
           ${TW_EXTRA_PACKAGES:-})
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  echo "Installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/tools/install-packages.sh" "${packages[@]}"
 
 if [ ! -f "$build/build.ninja" ]; then
   # shellcheck disable=SC2086  # the extra arguments are words

@@ -14,15 +14,7 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
 packages=(emscripten chromium cmake ninja-build dpkg-dev fonts-dejavu-core ${TW_EXTRA_PACKAGES:-})
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing ${missing[*]}" >&2
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+"$root/tools/install-packages.sh" "${packages[@]}"
 
 sources=(libsdl2 libsdl2-ttf libsdl2-image freetype pugixml)
 # The library flags: a change here builds them again into a new cache folder.
