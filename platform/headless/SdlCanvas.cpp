@@ -496,8 +496,10 @@ const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoin
         SDL_FreeSurface(surface);
         if (!argb) return nullptr;
         glyph.width = argb->w, glyph.height = argb->h;
-        glyph.pixels = PixelsOf(*argb);
-        if (!target_) {
+        // Drawn in software, a glyph is blended from its own pixels; only the renderer needs it as a texture.
+        if (target_) {
+            glyph.pixels = PixelsOf(*argb);
+        } else {
             glyph.texture = SDL_CreateTextureFromSurface(renderer_, argb);
             if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
         }
@@ -528,7 +530,6 @@ void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top,
             SoftwareRaster::ImageOver(Software(), x + glyph->left, top, {glyph->pixels.data(), glyph->width, glyph->height, false},
                                       Packed(tint));
         } else if (glyph->texture) {
-            late_.Settle();
             const SDL_FRect to{static_cast<float>(x + glyph->left), static_cast<float>(top), static_cast<float>(glyph->width),
                                static_cast<float>(glyph->height)};
             SDL_SetTextureColorMod(glyph->texture, tint.r, tint.g, tint.b);

@@ -115,7 +115,7 @@ private:
     void FillRectangle(int x, int y, int w, int h, std::uint32_t colour);
     // One character's picture at one size, as tall as a line; `left` is where it starts from the pen.
     struct Glyph {
-        std::vector<std::uint32_t> pixels;
+        std::vector<std::uint32_t> pixels;  // drawn in software only
         int width = 0, height = 0, left = 0, advance = 0;
         SDL_Texture* texture = nullptr;  // the window's renderer only
     };
