@@ -125,6 +125,18 @@ export class Browser {
     return result.value;
   }
 
+  // Writes `text` to `path` in the page's data folder and waits until the page
+  // has carried the folder into the browser's lasting storage.
+  storeFile(path, text) {
+    return this.evaluate(`new Promise((done) => {
+      FS.writeFile(${JSON.stringify(path)}, ${JSON.stringify(text)});
+      const stored = Module.savesStored;
+      Module.persistSaves();
+      const wait = () => (Module.savesStored > stored ? done() : setTimeout(wait, 50));
+      wait();
+    })`);
+  }
+
   // The game's state dump, or null while the game has not started (or the
   // page is loading again).
   async dump() {

@@ -69,14 +69,8 @@ async function measure(browser, url, viewport, label) {
   console.log(`${label}: main menu ${await frameStats(browser, 5)}`);
 
   // The busiest battle: a save that has passed 8-2 sends the bot into 8-3.
-  await browser.evaluate(`new Promise((done) => {
-    FS.writeFile('/save/UserData.xml', '<?xml version="1.0" encoding="utf-8"?><UserData>' +
-      '<max_passed_level_id>8</max_passed_level_id><max_passed_sub_level_id>2</max_passed_sub_level_id></UserData>');
-    const stored = Module.savesStored;
-    Module.persistSaves();
-    const wait = () => (Module.savesStored > stored ? done() : setTimeout(wait, 50));
-    wait();
-  })`);
+  await browser.storeFile('/save/UserData.xml', '<?xml version="1.0" encoding="utf-8"?><UserData>' +
+    '<max_passed_level_id>8</max_passed_level_id><max_passed_sub_level_id>2</max_passed_sub_level_id></UserData>');
   await browser.navigate('about:blank');
   await browser.navigate(url + '?autopilot&seed=3');
   const busy = await browser.until('8-3 under way', (d) => d.state === 'run' && d.curlevel === 23 && d.alive >= 8, 180);

@@ -101,13 +101,7 @@ async function reloadAndCheck(browser, url) {
 
 async function damagedSaveIsSetAside(browser) {
   // A save file broken in the browser's storage is kept aside, as on the desktop.
-  await browser.evaluate(`new Promise((done) => {
-    FS.writeFile('/save/UserData.xml', '<UserData><broken');
-    const stored = Module.savesStored;
-    Module.persistSaves();
-    const wait = () => (Module.savesStored > stored ? done() : setTimeout(wait, 50));
-    wait();
-  })`);
+  await browser.storeFile('/save/UserData.xml', '<UserData><broken');
   await browser.reload();
   const d = await browser.until('the main menu shows after the save was broken',
     (s) => s.state === 'GameMenu' && s.screens.includes('gameMenu'), 90);
