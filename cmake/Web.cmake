@@ -26,6 +26,7 @@ target_link_options(tankwaves-page PRIVATE
 set_property(TARGET tankwaves-page APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/page.js" "${CMAKE_SOURCE_DIR}/web/link-page.txt"
   ${TW_WEB_PACKED})
+include("${CMAKE_SOURCE_DIR}/web/AppPage.cmake")  # manifest, icons, service worker
 
 # The headless runner on node, reading and writing the real files.
 add_executable(tankwaves-node ${TANKWAVES_SRC})

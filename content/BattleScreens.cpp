@@ -21,7 +21,6 @@
 #include "flow/NotEnoughtCoin.h"
 #include "flow/Resurrection.h"
 #include "flow/UIManager.h"
-#include "platform/app/Application.h"
 #include "platform/headless/StateDump.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Animator.h"
@@ -253,8 +252,7 @@ void BattleScreens::BuildPause(SceneObject& root) {
     UiKit::AddReportingButton(window, "Continue", "RESUME", {0, 45}, {430, 96}, "button_green", root);
     UiKit::AddReportingButton(window, "Retry", "RESTART", {-112, -65}, {206, 84}, "button_orange", root);
     UiKit::AddReportingButton(window, "ReturnGameLevel", "LEVELS", {112, -65}, {206, 84}, "button_blue", root);
-    UiKit::AddReportingButton(window, "Quit", "SAVE & QUIT", {0, -170}, {430, 84}, "button_red", root)
-        .owner().SetActive(Application::canLeave());
+    UiKit::AddReportingButton(window, "Quit", "SAVE & QUIT", {0, -170}, {430, 84}, "button_red", root);
     CloseCorner(window, size, root);
 }
 

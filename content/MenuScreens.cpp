@@ -13,7 +13,6 @@
 #include "flow/Loading.h"
 #include "flow/MainMenu.h"
 #include "flow/NotEnoughtCoin.h"
-#include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -85,8 +84,7 @@ void MenuScreens::BuildGameMenu(SceneObject& root) {
     UiKit::AddButton(root, "SetAnOption", "SETTINGS", {-250, y}, kSmallButton, "button_blue", [&menu] { menu.SetSetAnOption(); });
     UiKit::AddButton(root, "Help", "HELP", {0, y}, kSmallButton, "button_blue", [&menu] { menu.Help(); });
     UiKit::AddButton(root, "About", "ABOUT", {250, y}, kSmallButton, "button_blue", [&menu] { menu.SetAbout(); });
-    UiKit::AddButton(root, "ExitGame", "EXIT", {0, -240}, {200, 72}, "button_grey", [&menu] { menu.ExitGamePop(); })
-        .owner().SetActive(Application::canLeave());
+    UiKit::AddButton(root, "ExitGame", "EXIT", {0, -240}, {200, 72}, "button_grey", [&menu] { menu.ExitGamePop(); });
 }
 
 void MenuScreens::BuildMainMenu(SceneObject& root) {
@@ -98,8 +96,7 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
     UiKit::AddReportingButton(column, "StartGame", "PLAY", {0, 40}, {380, 110}, "button_orange", root);
     UiKit::AddReportingButton(column, "SetAnOption", "SETTINGS", {0, -80}, kWideButton, "button_blue", root);
     UiKit::AddReportingButton(column, "HelpAbout", "ABOUT", {0, -180}, kWideButton, "button_blue", root);
-    UiKit::AddReportingButton(column, "ExitGame", "EXIT", {0, -280}, kWideButton, "button_grey", root)
-        .owner().SetActive(Application::canLeave());
+    UiKit::AddReportingButton(column, "ExitGame", "EXIT", {0, -280}, kWideButton, "button_grey", root);
     // The buttons only count once they have flown in.
     ScaleTween& intro = column.Attach<ScaleTween>();
     intro.from = {0.6f, 0.6f, 1};

@@ -3,13 +3,12 @@
 #include "bridges/QuarnSdk.h"
 #include "flow/ExitGame.h"
 #include "flow/UIManager.h"
-#include "platform/app/Application.h"
 #include "platform/scene/World.h"
 
 namespace tw {
 
 void GameMenu::OnFrame() {
-    if (UIManager::TakeBackKey(owner()) && !ExitGame::IsOpen && Application::canLeave()) ExitGamePop();
+    if (UIManager::TakeBackKey(owner()) && !ExitGame::IsOpen) ExitGamePop();
 }
 
 void GameMenu::GameStartGame() {

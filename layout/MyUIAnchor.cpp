@@ -70,6 +70,12 @@ bool MyUIAnchor::FindRect(bool& cameraMode) {
     }
     if (const Camera* camera = uiCamera.get()) {
         mRect = camera->pixelRect();
+        // A side or corner keeps clear of the phone's notch and rounded corners; the centre stays the screen's.
+        if (side != Side::Center) {
+            const Screen::Insets& clear = Screen::safeArea();
+            mRect = {mRect.x + clear.left, mRect.y + clear.bottom, mRect.width - clear.left - clear.right,
+                     mRect.height - clear.bottom - clear.top};
+        }
         cameraMode = true;
         return true;
     }

@@ -2,7 +2,8 @@
 // Pins a widget to a side or corner of a rectangle: the screen (the camera's
 // pixel rectangle), a clipping panel or another widget. It re-pins every
 // frame so the layout follows resolution changes, except while the object's
-// own animation moves it.
+// own animation moves it. On the screen, sides and corners keep to its safe
+// area (clear of a phone's notch and rounded corners).
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec.h"

@@ -30,6 +30,7 @@
 #include "platform/storage/TextAssets.h"
 #include "platform/ui/WidgetTree.h"
 #ifdef TW_WEB_PAGE
+#include "flow/UIManager.h"
 #include "platform/web/WebPage.h"
 #endif
 
@@ -188,7 +189,11 @@ int main(int argc, char** argv) {
         window->onQuit = [] { Application::Quit(); };
         OpenAsLastTime(*window);
 #ifdef TW_WEB_PAGE
-        Application::AddQuitHandler(WebPage::Restart);
+        Application::AddQuitHandler(WebPage::Leave);
+        WebPage::SetBattleQuery([] {
+            if (UIManager::gameState == GameState::run) return WebPage::Battle::Running;
+            return UIManager::gameState == GameState::Pause ? WebPage::Battle::Paused : WebPage::Battle::None;
+        });
 #else
         Application::AddQuitHandler([&window] { window->Quit(); });
 #endif

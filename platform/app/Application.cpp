@@ -33,7 +33,6 @@ void Application::Reset() {
     Current() = State{};
     Current().headless = kept.headless;
     Current().houseAdsHeadless = kept.houseAdsHeadless;
-    Current().canLeave = kept.canLeave;
 }
 
 bool Application::isHeadless() { return Current().headless; }

@@ -20,11 +20,6 @@ public:
     static void AddPauseHandler(std::function<void(bool)> handler);
     static void Reset();
 
-    // False in a web page, which cannot close itself: the game then shows no
-    // way out (exit buttons, the exit confirmation) that would only freeze it.
-    static bool canLeave() { return Current().canLeave; }
-    static void SetCanLeave(bool on) { Current().canLeave = on; }
-
     static bool isHeadless();
     static void SetHeadless(bool headless);
     // Whether the house advertisements show: in the window, and headless when a
@@ -37,7 +32,6 @@ private:
         bool quitRequested = false;
         bool headless = false;
         bool houseAdsHeadless = false;
-        bool canLeave = true;
         std::vector<std::function<void()>> handlers;
         std::vector<std::function<void(bool)>> pauseHandlers;
     };

@@ -9,6 +9,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #include "platform/app/Application.h"
@@ -57,22 +58,59 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bo
         return;
     }
     if (!exactSize) SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, kRendererChoice);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) {
-        Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
-        return;
-    }
-    SDL_RendererInfo info{};
-    drawsInSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    canvas_ = std::make_unique<SdlCanvas>(renderer_);
-    fingerprint_ = std::make_unique<FrameFingerprint>(*canvas_);
+    if (!MakeRenderer()) return;
     frame_ = std::make_unique<FrameRenderer>();
+#ifdef __EMSCRIPTEN__
+    FollowDrawingContext();
+#endif
     audio_ = std::make_unique<SdlAudio>();
     if (audio_->ok()) AudioBackend::Install(&audio_->mixer());
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
     UpdateScreenSize();
+}
+
+bool SdlWindowLoop::MakeRenderer() {
+    renderer_ = SDL_CreateRenderer(window_, -1, kRendererChoice);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    drawsInSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    canvas_ = std::make_unique<SdlCanvas>(renderer_);
+    fingerprint_ = std::make_unique<FrameFingerprint>(*canvas_);
+    redrawNeeded_ = true;
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser may take the page's WebGL context away (too many pages drawing,
+// a graphics reset) and give it back later with everything in it gone. While
+// it is away nothing is drawn and a running battle pauses; once it is back the
+// renderer is made anew, and every texture with it, and the screen drawn whole.
+void SdlWindowLoop::FollowDrawingContext() {
+    emscripten_set_webglcontextlost_callback(
+        "#canvas", this, EM_TRUE, [](int, const void*, void* loop) -> EM_BOOL {
+            static_cast<SdlWindowLoop*>(loop)->drawing_ = Drawing::Lost;
+            Application::NotifyPaused(true);
+            return EM_TRUE;  // tells the browser the page will take the context back
+        });
+    emscripten_set_webglcontextrestored_callback(
+        "#canvas", this, EM_TRUE, [](int, const void*, void* loop) -> EM_BOOL {
+            static_cast<SdlWindowLoop*>(loop)->drawing_ = Drawing::Restored;
+            return EM_TRUE;
+        });
+}
+#endif
+
+void SdlWindowLoop::RemakeRenderer() {
+    fingerprint_.reset();
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (MakeRenderer()) Log::Info("the drawing context is back");
 }
 
 SdlWindowLoop::~SdlWindowLoop() {
@@ -230,7 +268,11 @@ void SdlWindowLoop::RunFrame() {
     last_ = frameStart;
     if (fixedFrameTime_ > 0) FrameRunner::RunFrame(world, fixedFrameTime_, fixedFrameTime_);
     else FrameRunner::RunFrame(world, static_cast<float>(std::min(elapsed, kLongestFrame)), static_cast<float>(elapsed));
-    if (ScreenChanged(world)) DrawFrame(world);
+    if (drawing_ == Drawing::Restored) {
+        drawing_ = Drawing::Ready;
+        RemakeRenderer();
+    }
+    if (drawing_ == Drawing::Ready && renderer_ && ScreenChanged(world)) DrawFrame(world);
     if (!firstFrameShown_) ShowedFirstFrame();
     firstFrameShown_ = true;
 }

@@ -6,7 +6,9 @@
 // runs it (FrameRunner) with the clock's frame time (at most a third of a
 // second), drawing and presenting when the screen changed (a still menu is
 // not drawn again), then a sleep that holds the frame rate at the world's
-// target. Closing the window ends the loop after `onQuit`.
+// target. Closing the window ends the loop after `onQuit`. In a web page, a
+// lost drawing context pauses the battle and stops the drawing until the
+// browser gives the context back.
 
 #include <cstdint>
 #include <functional>
@@ -79,6 +81,11 @@ private:
     bool ScreenChanged(World& world);
     void DrawFrame(World& world);
     void ShowedFirstFrame() const;
+    bool MakeRenderer();
+    void RemakeRenderer();
+#ifdef __EMSCRIPTEN__
+    void FollowDrawingContext();  // the web page's WebGL context, lost and given back
+#endif
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -97,6 +104,8 @@ private:
     bool running_ = false;
     bool drawsInSoftware_ = false;  // the renderer fills the window's surface itself
     bool firstFrameShown_ = false;
+    enum class Drawing { Ready, Lost, Restored };
+    Drawing drawing_ = Drawing::Ready;
 };
 
 }  // namespace tw

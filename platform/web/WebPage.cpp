@@ -7,16 +7,23 @@
 
 #include "platform/app/Application.h"
 #include "platform/headless/StateDump.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/SafeFile.h"
 #include "platform/ui/WidgetTree.h"
 
 namespace tw {
 
-void WebPage::Start() {
-    Application::SetCanLeave(false);
-    SafeFile::SetStoredHook(Persist);
+void WebPage::Start() { SafeFile::SetStoredHook(Persist); }
+
+std::function<WebPage::Battle()>& WebPage::Query() {
+    static std::function<Battle()> query;
+    return query;
 }
+
+void WebPage::SetBattleQuery(std::function<Battle()> query) { Query() = std::move(query); }
+
+WebPage::Battle WebPage::battle() { return Query() ? Query()() : Battle::None; }
 
 void WebPage::Persist() {
     // The page's script copies the folder into the browser's storage (and once
@@ -26,9 +33,9 @@ void WebPage::Persist() {
     });
 }
 
-void WebPage::Restart() {
+void WebPage::Leave() {
     EM_ASM({
-        if (Module.restartGame) Module.restartGame();
+        if (Module.leaveGame) Module.leaveGame();
     });
 }
 
@@ -65,6 +72,12 @@ const char* WebPage::FindWidget(const char* name) {
 // Called by the page's script.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void tw_web_back() { tw::WebPage::PressBack(); }
+EMSCRIPTEN_KEEPALIVE int tw_web_battle() { return static_cast<int>(tw::WebPage::battle()); }
+// The page is out of play (the phone turned upright): as going to the background.
+EMSCRIPTEN_KEEPALIVE void tw_web_pause() { tw::Application::NotifyPaused(true); }
+EMSCRIPTEN_KEEPALIVE void tw_web_safe_area(int left, int top, int right, int bottom) {
+    tw::Screen::SetSafeArea(left, top, right, bottom);
+}
 EMSCRIPTEN_KEEPALIVE const char* tw_web_dump() { return tw::WebPage::Dump(); }
 EMSCRIPTEN_KEEPALIVE const char* tw_web_find(const char* name) { return tw::WebPage::FindWidget(name); }
 }

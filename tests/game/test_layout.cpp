@@ -42,6 +42,7 @@ protected:
     void SetUp() override { World::SetCurrent(&world); }
     void TearDown() override {
         Screen::SetSize(1280, 720);
+        Screen::SetSafeArea(0, 0, 0, 0);
         UIManager::currentLang.clear();
         GameLevelQuarn::current_level_id = 0;
         World::SetCurrent(nullptr);
@@ -190,6 +191,35 @@ TEST_F(LayoutTest, AnchorWithTheWidgetCameraPinsToTheScreen) {
         ExpectNear(Local(anchor), c.expected);
         world.DestroyNow(root);
     }
+}
+
+TEST_F(LayoutTest, AnchorOnTheScreenKeepsClearOfTheNotchAndCorners) {
+    // A phone held sideways with its notch on the left and the home bar at the bottom.
+    struct Case {
+        Side side;
+        Vec3 expected;  // interface units around the root (pixels at 720 high)
+    };
+    const Case cases[] = {
+        {Side::TopLeft, {-544, 360, 0}},
+        {Side::BottomLeft, {-544, -330, 0}},
+        {Side::TopRight, {592, 360, 0}},
+        {Side::Bottom, {24, -330, 0}},
+        {Side::Center, {0, 0, 0}},  // a centred screen stays the screen's centre
+    };
+    Screen::SetSize(1280, 720);
+    Screen::SetSafeArea(96, 0, 48, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        SceneObject& root = MakeInterfaceRoot();
+        MyUIAnchor& anchor = MakeAnchor(&root, c.side);
+        Frame();
+        ExpectNear(Local(anchor), c.expected);
+        world.DestroyNow(root);
+    }
+    // A side the page could not measure sensibly is kept within a third of the screen.
+    Screen::SetSafeArea(-5, 900, 0, 0);
+    EXPECT_EQ(Screen::safeArea().left, 0);
+    EXPECT_EQ(Screen::safeArea().top, 240);
 }
 
 TEST_F(LayoutTest, AnchorWithNothingToPinToStaysPut) {
