@@ -2,6 +2,7 @@
 
 #include "battle/ObjectBuffer.h"
 #include "flow/UIManager.h"
+#include "flow/Vibration.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -23,6 +24,7 @@ void ExploControl::OnLateFrame() {
 
 void ExploControl::SetOff() {
     if (exploClip) UIManager::PlayMusic(exploClip);
+    Vibration::FeelBlast(transform().worldPosition());
     // A part due when the explosion is gone would never show.
     for (const ExplosionPart& part : ambientEmitters)
         if (part.delay < kLifetime) StartSequence(MakePart(part));

@@ -108,7 +108,7 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
 
 void MenuScreens::BuildSettings(SceneObject& root) {
     GameSetting& settings = root.Attach<GameSetting>();
-    const Vec2 size{800, 520};
+    const Vec2 size{800, 620};
     SceneObject& window = UiKit::PopUp(root, "SETTINGS", size, ScreenDepth::kPopUI, 0.6f);
     // Each switch is two buttons in one place; only the one that changes the setting shows.
     struct Row {
@@ -123,6 +123,7 @@ void MenuScreens::BuildSettings(SceneObject& root) {
     const Row rows[] = {
         {"MUSIC", "note", "musicopen", "musicclose", &GameSetting::MusicOpen, &GameSetting::MusicClose, &GameSetting::MusicLevel},
         {"SOUND", "speaker", "soundopen", "soundclose", &GameSetting::SoundOpen, &GameSetting::SoundClose, &GameSetting::SoundLevel},
+        {"VIBRATION", "", "vibrationopen", "vibrationclose", &GameSetting::VibrationOpen, &GameSetting::VibrationClose, nullptr},
         {"FRAME RATE", "", "fpsopen", "fpsclose", &GameSetting::ReadoutOpen, &GameSetting::ReadoutClose, nullptr}};
     struct Parts {
         Ref<SceneObject>* open;
@@ -133,8 +134,9 @@ void MenuScreens::BuildSettings(SceneObject& root) {
     };
     const Parts parts[] = {{&settings.musicopen, &settings.musicclose, &settings.musicMuted, &settings.musicSlider, "musicSlider"},
                            {&settings.soundopen, &settings.soundclose, &settings.soundMuted, &settings.soundSlider, "soundSlider"},
+                           {&settings.vibrationopen, &settings.vibrationclose, nullptr, nullptr, ""},
                            {&settings.fpsopen, &settings.fpsclose, nullptr, nullptr, ""}};
-    float y = 110;
+    float y = 160;
     for (std::size_t i = 0; i < std::size(rows); ++i, y -= 115) {
         const Row& row = rows[i];
         const Parts& part = parts[i];

@@ -55,6 +55,9 @@ public:
     static constexpr std::string_view SoundLevel = "SoundLevel";
     static constexpr float kLevelVolumeDefault = 1.f;
 
+    // Vibration and a controller's rumble on hits, blasts and bosses (int): 1 on (the default), 0 off.
+    static constexpr std::string_view VibrationOn = "VibrationOn";
+
     // The frame-rate readout (int): 1 shown, 0 hidden; the settings switch and F3 set it.
     static constexpr std::string_view ShowFrameRate = "ShowFrameRate";
     // The window fills the display (int): 1 yes, 0 no; F11 sets it, the next run opens so.

@@ -9,6 +9,7 @@
 #include "enemies/NPC.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
+#include "flow/Vibration.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -150,6 +151,7 @@ bool NPCManager::BossArrives(const NpcInfo& boss, double now) {
     }
     if (now < bossDueAt_) return false;
     bossDueAt_ = -1;
+    Vibration::Feel(Haptics::Pulse::BossArrives);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/PreferenceKeys.h"
 #include "flow/UIManager.h"
+#include "flow/Vibration.h"
 #include "layout/ShowFPS.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
@@ -58,6 +59,18 @@ void GameSetting::MusicClose(bool) {
     Show(musicMuted, true);
 }
 
+void GameSetting::VibrationOpen(bool) {
+    Vibration::SetOn(true);
+    Show(vibrationopen, false);
+    Show(vibrationclose, true);
+}
+
+void GameSetting::VibrationClose(bool) {
+    Vibration::SetOn(false);
+    Show(vibrationopen, true);
+    Show(vibrationclose, false);
+}
+
 void GameSetting::ReadoutOpen(bool) {
     ShowFPS::SetReadoutShown(true);
     Show(fpsopen, false);
@@ -95,6 +108,8 @@ void GameSetting::FreshUI() {
     else MusicOpen(false);
     if (Slider* slider = musicSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::MusicLevel));
     if (Slider* slider = soundSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::SoundLevel));
+    if (Vibration::on()) VibrationOpen(false);
+    else VibrationClose(false);
     if (ShowFPS::readoutShown()) ReadoutOpen(false);
     else ReadoutClose(false);
 }

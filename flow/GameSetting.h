@@ -4,8 +4,8 @@
 // on and shows while it is off, "close" switches it off and shows while on.
 // A muted channel's icon wears a cross. Each channel also has a volume
 // slider, stored as "MusicLevel" and "SoundLevel": a channel switched on
-// plays at its slider's level. The frame-rate readout has the same
-// pair of buttons, stored as "ShowFrameRate".
+// plays at its slider's level. Vibration and the frame-rate readout have the
+// same pair of buttons, stored as "VibrationOn" and "ShowFrameRate".
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -18,6 +18,7 @@ class GameSetting : public Component {
 public:
     Ref<SceneObject> musicopen, musicclose, soundopen, soundclose;
     Ref<SceneObject> musicMuted, soundMuted;  // the crosses over the channels' icons
+    Ref<SceneObject> vibrationopen, vibrationclose;
     Ref<SceneObject> fpsopen, fpsclose;
     Ref<Slider> musicSlider, soundSlider;
 
@@ -30,6 +31,8 @@ public:
     void MusicClose(bool fresh = true);
     void MusicLevel(float level);
     void SoundLevel(float level);
+    void VibrationOpen(bool fresh = true);
+    void VibrationClose(bool fresh = true);
     void ReadoutOpen(bool fresh = true);
     void ReadoutClose(bool fresh = true);
     void SoundChange(float val);

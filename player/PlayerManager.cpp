@@ -6,6 +6,7 @@
 #include "battle/ObjectBuffer.h"
 #include "data/UserData.h"
 #include "flow/UIManager.h"
+#include "flow/Vibration.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "player/Weapons.h"
@@ -126,6 +127,7 @@ void PlayerManager::ApplyNPCDamage(float damage) {
     if (!LiveTank()) return;
     if (tankInvincible || UIManager::currentLevelInvincible) return;
     playerHP -= damage;
+    Vibration::Feel(Haptics::Pulse::HitTaken);
     if (Weapons* weapons = WeaponsScript.get())
         if (MaterialFlash* flash = weapons->flash()) flash->Flash();
     if (playerHP <= 0) {

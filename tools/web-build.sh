@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/ (TW_WEB_BUILD_DIR names another):
-# the page (build-web/page/: index.html, .js, .wasm, .data) and the headless
+# the page (build-web/page/: index.html, .js, .wasm, .data, the manifest, its
+# icons and the service worker) and the headless
 # runner for node (build-web/tankwaves). Installs the toolchain and builds the
 # libraries first when they are missing (tools/web-setup.sh).
 set -euo pipefail
@@ -9,6 +10,9 @@ build="${TW_WEB_BUILD_DIR:-$root/build-web}"
 export NODE_PATH=/usr/share/nodejs   # emcc's own node modules
 
 prefix=$("$root/tools/web-setup.sh" | tail -1)
+# The page's icons are drawn with rsvg-convert; its tests drive Chromium,
+# WebKitGTK (on an Xvfb display) and Firefox ESR (in a network namespace).
+"$root/tools/install-packages.sh" librsvg2-bin webkit2gtk-driver xvfb firefox-esr iproute2 util-linux
 if [ ! -f "$build/build.ninja" ] || ! grep -qxF "TW_WEB_PREFIX:PATH=$prefix" "$build/CMakeCache.txt"; then
   emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTW_WEB_PREFIX="$prefix" \
     -DTW_DESKTOP_BUILD="${TW_BUILD_DIR:-$root/build}" >/dev/null

@@ -1,22 +1,45 @@
-// The page's server (web/serve.py) on a free port of 127.0.0.1, for tests.
+// The page's server (web/serve.py) on 127.0.0.1, for tests: on a free port,
+// or on `port` (the same origin again after a stop). `requests` holds the
+// paths it was asked for since the last `forget()`.
 import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-export async function startServer(folder) {
+export async function startServer(folder, port = 0) {
   const script = join(dirname(fileURLToPath(import.meta.url)), 'serve.py');
-  const child = spawn('python3', [script, folder, '--port', '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const child = spawn('python3', [script, folder, '--port', String(port), '--log'], { stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
-  const url = await new Promise((done, fail) => {
+  const server = {
+    requests: [],
+    forget() { this.requests = []; },
+    stop() {
+      if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
+      const ended = new Promise((done) => child.on('exit', done));
+      child.kill();
+      return ended;
+    },
+  };
+  server.url = await new Promise((done, fail) => {
     const timer = setTimeout(() => fail(new Error(`the server did not start:\n${output}`)), 15000);
+    let started = false, partial = '';
     const read = (chunk) => {
       output += chunk;
-      const found = output.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (found) { clearTimeout(timer); done(found[0]); }
+      if (!started) {
+        const found = output.match(/http:\/\/127\.0\.0\.1:\d+\//);
+        if (found) { started = true; clearTimeout(timer); done(found[0]); }
+      }
+      partial += chunk;
+      const lines = partial.split('\n');
+      partial = lines.pop();
+      for (const line of lines) {
+        const request = line.match(/^GET (\S+) (\d+)/);
+        if (request) server.requests.push(`${request[1]} ${request[2]}`);
+      }
     };
     child.stdout.on('data', read);
     child.stderr.on('data', read);
-    child.on('exit', () => { clearTimeout(timer); fail(new Error(`the server ended:\n${output}`)); });
+    child.on('exit', () => { clearTimeout(timer); if (!started) fail(new Error(`the server ended:\n${output}`)); });
   });
-  return { url, stop: () => child.kill() };
+  server.port = Number(new URL(server.url).port);
+  return server;
 }

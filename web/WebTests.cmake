@@ -4,6 +4,14 @@
 add_test(NAME browser.phone
   COMMAND node "${CMAKE_SOURCE_DIR}/web/browser-test.mjs" "${CMAKE_BINARY_DIR}/page" "${CMAKE_BINARY_DIR}/tests/browser")
 set_tests_properties(browser.phone PROPERTIES TIMEOUT 900)
+# The page as an app in the other engines: WebKitGTK (every iPhone browser's
+# engine) and Firefox ESR.
+foreach(engine webkit firefox)
+  add_test(NAME browser.${engine}
+    COMMAND node "${CMAKE_SOURCE_DIR}/web/browser-test.mjs" "${CMAKE_BINARY_DIR}/page" "${CMAKE_BINARY_DIR}/tests/browser-${engine}"
+            ${engine})
+  set_tests_properties(browser.${engine} PROPERTIES TIMEOUT 600)
+endforeach()
 
 set(TW_DESKTOP_BUILD "" CACHE PATH "The desktop build folder, whose tankwaves the web build must play alike")
 add_test(NAME replay.across_builds

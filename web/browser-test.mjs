@@ -1,21 +1,47 @@
-// Plays the web build in headless Chromium as a player on a phone would: a
-// phone's viewport (844 x 390 CSS pixels at 3x, touch); the first tap wakes
-// the sound; the music is switched off in the settings, which the browser's
-// back closes; taps into 1-1, drives the tank with a finger on the stick and
-// takes a picture; lets the bot win 1-1 in the page, reloads it and finds the
-// progress and the music setting still there; breaks the save in the
-// browser's storage and finds it set aside after a reload; turns the phone
-// upright and finds the game filling the page.
-//   node web/browser-test.mjs PAGE_FOLDER OUT_FOLDER
-import { mkdirSync } from 'node:fs';
+// Plays the web build in a browser as a player on a phone would.
+//
+// As an app (every engine): the manifest and its icons are valid; the service
+// worker keeps the page, so a second visit fetches nothing but the worker's
+// own check and a reload with the server stopped plays; a page left and
+// visited again starts; a phone turned upright in battle pauses it behind
+// the "turn your phone" screen; a hidden page is silent; a drawing context
+// lost and given back draws again; the back key on the main menu asks to
+// leave and then leaves the page.
+//
+// As a phone (Chromium: 844 x 390 CSS pixels at 3x, touch): the first tap
+// wakes the sound; the music is switched off in the settings, which the
+// browser's back closes; taps into 1-1, drives the tank with a finger on the
+// stick and takes a picture; lets the bot win 1-1 in the page, reloads it and
+// finds the progress and the music setting still there; breaks the save in
+// the browser's storage and finds it set aside after a reload; turns the
+// phone upright and finds the game filling the page.
+//   node web/browser-test.mjs PAGE_FOLDER OUT_FOLDER [chromium | webkit | firefox]
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser, sleep } from './Browser.mjs';
+import { FirefoxBrowser } from './FirefoxBrowser.mjs';
+import { colourCount, readPng } from './Png.mjs';
 import { startServer } from './Server.mjs';
+import { WebKitBrowser } from './WebKitBrowser.mjs';
 
-const [pageFolder, outFolder] = process.argv.slice(2);
-if (!pageFolder || !outFolder) {
-  console.error('usage: node web/browser-test.mjs PAGE_FOLDER OUT_FOLDER');
+const [pageFolder, outFolder, engine = 'chromium'] = process.argv.slice(2);
+const engines = { chromium: Browser, webkit: WebKitBrowser, firefox: FirefoxBrowser };
+if (!pageFolder || !outFolder || !engines[engine]) {
+  console.error('usage: node web/browser-test.mjs PAGE_FOLDER OUT_FOLDER [chromium | webkit | firefox]');
   process.exit(2);
+}
+// Marionette listens only on 127.0.0.1:2828: the Firefox run (its server and
+// its browser) goes in a network namespace of its own, so runs side by side
+// do not meet.
+if (engine === 'firefox' && !process.env.TW_OWN_NETWORK) {
+  const asRoot = process.getuid && process.getuid() === 0;
+  const run = spawnSync('unshare', [asRoot ? '-n' : '-rn', 'sh', '-c', 'ip link set lo up && exec "$0" "$@"',
+    process.execPath, ...process.argv.slice(1)], { stdio: 'inherit', env: { ...process.env, TW_OWN_NETWORK: '1' } });
+  if (run.error || run.status === null) console.error(`cannot run in a network namespace of its own: ${run.error ?? run.signal}`);
+  process.exit(run.status ?? 1);
 }
 mkdirSync(outFolder, { recursive: true });
 
@@ -27,6 +53,178 @@ function check(what, ok, dump) {
 async function openMenu(browser, url) {
   await browser.navigate(url);
   return browser.until('the main menu shows', (d) => d.state === 'GameMenu' && d.screens.includes('gameMenu'), 90);
+}
+
+// Waits until `expression`, evaluated in the page, is true.
+async function pageHolds(browser, what, expression, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    let value = false;
+    try { value = await browser.evaluate(expression); } catch { /* the page may be loading */ }
+    if (value) return;
+    if (Date.now() > end) throw new Error(`${what}: not after ${seconds} s\nlast dump: ${JSON.stringify(await browser.dump())}`);
+    await sleep(100);
+  }
+}
+
+async function installable(browser, url) {
+  await openMenu(browser, url);
+  const report = await browser.evaluate(`(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const size = (href) => new Promise((done) => {
+      const image = new Image();
+      image.onload = () => done(image.naturalWidth + 'x' + image.naturalHeight);
+      image.onerror = () => done('broken');
+      image.src = new URL(href, document.baseURI).href;
+    });
+    const icons = [];
+    for (const icon of manifest.icons) icons.push({ sizes: icon.sizes, purpose: icon.purpose || 'any', got: await size(icon.src) });
+    const links = {};
+    for (const rel of ['icon', 'apple-touch-icon']) {
+      links[rel] = await size(document.querySelector('link[rel="' + rel + '"][href$=".png"]').href);
+    }
+    return { manifest, icons, links };
+  })()`);
+  const { manifest, icons, links } = report;
+  check(`the manifest names the game, full screen and landscape (${manifest.name}, ${manifest.display}, ` +
+    `${manifest.orientation})`, manifest.name === 'Tank Waves' && manifest.short_name &&
+    ['fullscreen', 'standalone'].includes(manifest.display) && manifest.orientation === 'landscape' &&
+    manifest.theme_color && manifest.background_color && manifest.start_url);
+  check(`every icon loads at its size (${icons.map((i) => `${i.sizes} ${i.purpose}: ${i.got}`).join(', ')})`,
+    icons.every((i) => i.got === i.sizes) && ['192x192', '512x512'].every((s) => icons.some((i) => i.sizes === s)) &&
+    icons.some((i) => i.purpose.includes('maskable')));
+  check(`the favicon and the home-screen icon load (${links.icon}, ${links['apple-touch-icon']})`,
+    links.icon === '32x32' && links['apple-touch-icon'] === '180x180');
+}
+
+async function worksOffline(browser, server, url) {
+  await pageHolds(browser, 'the service worker controls the page',
+    "navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)", 60);
+  server.forget();
+  await browser.navigate('about:blank');
+  await openMenu(browser, url);
+  const fetched = server.requests.filter((r) => !r.startsWith('/service-worker.js '));
+  check(`a second visit fetches nothing but the worker's check (${server.requests.join(', ') || 'nothing'})`,
+    fetched.length === 0);
+  await server.stop();
+  // The page reloads itself, as the player's reload does (a driver's reload may go round the worker).
+  await browser.evaluate('setTimeout(() => window.location.reload(), 50), true');
+  await sleep(500);
+  await browser.until('the main menu shows after a reload without a server',
+    (s) => s.state === 'GameMenu' && s.screens.includes('gameMenu'), 60);
+  await browser.tapWidget('StartGame');
+  await browser.tapWidget('Cell1');
+  const d = await browser.until('a battle starts without a server', (s) => s.state === 'run' && s.playerState === 'wait', 90);
+  check('without a server the page plays', d.state === 'run');
+}
+
+async function turnsUprightInBattle(browser) {
+  const landscape = browser.viewport;
+  await browser.resize({ ...landscape, width: landscape.height, height: landscape.width });
+  let d = await browser.until('a battle on an upright phone pauses', (s) => s.state === 'Pause', 20);
+  await pageHolds(browser, 'the turn screen shows', "!document.getElementById('turn').hidden");
+  await browser.screenshot(join(outFolder, `${engine}-turn-your-phone.png`));
+  await browser.resize(landscape);
+  await pageHolds(browser, 'the turn screen goes when the phone lies sideways', "document.getElementById('turn').hidden");
+  d = await browser.dump();
+  check('an upright phone paused the battle, and turning it back leaves it paused for the player', d.state === 'Pause', d);
+  await browser.tapWidget('Continue');
+  await browser.until('the battle goes on', (s) => s.state === 'run');
+}
+
+async function hiddenIsSilent(browser) {
+  const state = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
+  const before = await browser.evaluate(state);
+  await browser.setHidden(true);
+  await pageHolds(browser, 'the page is hidden', "document.visibilityState === 'hidden'");
+  await pageHolds(browser, `a hidden page is silent (sound ${before} before)`,
+    `(${state}) === 'suspended' || (${state}) === 'none'`, 10);
+  const hidden = await browser.evaluate(state);
+  await browser.setHidden(false);
+  await pageHolds(browser, 'the page shows again', "document.visibilityState === 'visible'");
+  if (before === 'running') await pageHolds(browser, 'the sound comes back with the page', `(${state}) === 'running'`, 10);
+  check(`hidden means silent (sound ${before}, hidden ${hidden}, shown ${await browser.evaluate(state)})`, hidden !== 'running');
+}
+
+async function drawsAfterALostContext(browser) {
+  const context = "(Module.canvas.getContext('webgl2') || Module.canvas.getContext('webgl'))";
+  const lose = await browser.evaluate(`(() => { const gl = ${context}; const e = gl && gl.getExtension('WEBGL_lose_context');
+    if (!e) return false; window.__loseContext = e; e.loseContext(); return true; })()`);
+  if (!lose) { console.log(`skipped: ${engine} draws with no WebGL context that can be lost`); return; }
+  await browser.until('a lost context pauses the battle', (s) => s.state === 'Pause', 10);
+  await sleep(500);
+  await browser.evaluate('window.__loseContext.restoreContext()');
+  await pageHolds(browser, 'the context comes back', `!${context}.isContextLost()`);
+  await sleep(1500);
+  const file = join(outFolder, `${engine}-after-lost-context.png`);
+  await browser.screenshot(file);
+  const colours = colourCount(readPng(readFileSync(file)));
+  check(`the picture comes back with the context (${colours} colours)`, colours > 20, await browser.dump());
+  await browser.tapWidget('Continue');
+  await browser.until('the battle goes on', (s) => s.state === 'run');
+}
+
+async function revisits(browser, url) {
+  await openMenu(browser, url);
+  await browser.navigate('about:blank');
+  await openMenu(browser, url);
+  check('a page left and visited again starts', true);
+  await browser.navigate('about:blank');
+  await browser.back();
+  await browser.until('the page gone back to plays', (s) => s.state === 'GameMenu', 60);
+  check('a page gone back to plays', true);
+}
+
+async function backKeyLeaves(browser, url) {
+  await browser.navigate('about:blank');
+  await openMenu(browser, url);
+  await browser.evaluate('history.back()');
+  await browser.tapWidget('OnExit');
+  await pageHolds(browser, 'leaving goes back to the page before', "window.location.href === 'about:blank'", 20);
+  check('the back key on the main menu asks to leave and then leaves the page', true);
+}
+
+// A copy of the page as the next build: index.html changed, the worker's list
+// with it; the other files as they were.
+function nextBuild() {
+  const folder = mkdtempSync(join(tmpdir(), 'tankwaves-next-build-'));
+  cpSync(pageFolder, folder, { recursive: true });
+  const html = readFileSync(join(folder, 'index.html'), 'utf8').replace('<head>', '<head>\n<meta name="tw-build" content="next">');
+  writeFileSync(join(folder, 'index.html'), html);
+  const hash = createHash('sha256').update(html).digest('hex').slice(0, 16);
+  const worker = readFileSync(join(folder, 'service-worker.js'), 'utf8');
+  const changed = worker.replace(/("name": "index\.html", "hash": ")[0-9a-f]+/, `$1${hash}`);
+  if (changed === worker) throw new Error('the service worker lists no index.html');
+  writeFileSync(join(folder, 'service-worker.js'), changed);
+  return folder;
+}
+
+async function takesANewBuildAtTheNextStart(browser, server, url) {
+  const folder = nextBuild();
+  await server.stop();
+  const next = await startServer(folder, server.port);
+  try {
+    await openMenu(browser, url);
+    // Firefox here takes a new worker at once even with the page under way (which keeps the files it
+    // has); the others keep it waiting till the next start.
+    const waits = engine !== 'firefox';
+    for (let waited = 0; waited < 30000 && !next.requests.some((r) => r.startsWith('/index.html?v=')); waited += 100) await sleep(100);
+    await pageHolds(browser, `the next build is fetched${waits ? ' and waits in the background' : ''}`,
+      `navigator.serviceWorker.getRegistration().then((r) => !!r && !r.installing && ${waits ? '!!r.waiting' : 'true'})`, 60);
+    const fetched = next.requests.filter((r) => !r.startsWith('/service-worker.js '));
+    check(`the next build fetches only what changed (${fetched.join(', ')})`,
+      fetched.length === 1 && /^\/index\.html\?v=[0-9a-f]+ 200$/.test(fetched[0]));
+    check('the game under way keeps its build', !(await browser.evaluate("!!document.querySelector('meta[name=tw-build]')")) &&
+      (await browser.dump()).state === 'GameMenu');
+    await browser.navigate('about:blank');
+    await openMenu(browser, url);
+    await pageHolds(browser, 'the next start runs the next build', "!!document.querySelector('meta[name=tw-build]')");
+    check('the next start takes the next build', true);
+  } finally {
+    await next.stop();
+    rmSync(folder, { recursive: true, force: true });
+  }
+  return startServer(pageFolder, server.port);
 }
 
 async function play(browser, url) {
@@ -111,36 +309,47 @@ async function damagedSaveIsSetAside(browser) {
 }
 
 async function turnsToPortrait(browser) {
-  // The phone turned upright: the game fills the page at its new size, pixel for pixel.
+  // The phone turned upright: the game fills the page at its new size, at two pixels a CSS pixel (the page's cap).
   await browser.resize({ width: 390, height: 844, scale: 3, touch: true });
   let size = [];
   for (let waited = 0; waited < 10000; waited += 100) {
     size = await browser.evaluate('[Module.canvas.width, Module.canvas.height]');
-    if (size[0] === 1170 && size[1] === 2532) break;
+    if (size[0] === 780 && size[1] === 1688) break;
     await sleep(100);
   }
   await sleep(500);
   await browser.screenshot(join(outFolder, 'phone-portrait-menu.png'));
-  check(`the canvas fills the upright phone (${size.join(' x ')} pixels)`, size[0] === 1170 && size[1] === 2532,
+  check(`the canvas fills the upright phone (${size.join(' x ')} pixels)`, size[0] === 780 && size[1] === 1688,
     await browser.dump());
 }
 
-const server = await startServer(pageFolder);
-const browser = await Browser.launch();
+let server = await startServer(pageFolder);
+const browser = await engines[engine].launch();
 let failed = false;
 try {
   await browser.open({ width: 844, height: 390, scale: 3, touch: true });
-  await play(browser, server.url);
-  await winWithTheBot(browser, server.url);
-  await reloadAndCheck(browser, server.url);
-  await damagedSaveIsSetAside(browser);
-  await turnsToPortrait(browser);
+  await installable(browser, server.url);
+  await worksOffline(browser, server, server.url);
+  server = await startServer(pageFolder, server.port);
+  await turnsUprightInBattle(browser);
+  await hiddenIsSilent(browser);
+  await drawsAfterALostContext(browser);
+  await revisits(browser, server.url);
+  await backKeyLeaves(browser, server.url);
+  server = await takesANewBuildAtTheNextStart(browser, server, server.url);
+  if (engine === 'chromium') {
+    await play(browser, server.url);
+    await winWithTheBot(browser, server.url);
+    await reloadAndCheck(browser, server.url);
+    await damagedSaveIsSetAside(browser);
+    await turnsToPortrait(browser);
+  }
 } catch (error) {
   failed = true;
-  console.error(`FAILED: ${error.message}`);
-  try { await browser.screenshot(join(outFolder, 'failure.png')); } catch { /* the page may be gone */ }
+  console.error(`FAILED (${engine}): ${error.message}`);
+  try { await browser.screenshot(join(outFolder, `${engine}-failure.png`)); } catch { /* the page may be gone */ }
 } finally {
   await browser.close();
-  server.stop();
+  await server.stop();
 }
 process.exit(failed ? 1 : 0);

@@ -187,9 +187,10 @@
   window.addEventListener('pagehide', leaving);
   document.addEventListener('freeze', leaving);
 
-  // The service worker keeps the page's files. A new build it has fetched in
-  // the background is taken here, before the game's files are used: the page
-  // starts again under it.
+  // The service worker keeps the page's files. Each start asks the server
+  // for a new build, which the worker fetches in the background and which
+  // then waits; a build waiting at a start is taken there, before the game's
+  // files are used: the page starts again under it.
   if ('serviceWorker' in navigator && window.isSecureContext) {
     Module.preRun.push(function () {
       addRunDependency('build');
@@ -197,11 +198,14 @@
       setTimeout(go, 3000);  // never waits long on a worker that does not answer
       navigator.serviceWorker.register('service-worker.js').then(function (registration) {
         if (registration.waiting && navigator.serviceWorker.controller) {
-          navigator.serviceWorker.addEventListener('controllerchange', function () { window.location.reload(); });
+          navigator.serviceWorker.addEventListener('controllerchange', function () {
+            if (go) window.location.reload();  // not once the game has started: the next start takes it
+          });
           registration.waiting.postMessage('take over');
           return;
         }
         if (go) go();
+        registration.update().catch(function () {});  // no network: the build in hand plays
       }, function (error) {
         console.warn('no service worker: ' + describe(error));
         if (go) go();
@@ -247,7 +251,7 @@
     window.addEventListener('popstate', function () {
       if (leavingPage) return;
       history.pushState({ game: true }, '');
-      if (Module._tw_web_back) Module._tw_web_back();
+      if (Module.calledRun) Module._tw_web_back();
     });
   });
   // The game asked to leave, once everything is stored. The player leaves the
@@ -256,7 +260,8 @@
   // at the menu. A demo whose bot has played its part starts again at the menu.
   function startAgain() { window.location.replace(window.location.pathname); }
   Module.leaveGame = function () {
-    whenStored(function () {
+    // After the game's other ways out have written what they keep.
+    setTimeout(whenStored, 0, function () {
       if (demo) { startAgain(); return; }
       leavingPage = true;
       if (history.length > 2) history.go(-2);
@@ -318,10 +323,10 @@
   }
   Module.screenKeptAwake = function () { return !!wakeLock && wakeLock !== 'asking'; };
   function followBattle() {
-    var battle = Module._tw_web_battle ? Module._tw_web_battle() : 0;
+    var battle = Module.calledRun ? Module._tw_web_battle() : 0;
     var upright = window.innerHeight > window.innerWidth;
     var turnShown = battle !== 0 && upright;
-    if (turnShown && battle === 1 && Module._tw_web_pause) Module._tw_web_pause();
+    if (turnShown && battle === 1) Module._tw_web_pause();
     if (turn.hidden === turnShown) turn.hidden = !turnShown;
     keepAwake(battle === 1 && !turnShown);
   }
@@ -334,7 +339,7 @@
   var insets = document.getElementById('insets');
   var shownInsets = '';
   function followInsets() {
-    if (!Module._tw_web_safe_area) return;
+    if (!Module.calledRun) return;
     var style = getComputedStyle(insets);
     var scale = Module.canvas.clientWidth > 0 ? Module.canvas.width / Module.canvas.clientWidth : 1;
     var sides = ['Left', 'Top', 'Right', 'Bottom'].map(function (side) {

@@ -16,7 +16,7 @@ public:
     static void SetDpi(float dpi) { dpi_ = dpi; }
 
     struct Insets {
-        int left = 0, top = 0, right = 0, bottom = 0;
+        int left, top, right, bottom;
     };
     static const Insets& safeArea() { return safeArea_; }
     // Negative sides count as none, and no side takes more than a third of the screen.
@@ -26,7 +26,7 @@ private:
     static inline int width_ = 1280;
     static inline int height_ = 720;
     static inline float dpi_ = 0.f;
-    static inline Insets safeArea_;
+    static inline Insets safeArea_{};
 };
 
 }  // namespace tw

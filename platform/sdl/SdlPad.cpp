@@ -92,4 +92,10 @@ void SdlPad::HandleButton(const SDL_ControllerButtonEvent& button) {
     }
 }
 
+void SdlPad::Rumble(const Haptics::Rumble& rumble) const {
+    const auto motor = [](float strength) { return static_cast<Uint16>(std::clamp(strength, 0.f, 1.f) * 0xffff); };
+    for (SDL_GameController* pad : pads_)
+        SDL_GameControllerRumble(pad, motor(rumble.low), motor(rumble.high), static_cast<Uint32>(rumble.milliseconds));
+}
+
 }  // namespace tw

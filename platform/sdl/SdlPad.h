@@ -5,11 +5,13 @@
 // way in), B is the back key, and the other buttons are pad buttons the game
 // reads (A, X, Y, Start, the d-pad, the shoulders). The right stick pushed
 // right or left and the triggers pulled are presses too: of the right or left
-// shoulder, and of the two triggers.
+// shoulder, and of the two triggers. The pads rumble for the game's haptic pulses.
 
 #include <SDL.h>
 
 #include <vector>
+
+#include "platform/input/Haptics.h"
 
 namespace tw {
 
@@ -21,6 +23,8 @@ public:
     ~SdlPad();
 
     void Handle(const SDL_Event& event);
+    // Every pad plugged in shakes so (those without motors do nothing).
+    void Rumble(const Haptics::Rumble& rumble) const;
 
 private:
     void Open(int deviceIndex);

@@ -15,6 +15,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
 #include "platform/core/Log.h"
+#include "platform/input/Haptics.h"
 #include "platform/raster/SdlCanvas.h"
 #include "platform/render/FrameFingerprint.h"
 #include "platform/render/Screen.h"
@@ -26,8 +27,10 @@ namespace tw {
 namespace {
 constexpr double kLongestFrame = 1.0 / 3.0;
 #ifdef __EMSCRIPTEN__
-// A page draws through the browser's WebGL, at the screen's own pixel density.
-constexpr Uint32 kRendererChoice = SDL_RENDERER_ACCELERATED;
+// A page draws through the browser's WebGL, at the screen's own pixel density,
+// a frame each time the browser paints (a renderer made without that would
+// set the page's frames to run as fast as they can, once the loop runs).
+constexpr Uint32 kRendererChoice = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
 #else
 constexpr Uint32 kRendererChoice = SDL_RENDERER_SOFTWARE;
 #endif
@@ -61,6 +64,9 @@ SdlWindowLoop::SdlWindowLoop(const std::string& title, int width, int height, bo
     frame_ = std::make_unique<FrameRenderer>();
 #ifdef __EMSCRIPTEN__
     FollowDrawingContext();
+#endif
+#ifndef __EMSCRIPTEN__
+    Haptics::Install([this](Haptics::Pulse pulse) { pad_.Rumble(Haptics::RumbleFor(pulse)); });
 #endif
     audio_ = std::make_unique<SdlAudio>();
     if (audio_->ok()) AudioBackend::Install(&audio_->mixer());
@@ -107,12 +113,26 @@ void SdlWindowLoop::FollowDrawingContext() {
 void SdlWindowLoop::RemakeRenderer() {
     fingerprint_.reset();
     canvas_.reset();
+#ifdef __EMSCRIPTEN__
+    // Deleting a WebGL context also drops every event handler on its canvas,
+    // SDL's touch and mouse among them; the canvas is kept, and so are they.
+    EM_ASM({
+        Module.keptHandlers = JSEvents.removeAllHandlersOnTarget;
+        JSEvents.removeAllHandlersOnTarget = function() {};
+    });
+#endif
     if (renderer_) SDL_DestroyRenderer(renderer_);
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ JSEvents.removeAllHandlersOnTarget = Module.keptHandlers; });
+#endif
     renderer_ = nullptr;
     if (MakeRenderer()) Log::Info("the drawing context is back");
 }
 
 SdlWindowLoop::~SdlWindowLoop() {
+#ifndef __EMSCRIPTEN__
+    Haptics::Install(nullptr);
+#endif
     if (AudioBackend::Current() == &audio_->mixer()) AudioBackend::Install(nullptr);
     audio_.reset();
     canvas_.reset();

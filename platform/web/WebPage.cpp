@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/app/Application.h"
+#include "platform/input/Haptics.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/script/StateDump.h"
@@ -14,7 +15,18 @@
 
 namespace tw {
 
-void WebPage::Start() { SafeFile::SetStoredHook(Persist); }
+void WebPage::Start() {
+    SafeFile::SetStoredHook(Persist);
+    Haptics::Install(Vibrate);
+}
+
+// The phone's own vibration, where the browser has one.
+void WebPage::Vibrate(Haptics::Pulse pulse) {
+    const Haptics::Vibration steps = Haptics::VibrationFor(pulse);
+    EM_ASM({
+        if (navigator.vibrate) navigator.vibrate([ $0, $1, $2 ].slice(0, $3));
+    }, steps.steps[0], steps.steps[1], steps.steps[2], steps.count);
+}
 
 std::function<WebPage::Battle()>& WebPage::Query() {
     static std::function<Battle()> query;

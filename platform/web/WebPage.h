@@ -8,9 +8,11 @@
 // the phone is upright) and tells the game where the phone's notch and
 // corners leave the screen clear. The page's script can also read the state
 // dump and find a widget on screen, as headless scripts do (the browser test
-// plays the page through them).
+// plays the page through them). The game's haptic pulses vibrate the phone.
 
 #include <functional>
+
+#include "platform/input/Haptics.h"
 
 namespace tw {
 
@@ -36,6 +38,7 @@ public:
 
 private:
     static void Persist();
+    static void Vibrate(Haptics::Pulse pulse);
     static std::function<Battle()>& Query();
 };
 

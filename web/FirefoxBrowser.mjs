@@ -1,0 +1,150 @@
+// Firefox ESR (Debian's firefox-esr) driven headless through Marionette, its
+// own remote protocol: length-prefixed JSON over TCP. Marionette listens only
+// on 127.0.0.1:2828, so each run needs a network namespace of its own
+// (browser-test.mjs starts itself in one). Headless Firefox makes no WebGL
+// context here: the game draws on a 2D canvas. Touch actions arrive as touches.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { connect } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { PageDriver, sleep } from './PageDriver.mjs';
+
+const kPort = 2828;
+const kPreferences = {
+  'marionette.port': kPort,
+  'browser.shell.checkDefaultBrowser': false,
+  'browser.startup.homepage_override.mstone': 'ignore',
+  'browser.aboutwelcome.enabled': false,
+  'datareporting.policy.dataSubmissionEnabled': false,
+  'toolkit.telemetry.reportingpolicy.firstRun': false,
+  'app.update.disabledForTesting': true,
+  'browser.sessionstore.resume_from_crash': false,
+  'dom.disable_open_during_load': false,
+  'media.autoplay.default': 0,
+};
+
+export class FirefoxBrowser extends PageDriver {
+  static async launch() {
+    const profile = mkdtempSync(join(tmpdir(), 'tankwaves-firefox-'));
+    writeFileSync(join(profile, 'user.js'),
+      Object.entries(kPreferences).map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});`).join('\n'));
+    const child = spawn(process.env.TW_FIREFOX || 'firefox-esr',
+      ['--headless', '--marionette', '--no-remote', '--profile', profile, 'about:blank'],
+      { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, MOZ_HEADLESS: '1', HOME: profile } });
+    const browser = new FirefoxBrowser(child, profile);
+    child.stderr.on('data', (chunk) => { browser.log += chunk; });
+    for (let tries = 0; ; ++tries) {
+      try {
+        await browser.connect();
+        break;
+      } catch (error) {
+        if (tries > 100) throw new Error(`no Marionette on 127.0.0.1:${kPort}: ${error.message}\n${browser.log.slice(-2000)}`);
+        await sleep(200);
+      }
+    }
+    await browser.command('WebDriver:NewSession', { capabilities: { alwaysMatch: { acceptInsecureCerts: true } } });
+    return browser;
+  }
+
+  constructor(child, profile) {
+    super();
+    this.child = child;
+    this.profile = profile;
+    this.log = '';
+    this.console = [];
+    this.nextId = 1;
+    this.waiting = new Map();
+  }
+
+  connect() {
+    return new Promise((done, fail) => {
+      const socket = connect(kPort, '127.0.0.1');
+      let buffer = Buffer.alloc(0), greeted = false;
+      socket.on('error', fail);
+      socket.on('data', (chunk) => {
+        buffer = Buffer.concat([buffer, chunk]);
+        for (;;) {
+          const colon = buffer.indexOf(':');
+          if (colon < 0) break;
+          const length = Number(buffer.toString('latin1', 0, colon));
+          if (buffer.length < colon + 1 + length) break;
+          const message = JSON.parse(buffer.toString('utf8', colon + 1, colon + 1 + length));
+          buffer = buffer.subarray(colon + 1 + length);
+          if (!greeted) {
+            greeted = true;
+            this.socket = socket;
+            done();
+            continue;
+          }
+          const [, id, error, result] = message;
+          const call = this.waiting.get(id);
+          this.waiting.delete(id);
+          if (!call) continue;
+          if (error) call.fail(new Error(`${call.name}: ${error.error} ${error.message}`));
+          else call.done(result);
+        }
+      });
+    });
+  }
+
+  command(name, params = {}) {
+    const id = this.nextId++;
+    const text = JSON.stringify([0, id, name, params]);
+    return new Promise((done, fail) => {
+      this.waiting.set(id, { done, fail, name });
+      this.socket.write(`${Buffer.byteLength(text)}:${text}`);
+    });
+  }
+
+  async open(viewport) { await this.resize(viewport); }
+
+  async resize({ width, height }) {
+    await this.command('WebDriver:SetWindowRect', { width, height });
+    const [innerWidth, innerHeight] = await this.evaluate('[window.innerWidth, window.innerHeight]');
+    if (innerWidth !== width || innerHeight !== height) {
+      await this.command('WebDriver:SetWindowRect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    }
+    this.viewport = { width, height, scale: 1, touch: true };
+  }
+
+  navigate(url) { return this.command('WebDriver:Navigate', { url }); }
+  reload() { return this.command('WebDriver:Refresh'); }
+  back() { return this.command('WebDriver:Back'); }
+
+  async evaluate(expression) {
+    const { value: answer } = await this.command('WebDriver:ExecuteAsyncScript', { args: [], script: `
+      const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (0, eval)(${JSON.stringify(expression)}))
+        .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));` });
+    if (answer && answer.error) throw new Error(`${expression}: ${answer.error}`);
+    return answer ? answer.value : undefined;
+  }
+
+  async tap(point) {
+    await this.command('WebDriver:PerformActions', { actions: [{ type: 'pointer', id: 'finger',
+      parameters: { pointerType: 'touch' },
+      actions: [{ type: 'pointerMove', x: Math.round(point.x), y: Math.round(point.y), origin: 'viewport', duration: 0 },
+        { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }] });
+    await this.command('WebDriver:ReleaseActions');
+  }
+
+  async setHidden(hidden) {
+    if (hidden) await this.command('WebDriver:MinimizeWindow');
+    else await this.command('WebDriver:SetWindowRect', { width: this.viewport.width, height: this.viewport.height });
+  }
+
+  async screenshot(file) {
+    const { value } = await this.command('WebDriver:TakeScreenshot', { full: false });
+    writeFileSync(file, Buffer.from(value, 'base64'));
+  }
+
+  async close() {
+    try { await Promise.race([this.command('Marionette:Quit'), sleep(5000)]); } catch { /* gone already */ }
+    this.socket?.destroy();
+    const killer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
+    if (this.child.exitCode === null) await new Promise((done) => this.child.on('exit', done));
+    clearTimeout(killer);
+    rmSync(this.profile, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,72 @@
+// What every browser driver does with the game's page once it can evaluate a
+// script in it and tap a CSS point: read the state dump, wait for a state,
+// find and tap widgets, write a file into the page's storage.
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+export class PageDriver {
+  // Writes `text` to `path` in the page's data folder and waits until the page
+  // has carried the folder into the browser's lasting storage.
+  storeFile(path, text) {
+    return this.evaluate(`new Promise((done) => {
+      FS.writeFile(${JSON.stringify(path)}, ${JSON.stringify(text)});
+      const stored = Module.savesStored;
+      Module.persistSaves();
+      const wait = () => (Module.savesStored > stored ? done() : setTimeout(wait, 50));
+      wait();
+    })`);
+  }
+
+  // The game's state dump, or null while the game has not started (or the
+  // page is loading again).
+  async dump() {
+    try {
+      const text = await this.evaluate(
+        "typeof Module !== 'undefined' && Module.calledRun && Module._tw_web_dump ? Module.ccall('tw_web_dump', 'string') : ''");
+      return text ? JSON.parse(text) : null;
+    } catch (error) {
+      if (/context|navigat|destroyed/i.test(error.message)) return null;
+      throw error;
+    }
+  }
+
+  // Waits until `test(dump)` holds; fails after `seconds` with the last dump.
+  async until(what, test, seconds = 60) {
+    const end = Date.now() + seconds * 1000;
+    let last = null;
+    for (;;) {
+      last = await this.dump();
+      if (last && (await test(last))) return last;
+      if (Date.now() > end) {
+        throw new Error(`${what}: not after ${seconds} s\nlast dump: ${JSON.stringify(last)}\n` +
+          `page console:\n${(this.console ?? []).slice(-30).join('\n')}`);
+      }
+      await sleep(100);
+    }
+  }
+
+  // The CSS point of a game pixel (origin bottom left, as the game counts).
+  async cssPoint(pixel) {
+    const [w, h, cw, ch] = await this.evaluate(
+      '[Module.canvas.width, Module.canvas.height, Module.canvas.clientWidth, Module.canvas.clientHeight]');
+    return { x: pixel.x * cw / w, y: (h - pixel.y) * ch / h };
+  }
+
+  // The CSS point at the centre of the shown widget named `name`, or null.
+  async widget(name) {
+    const text = await this.evaluate(`Module.ccall('tw_web_find', 'string', ['string'], [${JSON.stringify(name)}])`);
+    if (!text) return null;
+    const [x, y] = text.split(',').map(Number);
+    return this.cssPoint({ x, y });
+  }
+
+  // Taps the named widget once it shows; fails when it does not within `seconds`.
+  async tapWidget(name, seconds = 20) {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+      const point = await this.widget(name);
+      if (point) return this.tap(point);
+      if (Date.now() > end) throw new Error(`no widget ${name} shown after ${seconds} s\n${JSON.stringify(await this.dump())}`);
+      await sleep(100);
+    }
+  }
+}

@@ -1,0 +1,125 @@
+// WebKitGTK (the engine of every iPhone browser) driven through Debian's
+// WebKitWebDriver over plain HTTP WebDriver calls, on an X display of its own
+// (Xvfb). It has no touch here: a tap is a mouse click at the CSS point.
+import { spawn } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { PageDriver, sleep } from './PageDriver.mjs';
+
+function freePort() {
+  return new Promise((done, fail) => {
+    const server = createServer();
+    server.on('error', fail);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => done(port));
+    });
+  });
+}
+
+// An X server on the first free display it finds; the display's number.
+async function startDisplay() {
+  const child = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x900x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const display = await new Promise((done, fail) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) done(`:${text.trim()}`);
+    });
+    child.on('exit', () => fail(new Error('Xvfb did not start')));
+  });
+  return { display, child };
+}
+
+export class WebKitBrowser extends PageDriver {
+  static async launch() {
+    const { display, child: xvfb } = await startDisplay();
+    const port = await freePort();
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: { ...process.env, DISPLAY: display },
+      stdio: ['ignore', 'ignore', 'pipe'] });
+    const browser = new WebKitBrowser(`http://127.0.0.1:${port}`, xvfb, driver);
+    driver.stderr.on('data', (chunk) => { browser.log += chunk; });
+    for (let tries = 0; ; ++tries) {
+      try {
+        const { sessionId } = await browser.request('POST', '/session', {
+          capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { args: ['--automation'] } } } });
+        browser.session = `/session/${sessionId}`;
+        break;
+      } catch (error) {
+        if (tries > 50) throw error;
+        await sleep(200);
+      }
+    }
+    return browser;
+  }
+
+  constructor(address, xvfb, driver) {
+    super();
+    this.address = address;
+    this.xvfb = xvfb;
+    this.driver = driver;
+    this.log = '';
+    this.console = [];
+    this.session = '';
+  }
+
+  async request(method, path, body) {
+    const response = await fetch(this.address + path, { method,
+      headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body) });
+    const answer = await response.json();
+    if (!response.ok) throw new Error(`${method} ${path}: ${answer.value?.error} ${answer.value?.message}`);
+    return answer.value;
+  }
+
+  call(method, path, body) { return this.request(method, this.session + path, body); }
+
+  // The viewport asked for, as near as the window lets it (`scale` and `touch` are Chromium's).
+  async open(viewport) { await this.resize(viewport); }
+
+  async resize({ width, height }) {
+    // The window's frame takes some room: grow the window until the page has the size asked for.
+    await this.call('POST', '/window/rect', { width, height });
+    const [innerWidth, innerHeight] = await this.evaluate('[window.innerWidth, window.innerHeight]');
+    if (innerWidth !== width || innerHeight !== height) {
+      await this.call('POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    }
+    this.viewport = { width, height, scale: 1, touch: false };
+  }
+
+  navigate(url) { return this.call('POST', '/url', { url }); }
+  reload() { return this.call('POST', '/refresh', {}); }
+  back() { return this.call('POST', '/back', {}); }
+
+  async evaluate(expression) {
+    const answer = await this.call('POST', '/execute/async', { args: [], script: `
+      const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (0, eval)(${JSON.stringify(expression)}))
+        .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));` });
+    if (answer && answer.error) throw new Error(`${expression}: ${answer.error}`);
+    return answer ? answer.value : undefined;
+  }
+
+  async tap(point) {
+    await this.call('POST', '/actions', { actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'mouse' },
+      actions: [{ type: 'pointerMove', x: Math.round(point.x), y: Math.round(point.y), origin: 'viewport', duration: 0 },
+        { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }] });
+    await this.call('DELETE', '/actions');
+  }
+
+  // The page out of sight (the window minimised) and back.
+  async setHidden(hidden) {
+    if (hidden) await this.call('POST', '/window/minimize', {});
+    else await this.call('POST', '/window/rect', { width: this.viewport.width, height: this.viewport.height });
+  }
+
+  async screenshot(file) {
+    writeFileSync(file, Buffer.from(await this.call('GET', '/screenshot'), 'base64'));
+  }
+
+  async close() {
+    try { await Promise.race([this.request('DELETE', this.session), sleep(5000)]); } catch { /* gone already */ }
+    this.driver.kill();
+    this.xvfb.kill();
+  }
+}
