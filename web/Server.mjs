@@ -1,6 +1,7 @@
 // The page's server (web/serve.py) on 127.0.0.1, for tests: on a free port,
 // or on `port` (the same origin again after a stop). `requests` holds the
-// paths it was asked for since the last `forget()`.
+// paths it was asked for since the last `forget()` ("/index.wasm 200"),
+// `bytes` how many it sent for them.
 import { spawn } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +12,8 @@ export async function startServer(folder, port = 0) {
   let output = '';
   const server = {
     requests: [],
-    forget() { this.requests = []; },
+    bytes: 0,
+    forget() { this.requests = []; this.bytes = 0; },
     stop() {
       if (child.exitCode !== null || child.signalCode !== null) return Promise.resolve();
       const ended = new Promise((done) => child.on('exit', done));
@@ -32,8 +34,11 @@ export async function startServer(folder, port = 0) {
       const lines = partial.split('\n');
       partial = lines.pop();
       for (const line of lines) {
-        const request = line.match(/^GET (\S+) (\d+)/);
-        if (request) server.requests.push(`${request[1]} ${request[2]}`);
+        const request = line.match(/^GET (\S+) (\d+) (\d+) bytes/);
+        if (request) {
+          server.requests.push(`${request[1]} ${request[2]}`);
+          server.bytes += Number(request[3]);
+        }
       }
     };
     child.stdout.on('data', read);

@@ -67,8 +67,13 @@ async function pageHolds(browser, what, expression, seconds = 20) {
   }
 }
 
-async function installable(browser, url) {
+async function installable(browser, server, url) {
+  server.forget();
   await openMenu(browser, url);
+  await pageHolds(browser, 'the service worker has kept the page', 'navigator.serviceWorker.ready.then(() => true)', 60);
+  const twice = server.requests.filter((r, i) => r.endsWith(' 200') && server.requests.indexOf(r) !== i);
+  check(`a first visit downloads ${(server.bytes / 1e6).toFixed(2)} MB, each file once${twice.length ? ` (twice: ${twice})` : ''}`,
+    server.bytes <= 1.5e6 && twice.length === 0);
   const report = await browser.evaluate(`(async () => {
     const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
     const size = (href) => new Promise((done) => {
@@ -328,7 +333,7 @@ const browser = await engines[engine].launch();
 let failed = false;
 try {
   await browser.open({ width: 844, height: 390, scale: 3, touch: true });
-  await installable(browser, server.url);
+  await installable(browser, server, server.url);
   await worksOffline(browser, server, server.url);
   server = await startServer(pageFolder, server.port);
   await turnsUprightInBattle(browser);

@@ -1,6 +1,6 @@
-// The page around the game: where its files live (the browser's lasting
-// storage), the loading bar, the service worker that keeps the page for play
-// without a network, sound that may only start with the player's first touch
+// The page around the game (its loading bar and service worker start in
+// shell.html): where its files live (the browser's lasting storage), sound
+// that may only start with the player's first touch
 // and stops while the page is hidden, the browser's back as the game's back
 // key, the full-screen button, and what a phone game does in battle: no
 // upright play, the screen kept awake.
@@ -31,56 +31,31 @@
     });
   }
 
-  // The loading bar counts the bytes of every file the game needs (the build
-  // writes their sizes into the page), as they arrive, unpacked.
-  var loading = document.getElementById('loading');
-  var status = document.getElementById('status');
-  var bar = document.querySelector('#bar > div');
-  var expected = {}, arrived = {};
-  (loading.dataset.bytes || '').split(',').forEach(function (entry) {
-    var parts = entry.split(':');
-    if (parts.length === 2 && /^[0-9]+$/.test(parts[1])) expected[parts[0]] = Number(parts[1]);
-  });
-  arrived['index.js'] = expected['index.js'] || 0;  // this script is it
-  function showProgress() {
-    var total = 0, done = 0;
-    for (var name in expected) {
-      total += expected[name];
-      done += Math.min(arrived[name] || 0, expected[name]);
-    }
-    if (total > 0) {
-      var share = done / total;
-      bar.style.width = (100 * share).toFixed(1) + '%';
-      status.textContent = 'Loading… ' + Math.floor(100 * share) + ' %';
-    }
-  }
-  showProgress();
+  // The loading bar (the page's, see shell.html) counts this script, the data
+  // package and the game's code as they arrive, unpacked.
+  pageLoading.arrived('index.js', Infinity);
   Module.setStatus = function (text) {
     if (Module.dataFileDownloads) {
       for (var url in Module.dataFileDownloads) {
-        if (/index\.data$/.test(url)) arrived['index.data'] = Module.dataFileDownloads[url].loaded;
+        if (/index\.data$/.test(url)) pageLoading.arrived('index.data', Module.dataFileDownloads[url].loaded);
       }
     }
-    if (/^Downloading data/.test(text || '')) showProgress();
-    else if (text) status.textContent = text;
+    if (text && !/^Downloading data/.test(text)) pageLoading.say(text);
   };
-  Module.onAbort = function (what) {
-    loading.hidden = false;
-    status.textContent = 'The game stopped: ' + what;
-  };
-  Module.onRuntimeInitialized = function () { loading.hidden = true; };
+  Module.onAbort = function (what) { pageLoading.say('The game stopped: ' + what); };
+  Module.onRuntimeInitialized = function () { pageLoading.done(); };
   // The game's code, counted as it streams in and compiled as it comes.
   Module.instantiateWasm = function (imports, receive) {
     var name = 'index.wasm';
     fetch(name, { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error(name + ': ' + response.status);
-      var reader = response.body.getReader();
+      var reader = response.body.getReader(), streamed = 0;
       var counted = new ReadableStream({
         pull: function (controller) {
           return reader.read().then(function (part) {
             if (part.done) { controller.close(); return; }
-            arrived[name] = (arrived[name] || 0) + part.value.length;
-            showProgress();
+            streamed += part.value.length;
+            pageLoading.arrived(name, streamed);
             controller.enqueue(part.value);
           });
         }
@@ -187,32 +162,6 @@
   window.addEventListener('pagehide', leaving);
   document.addEventListener('freeze', leaving);
 
-  // The service worker keeps the page's files. Each start asks the server
-  // for a new build, which the worker fetches in the background and which
-  // then waits; a build waiting at a start is taken there, before the game's
-  // files are used: the page starts again under it.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    Module.preRun.push(function () {
-      addRunDependency('build');
-      var go = function () { if (go) { go = null; removeRunDependency('build'); } };
-      setTimeout(go, 3000);  // never waits long on a worker that does not answer
-      navigator.serviceWorker.register('service-worker.js').then(function (registration) {
-        if (registration.waiting && navigator.serviceWorker.controller) {
-          navigator.serviceWorker.addEventListener('controllerchange', function () {
-            if (go) window.location.reload();  // not once the game has started: the next start takes it
-          });
-          registration.waiting.postMessage('take over');
-          return;
-        }
-        if (go) go();
-        registration.update().catch(function () {});  // no network: the build in hand plays
-      }, function (error) {
-        console.warn('no service worker: ' + describe(error));
-        if (go) go();
-      });
-    });
-  }
-
   // Browsers keep sound off until the player touches, clicks or types; each
   // such moment wakes the mixer's audio context if it still sleeps. A hidden
   // page is silent: its context is put to sleep and woken when it shows again.
@@ -246,14 +195,17 @@
   // The browser's (or the phone's) back: one step of history is kept in
   // hand, so going back stays on the page and reaches the game as its back key.
   var leavingPage = false;
-  window.addEventListener('load', function () {
+  function keepAStep() {
     history.pushState({ game: true }, '');
     window.addEventListener('popstate', function () {
       if (leavingPage) return;
       history.pushState({ game: true }, '');
       if (Module.calledRun) Module._tw_web_back();
     });
-  });
+  }
+  // A step pushed before the page has loaded would not count as the player's.
+  if (document.readyState === 'complete') keepAStep();
+  else window.addEventListener('load', keepAStep);
   // The game asked to leave, once everything is stored. The player leaves the
   // page: back past the step kept in hand, to where they came from; with
   // nowhere to go back to, the page closes or, where it may not, starts again
