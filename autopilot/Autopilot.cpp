@@ -1,5 +1,6 @@
 #include "autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/ObjectBuffer.h"
@@ -45,6 +46,7 @@ constexpr double kNoEffectFor = 3;    // seconds of firing at one target without
 constexpr double kRepositionFor = 1.5;
 constexpr int kFailedTapsBeforeBack = 3;
 constexpr int kAsideBeforeBack = 180;  // frames a shop or the pause screen may stay open in battle
+constexpr float kNoviceNextWaveDelay[] = {2, 6};  // seconds a new player takes to see NEXT WAVE
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -181,6 +183,7 @@ void Autopilot::InBattle() {
     }
     if (!inBattle_) StartBattleRecord();
     CountHealthLost();
+    CallNextWaveWhenClear();
     const Vec3 at = tank->worldPosition();
     if (options_.profile == Profile::novice) {
         InBattleAsNovice(at);
@@ -201,6 +204,19 @@ void Autopilot::InBattleAsNovice(const Vec3& tank) {
     Drive(AvoidWalls(tank, orders.drive));
 }
 
+// With the field clear a player calls the next wave instead of waiting out its timer: the
+// skilled one at once, a new player once they have noticed the button.
+void Autopilot::CallNextWaveWhenClear() {
+    if (!world_.Service<WidgetTree>().FindWidgetCentre("NextWave")) {
+        nextWaveDue_ = -1;
+        return;
+    }
+    const double now = world_.clock().gameTime;
+    if (nextWaveDue_ < 0)
+        nextWaveDue_ = now + (options_.profile == Profile::novice ? Draw(kNoviceNextWaveDelay[0], kNoviceNextWaveDelay[1]) : 0);
+    if (now >= nextWaveDue_ && Tap("NextWave")) nextWaveDue_ = -1;
+}
+
 // Every point lost counts, also those a repair gave back later.
 void Autopilot::CountHealthLost() {
     if (PlayerManager::playerHP < lastHp_) record_.hpLost += lastHp_ - PlayerManager::playerHP;
@@ -218,9 +234,12 @@ void Autopilot::StartBattleRecord() {
     record_.level = GameLevelQuarn::current_level_id;
     record_.subLevel = GameLevelQuarn::current_sub_level_id;
     record_.attempt = attempt;
+    const int gold = UserData::Instance().player_gold_num;
+    record_.goldSpent = goldAtLastResult_ >= 0 ? std::max(0, goldAtLastResult_ - gold) : 0;
     const PlayerAttribute& a = UserData::Instance().player_attribute;
     for (int i = 0; i < 6; ++i) record_.upgrades[static_cast<std::size_t>(i)] = a.getAttributeLevelByPropId(11 + i);
     battleStart_ = world_.clock().gameTime;
+    nextWaveDue_ = -1;
     lastHp_ = PlayerManager::playerHP;
     novice_.Reset(battleStart_);
 }
@@ -234,6 +253,7 @@ void Autopilot::OnResult(bool won) {
         CountHealthLost();
         record_.hpLeft = PlayerManager::playerHP;
         record_.gold = PlayerManager::playerGoldNum;
+        goldAtLastResult_ = UserData::Instance().player_gold_num;
         ++battles_;
         if (options_.onBattle) options_.onBattle(record_);
         const bool passedTarget = won && options_.untilLevel > 0 &&
