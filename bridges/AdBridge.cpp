@@ -83,7 +83,11 @@ void AdBridge::showRewardVideo() {
 void AdBridge::RequestVideo() { service_->LoadRewardedVideo(units_.video); }
 
 void AdBridge::OnInterstitialEvent(const std::string& event, const std::string&) {
-    if (event == "onAdClosed") service_->LoadInterstitial();
+    if (event == "onAdOpened") interstitialShowing_ = true;
+    if (event == "onAdClosed") {
+        interstitialShowing_ = false;
+        service_->LoadInterstitial();
+    }
 }
 
 void AdBridge::OnVideoEvent(const std::string& event, const std::string& message) {

@@ -34,6 +34,8 @@ public:
     void OnMessage(std::string_view name, float value) override;
 
     void showInterstitial();
+    // Between the interstitial's opening and its closing.
+    bool interstitialShowing() const { return interstitialShowing_; }
     void showRewardVideo();
     // The application went to the background (true) or came back (false).
     void OnAppPaused(bool paused);
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<AdService> service_;
     AdUnits units_;
     bool videoStarted_ = false;
+    bool interstitialShowing_ = false;
 };
 
 }  // namespace tw

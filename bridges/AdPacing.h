@@ -1,7 +1,8 @@
 #pragma once
 // How often the house advertisements may come, as ad networks cap theirs:
 // no interstitial before the player has finished the first battles of the
-// install, then at most one every few minutes of play; a rewarded video at
+// install, then at most one every few minutes of play, only as the player
+// leaves a results screen (never over a result, never on PLAY); a rewarded video at
 // most once every ten minutes of play and three times a calendar day. The
 // counters live in the preference store, so a restart keeps them.
 //
@@ -19,8 +20,8 @@ public:
     static constexpr double kInterstitialGap = 180;    // seconds of play between two interstitials
     static constexpr double kVideoGap = 600;           // seconds of play between two videos
     static constexpr int kVideosADay = 3;
-    static constexpr float kResultAdDelay = 1.5f;      // the result is seen before an interstitial covers it
-    static constexpr float kInterstitialCloseAfter = 1.f;
+    static constexpr float kInterstitialSkipAfter = 1.f;  // seconds before SKIP shows
+    static constexpr float kInterstitialLength = 5.f;     // then it closes by itself
     static constexpr double kNeverToday = -1;          // SecondsUntilVideo: no more videos today
 
     using DayClock = std::function<int()>;

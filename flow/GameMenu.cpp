@@ -1,6 +1,5 @@
 #include "flow/GameMenu.h"
 
-#include "bridges/QuarnSdk.h"
 #include "flow/ExitGame.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
@@ -15,7 +14,6 @@ void GameMenu::OnFrame() {
 void GameMenu::GameStartGame() {
     world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameLevelQuarn();
-    QuarnSdk::ShowAd("start");
 }
 
 void GameMenu::Help() {

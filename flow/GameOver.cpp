@@ -1,5 +1,6 @@
 #include "flow/GameOver.h"
 
+#include "bridges/AdBridge.h"
 #include "bridges/AdPacing.h"
 #include "bridges/QuarnSdk.h"
 #include "data/LevelConfig.h"
@@ -49,13 +50,6 @@ void GameOver::OnFirstFrame() {
     if (Label* label = coinNum.get()) label->SetText(gold);
     if (Label* label = coinNumwin.get()) label->SetText(gold);
     AdPacing::Instance().BattleFinished();
-    StartSequence(ShowAdLater());
-}
-
-Sequence GameOver::ShowAdLater() {
-    // The player sees the result first; the screen holds the time scale at 0, so the wait is in real time.
-    co_await WaitRealSeconds{AdPacing::kResultAdDelay};
-    QuarnSdk::ShowAd("result");
 }
 
 int GameOver::StarsFor(float healthLeft) {
@@ -95,8 +89,23 @@ void GameOver::Press(const std::string& name) {
 }
 
 void GameOver::AnimateFinished() {
-    const std::string name = std::move(buttonName_);
+    std::string name = std::move(buttonName_);
     buttonName_.clear();
+    if (Acts(name)) StartSequence(LeaveAfterInterstitial(std::move(name)));
+}
+
+// An interstitial never covers a result: it may come as the player leaves one, and the next screen
+// waits till it has closed, so no battle starts behind it.
+Sequence GameOver::LeaveAfterInterstitial(std::string name) {
+    QuarnSdk::ShowAd("result");
+    while (AdBridge* bridge = AdBridge::Instance.get()) {
+        if (!bridge->interstitialShowing()) break;
+        co_await NextFrame{};
+    }
+    Leave(name);
+}
+
+void GameOver::Leave(const std::string& name) {
     if (name == "Close" || name == "Return") BackMenu();
     else if (name == "Restart") ContinueGame();
     else if (name == "NextLevel") NextLevel();
