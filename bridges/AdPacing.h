@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "platform/time/Calendar.h"
+
 namespace tw {
 
 class AdPacing {
@@ -29,7 +31,7 @@ public:
     static AdPacing& Instance();
 
     // Reads the counters from the preference store; the session's play time starts at 0.
-    void Load(DayClock today = LocalDay);
+    void Load(DayClock today = Calendar::Today);
     void AddPlayTime(double seconds) { played_ += seconds; }
 
     bool InterstitialAllowed() const;
@@ -43,14 +45,12 @@ public:
 
     double PlaySeconds() const;
     int battlesFinished() const { return battlesFinished_; }
-    // Days since 1970 on the local calendar.
-    static int LocalDay();
 
 private:
     int VideosToday() const;
     void Store() const;
 
-    DayClock today_ = LocalDay;
+    DayClock today_ = Calendar::Today;
     double before_ = 0;  // play seconds of the earlier sessions
     double played_ = 0;  // and of this one
     int battlesFinished_ = 0;

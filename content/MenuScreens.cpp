@@ -235,10 +235,11 @@ void MenuScreens::BuildNotEnoughCoin(SceneObject& root) {
 
 void MenuScreens::BuildGetReward(SceneObject& root) {
     GetReward& dialog = root.Attach<GetReward>();
-    SceneObject& window = UiKit::PopUp(root, "REWARD", {600, 360}, ScreenDepth::kPopUI, 0.65f);
-    UiKit::AddSprite(window, "coin", "coin", {-120, 40}, {80, 80}, Color::White(), 3);
-    UiKit::AddLabel(window, "amount", "+1000", {40, 40}, UiStyle::kTitleSize, UiStyle::kGold, 3);
-    UiKit::AddButton(window, "Close", "GREAT", {0, -90}, {240, 88}, "button_orange", [&dialog] { dialog.Close(); });
+    SceneObject& window = UiKit::PopUp(root, "REWARD", {640, 380}, ScreenDepth::kPopUI, 0.65f);
+    dialog.icon = Ref<Sprite>(UiKit::AddSprite(window, "icon", "coin", {-120, 60}, {80, 80}, Color::White(), 3));
+    dialog.amount = Ref<Label>(UiKit::AddLabel(window, "amount", "+1000", {40, 60}, UiStyle::kTitleSize, UiStyle::kGold, 3));
+    dialog.detail = Ref<Label>(UiKit::AddLabel(window, "detail", "", {0, -20}, UiStyle::kBodySize, UiStyle::kText, 3));
+    UiKit::AddButton(window, "Close", "GREAT", {0, -110}, {240, 88}, "button_orange", [&dialog] { dialog.Close(); });
 }
 
 }  // namespace tw

@@ -69,7 +69,7 @@ public:
     Ref<Camera> uiCamera;
     Ref<Skidmarks> skid;
     Template deadlySpecialEffect, bloodBarTemplate, npcDireTemplate, AddCoinTemplate, AddPropTemplate, NotEnoughCoin,
-        Exit;
+        Exit, GetRewardTemplate;
     // Where the floating widgets over the battle come from and go back to.
     FloatingWidgetPool floatingWidgets;
 
