@@ -1,11 +1,12 @@
 #include "battle/FloatingEffect.h"
 
-#include "flow/UIManager.h"
 #include "battle/EffectRandom.h"
+#include "flow/UIManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Sprite.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -29,7 +30,7 @@ void SpecialEffect::OnFrame() {
         LeaveBattle(owner());
         return;
     }
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     time += clock().frameTime;
     if (time >= TimeDispear && IsDestory) UIManager::HandBackFloatingWidget(owner());
 }
@@ -43,7 +44,7 @@ void SpecialEffect::LeaveBattle(SceneObject& widget) {
 }
 
 bool SpecialEffect::ShouldGoNow() const {
-    const GameState state = UIManager::gameState;
+    const GameState state = shared.game.gameState;
     if (state == GameState::MainMenu || state == GameState::GameMenu) return true;
     // The battle was left while its frozen scene stays loaded.
     return UIManager::UIManagerScript && !UIManager::BattleScreenOpen();

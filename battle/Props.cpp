@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -79,12 +80,12 @@ void Props::OnMessage(std::string_view name, float value) {
 void Props::DestroyThis() { ObjectBuffer::DestroyBufferObject(owner()); }
 
 void Props::OnFrame() {
-    if (UIManager::gameState != GameState::run || kind_ == Kind::PlayerBomb) return;
+    if (shared.game.gameState != GameState::run || kind_ == Kind::PlayerBomb) return;
     if (kind_ == Kind::EnemyMine) {
         ShowBloodBar();
         return;
     }
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank || CheckDistance(*tank)) return;
     if (kind_ == Kind::Coin || kind_ == Kind::FixBox) {
         if (Transform* spinner = childTransform.get())
@@ -115,7 +116,7 @@ bool Props::CheckDistance(const Transform& tank) {
 
 float Props::AttractionRadius() {
     const float own = UserData::Instance().player_attribute.propsAdsorption;
-    if (UIManager::magnetProp <= 0) return own;
+    if (shared.props.magnetProp <= 0) return own;
     const auto& upgrades = GoldPropConfig::Instance().gold_prop_list;
     const auto upgrade = upgrades.find(kAdsorptionUpgrade);
     if (upgrade == upgrades.end()) return own;
@@ -133,10 +134,10 @@ void Props::Collect() {
                 FloatOver(manager->AddCoinTemplate, transform().worldPosition());
             return;
         case Kind::FixBox: PlayerManager::AddHP(kRepair); break;
-        case Kind::Magnet: UIManager::magnetProp = 1; break;
-        case Kind::Shield: UIManager::shieldProp = 1; break;
-        case Kind::Speed: UIManager::speedProp = 1; break;
-        case Kind::FirePower: UIManager::firePowerProp = 1; break;
+        case Kind::Magnet: shared.props.magnetProp = 1; break;
+        case Kind::Shield: shared.props.shieldProp = 1; break;
+        case Kind::Speed: shared.props.speedProp = 1; break;
+        case Kind::FirePower: shared.props.firePowerProp = 1; break;
         default: return;
     }
     TextSpecialEffect(TextOf(kind_));

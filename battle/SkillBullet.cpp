@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -21,7 +22,7 @@ void SkillBullet::OnFrame() {
         launchSoundDue_ = false;
         UIManager::PlayMusic(launchClip);
     }
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     if (const Transform* goal = target.get()) transform().LookAt(goal->worldPosition());
     transform().Translate(Vec3::Forward() * (kSpeed * clock().frameTime));
     const Vec3 at = transform().worldPosition();

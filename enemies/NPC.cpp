@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -119,7 +120,7 @@ void NPC::OnMessage(std::string_view name, float value) {
 // ---- distance check
 
 void NPC::DistanceAndPlayer() {
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank) return;
     npcDis = (tank->worldPosition() - transform().worldPosition()).Length();
     if (isBoss()) CheckBoss();
@@ -163,7 +164,7 @@ void NPC::CheckBoss() {
 // ---- each frame
 
 void NPC::OnFrame() {
-    if (UIManager::gameState != GameState::run) {
+    if (shared.game.gameState != GameState::run) {
         if (npc_id == kTnt && sound && sound->isPlaying()) sound->Pause();
         if (bulletFlower) bulletFlower->SwitchOn(false);
         return;
@@ -301,8 +302,8 @@ void NPC::HandBack(bool blastDebris) {
 
 void NPC::ChangeUnitsNum() {
     if (!owner().isActive()) return;
-    --NPCManager::currentSceneNpcSum;
-    --NPCManager::leftNpcNum[npc_id];
+    --shared.enemies.currentSceneNpcSum;
+    --shared.enemies.leftNpcNum[npc_id];
 }
 
 void NPC::DeadSpecialEffect() {
@@ -389,7 +390,7 @@ void NPC::BossStep(float dt) {
 }
 
 void NPC::TurnToPlayer(float rate, float dt) {
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank) return;
     const Vec3 toTank = tank->worldPosition() - transform().worldPosition();
     if (toTank.x == 0 && toTank.z == 0) return;

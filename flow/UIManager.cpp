@@ -25,6 +25,7 @@
 #include "platform/ui/RectLayout.h"
 #include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -51,7 +52,7 @@ void UIManager::OnCreate() {
     PlayerManager::playerAttribute = {PlayerAttribute{}, PlayerAttribute{}};
     GetData();
     UIManagerScript = this;
-    gameState = GameState::Init;
+    shared.game.gameState = GameState::Init;
     saveFileReady = false;
     startupFinished = false;
     music_ = owner().FindComponent<SoundSource>();
@@ -145,15 +146,15 @@ int UIManager::FloatingWidgetsShown() const {
 }
 
 void UIManager::ShowGameMenu() {
-    if (Open(gameMenu, gameMenuTemplate, UIParent)) gameState = GameState::GameMenu;
+    if (Open(gameMenu, gameMenuTemplate, UIParent)) shared.game.gameState = GameState::GameMenu;
 }
 
 void UIManager::ShowGameSetting() {
-    if (Open(gameSetting, gameSettingTemplate, PopUI)) gameState = GameState::GameSetting;
+    if (Open(gameSetting, gameSettingTemplate, PopUI)) shared.game.gameState = GameState::GameSetting;
 }
 
 void UIManager::ShowInfo() {
-    if (Open(info, infoTemplate, UIParent)) gameState = GameState::Info;
+    if (Open(info, infoTemplate, UIParent)) shared.game.gameState = GameState::Info;
 }
 
 void UIManager::ShowGameLevelQuarn() {
@@ -161,7 +162,7 @@ void UIManager::ShowGameLevelQuarn() {
         PlayBackSound(0, true);
         if (!Open(gameLevel, GameLevelTemplate, UIParent)) return;
     }
-    gameState = GameState::SelectLevel;
+    shared.game.gameState = GameState::SelectLevel;
 }
 
 void UIManager::ShowLoading() { Open(loading, loadingTemplate, PopUI); }
@@ -170,7 +171,7 @@ void UIManager::ShowGameScene() {
     if (!IsOpen(gameScene)) {
         if (!Open(gameScene, GameSceneTemplate, GameUI)) return;
         if (SceneObject* floating = SpecialEffectParent.get()) floatingWidgets.Prepare(*floating);
-        const int index = GameLevelQuarn::curlevel;
+        const int index = shared.level.curlevel;
         if (index >= 0 && index < static_cast<int>(levelground.size())) {
             SceneObject* ground = world().MakeCopy(levelground[static_cast<std::size_t>(index)]);
             if (ground) {
@@ -183,7 +184,7 @@ void UIManager::ShowGameScene() {
             Log::Error("no ground template for sub-level index " + std::to_string(index));
         }
     } else {
-        gameState = GameState::run;
+        shared.game.gameState = GameState::run;
     }
     battleClip_ = Random::Int(1, 5);
     PlayBackSound(battleClip_, true);
@@ -191,12 +192,12 @@ void UIManager::ShowGameScene() {
 
 void UIManager::ShowGamePause() {
     if (!Open(pause, pauseTemplate, PopUI)) return;
-    gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     world().clock().timeScale = 0;
 }
 
 void UIManager::PauseInTheBackground() {
-    if (gameState != GameState::run || !BattleScreenOpen() || !PlayerManager::LiveTank()) return;
+    if (shared.game.gameState != GameState::run || !BattleScreenOpen() || !shared.player.LiveTank()) return;
     ShowGamePause();
     ShowBackGround();
 }
@@ -204,13 +205,13 @@ void UIManager::PauseInTheBackground() {
 void UIManager::ShowGameOver() {
     if (!Open(gameOver, gameOverTemplate, PopUI)) return;
     PlayBackSound(5, false);
-    gameState = GameState::GameOver;
+    shared.game.gameState = GameState::GameOver;
 }
 
 void UIManager::ShowGameWin() {
     if (!Open(gameOver, gameOverTemplate, PopUI)) return;
     PlayBackSound(6, false);
-    gameState = GameState::GameWin;
+    shared.game.gameState = GameState::GameWin;
 }
 
 void UIManager::ShowGoldShop() {
@@ -226,11 +227,11 @@ void UIManager::ShowMoneyShop() {
 }
 
 void UIManager::ShowGameHelp() {
-    if (Open(gameHelp, GameHelpTemplate, PopUI)) gameState = GameState::Help;
+    if (Open(gameHelp, GameHelpTemplate, PopUI)) shared.game.gameState = GameState::Help;
 }
 
 void UIManager::ShowGameInfo() {
-    if (Open(gameInfo, GameInfoTemplate, PopUI)) gameState = GameState::Info;
+    if (Open(gameInfo, GameInfoTemplate, PopUI)) shared.game.gameState = GameState::Info;
 }
 
 void UIManager::CloseGameScene() {
@@ -248,7 +249,7 @@ void UIManager::CloseInfo() {
 void UIManager::ShowBackGround() { PlayBackSound(0, true); }
 
 void UIManager::CloseBackGround() {
-    if (battleClip_ < 0 || !IsOpen(gameScene) || gameState != GameState::run) return;
+    if (battleClip_ < 0 || !IsOpen(gameScene) || shared.game.gameState != GameState::run) return;
     PlayBackSound(battleClip_, true);
 }
 
@@ -309,7 +310,7 @@ void UIManager::SaveData() {
     for (int s = 0; s < Keys::kTankSlots; ++s) Keys::SaveTankLevels(s, PlayerManager::playerAttribute[static_cast<std::size_t>(s)]);
     const UserData& user = UserData::Instance();
     Preferences::SetInt(std::string(Keys::playerGoldNum), user.player_gold_num);
-    Preferences::SetInt(std::string(Keys::playerScoreNum), PlayerManager::playerScoreNum);
+    Preferences::SetInt(std::string(Keys::playerScoreNum), shared.player.playerScoreNum);
     Preferences::SetFloat(std::string(Keys::SoundVulome), user.user_setting.sound_volume);
     Preferences::SetFloat(std::string(Keys::MusicVulome), user.user_setting.music_volume);
     for (int j = 0; j < Keys::kDayLogInMarks; ++j) WriteInt(Keys::firstDayLogIn, j, firstDayLogIn[static_cast<std::size_t>(j)]);

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "flow/FloatingWidgetPool.h"
-#include "flow/GameState.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -26,18 +26,11 @@ class UIManager : public Component {
 public:
     using GameState = tw::GameState;
 
-    // The blackboard.
+    // The manager, and the preferences it carries (the game state and the
+    // battle's flags live in the shared state).
     static inline UIManager* UIManagerScript = nullptr;
-    static inline GameState gameState = GameState::Init;
-    static inline float firePowerProp = 0, magnetProp = 0, shieldProp = 0, speedProp = 0;
-    static inline bool useSkill = false;
-    static inline bool currentLevelInvincible = false;
-    static inline bool bossInvincible = false;
-    static inline bool isShowWaveTip = false;
-    static inline Ref<SceneObject> selectPlayerTarget;
     static inline std::array<std::int32_t, 50> levelStarNum{};
     static inline std::array<std::int32_t, 50> levelStarNum02{};
-    static inline std::int32_t ResurrectionNum = 0;
     static inline std::string currentLang;
     static inline std::int32_t showQuality = 0;
     static inline std::int32_t preDay = -1;

@@ -10,6 +10,7 @@
 #include "platform/scene/World.h"
 #include "player/Weapons.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -27,21 +28,11 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
-void PlayerManager::OnCreate() {
-    UIManager::shieldProp = 0;
-    UIManager::firePowerProp = 0;
-    UIManager::magnetProp = 0;
-    UIManager::speedProp = 0;
-    // A fresh battle shows a full health bar before the tank is born.
-    playerMaxHP = kFullHealth;
-    playerHP = kFullHealth;
-}
-
-void PlayerManager::OnFirstFrame() { playerState = PlayerState::birth; }
+void PlayerManager::OnFirstFrame() { shared.player.playerState = PlayerState::birth; }
 
 void PlayerManager::OnFrame() {
-    if (UIManager::gameState != GameState::run) return;
-    switch (playerState) {
+    if (shared.game.gameState != GameState::run) return;
+    switch (shared.player.playerState) {
         case PlayerState::birth: Birth(); break;
         case PlayerState::dead: Dead(); break;
         case PlayerState::Resurrection: Revive(); break;
@@ -50,25 +41,25 @@ void PlayerManager::OnFrame() {
 }
 
 void PlayerManager::Birth() {
-    playerState = PlayerState::wait;
-    currentTank = ChooseTank(UserData::Instance().player_attribute);
-    const Template& recipe = playerTemplate[static_cast<std::size_t>(currentTank)];
+    shared.player.playerState = PlayerState::wait;
+    shared.player.currentTank = ChooseTank(UserData::Instance().player_attribute);
+    const Template& recipe = playerTemplate[static_cast<std::size_t>(shared.player.currentTank)];
     SceneObject* tank = recipe.IsSet() ? world().MakeCopy(recipe) : nullptr;
     if (!tank) {
-        Log::Error("no tank template " + std::to_string(currentTank) + ": the battle has no player tank");
+        Log::Error("no tank template " + std::to_string(shared.player.currentTank) + ": the battle has no player tank");
         return;
     }
     tank->transform().SetWorldPosition(birthPos);
     tank->transform().SetWorldRotation(Quat::Identity());
-    playerTransform = Ref<Transform>(tank->transform());
-    WeaponsScript = Ref<Weapons>(tank->FindComponent<Weapons>());
-    playerMaxHP = kFullHealth;
-    playerHP = kFullHealth;
+    shared.player.playerTransform = Ref<Transform>(tank->transform());
+    shared.player.WeaponsScript = Ref<Weapons>(tank->FindComponent<Weapons>());
+    shared.player.playerMaxHP = kFullHealth;
+    shared.player.playerHP = kFullHealth;
 }
 
 void PlayerManager::Dead() {
-    playerState = PlayerState::wait;
-    Transform* tank = playerTransform.get();
+    shared.player.playerState = PlayerState::wait;
+    Transform* tank = shared.player.playerTransform.get();
     if (!tank) return;
     const Vec3 at = tank->worldPosition();
     ObjectBuffer::InstantiateObject(playerExploPool, at, tank->worldRotation());
@@ -84,15 +75,15 @@ void PlayerManager::OnMessage(std::string_view name, float) {
 }
 
 void PlayerManager::Revive() {
-    playerState = PlayerState::wait;
-    Transform* tank = playerTransform.get();
+    shared.player.playerState = PlayerState::wait;
+    Transform* tank = shared.player.playerTransform.get();
     if (!tank) return;
     tank->owner().SetActive(true);
-    playerMaxHP = kFullHealth;
-    playerHP = kFullHealth;
-    if (UIManager::useSkill) {
-        UIManager::useSkill = false;
-        if (Weapons* weapons = WeaponsScript.get()) weapons->Skill();
+    shared.player.playerMaxHP = kFullHealth;
+    shared.player.playerHP = kFullHealth;
+    if (shared.game.useSkill) {
+        shared.game.useSkill = false;
+        if (Weapons* weapons = shared.player.WeaponsScript.get()) weapons->Skill();
     }
 }
 
@@ -100,11 +91,11 @@ void PlayerManager::GameOver() {
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameOver();
 }
 
-void PlayerManager::AddScore(int num) { playerScoreNum = SaturatingAdd(playerScoreNum, num); }
+void PlayerManager::AddScore(int num) { shared.player.playerScoreNum = SaturatingAdd(shared.player.playerScoreNum, num); }
 
 void PlayerManager::AddGold(int num) {
     UserData::Instance().AddGold(num);
-    playerGoldNum = SaturatingAdd(playerGoldNum, num);
+    shared.player.playerGoldNum = SaturatingAdd(shared.player.playerGoldNum, num);
 }
 
 bool PlayerManager::LessenGold(int num) {
@@ -115,33 +106,23 @@ bool PlayerManager::LessenGold(int num) {
 }
 
 void PlayerManager::AddHP(float hp) {
-    playerHP += hp;
-    if (playerHP >= playerMaxHP) playerHP = playerMaxHP;
+    shared.player.playerHP += hp;
+    if (shared.player.playerHP >= shared.player.playerMaxHP) shared.player.playerHP = shared.player.playerMaxHP;
 }
 
 void PlayerManager::ApplyNPCDamage(float damage) {
     // Any hit costs at least one point, also one that armour has brought below 1.
     if (!(damage >= 1)) damage = 1;
-    if (UIManager::shieldProp > 0) return;
-    if (!LiveTank()) return;
-    if (tankInvincible || UIManager::currentLevelInvincible) return;
-    playerHP -= damage;
-    if (Weapons* weapons = WeaponsScript.get())
+    if (shared.props.shieldProp > 0) return;
+    if (!shared.player.LiveTank()) return;
+    if (shared.player.tankInvincible || shared.game.currentLevelInvincible) return;
+    shared.player.playerHP -= damage;
+    if (Weapons* weapons = shared.player.WeaponsScript.get())
         if (MaterialFlash* flash = weapons->flash()) flash->Flash();
-    if (playerHP <= 0) {
-        playerHP = 0;
-        playerState = PlayerState::dead;
+    if (shared.player.playerHP <= 0) {
+        shared.player.playerHP = 0;
+        shared.player.playerState = PlayerState::dead;
     }
-}
-
-Transform* PlayerManager::LiveTank() {
-    Transform* tank = playerTransform.get();
-    return tank && tank->owner().isActive() ? tank : nullptr;
-}
-
-Transform* PlayerManager::Target() {
-    Transform* target = playerTarget.get();
-    return target && target->owner().isActive() ? target : nullptr;
 }
 
 std::int32_t PlayerManager::ChooseTank(const PlayerAttribute& attribute) {
