@@ -309,7 +309,7 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
     float nearestDistance = 1e9f;
     bool tntNear = false;
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
+        if (!shared.enemies.IsSlotTaken(i)) continue;
         const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         const Vec3 away = Flat(tank - enemy.transform().worldPosition());
         const float d = std::max(away.Length(), 0.1f);
@@ -393,7 +393,7 @@ const NPC* Autopilot::MostDangerous(const Vec3& tank) const {
     const NPC* best = nullptr;
     float bestScore = -1e9f;
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
+        if (!shared.enemies.IsSlotTaken(i)) continue;
         const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         if (!enemy.inScreen) continue;
         const float d = Flat(tank - enemy.transform().worldPosition()).Length();
@@ -431,7 +431,7 @@ void Autopilot::UseProps(const Vec3& tank) {
         return;
     }
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
+        if (!shared.enemies.IsSlotTaken(i)) continue;
         const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         if (enemy.boss == 1 && Flat(tank - enemy.transform().worldPosition()).Length() < enemy.stopDistance + 2) {
             if (Tap("Shield")) waitFrames_ = 60;
@@ -451,7 +451,7 @@ std::optional<Vec3> Autopilot::SafePickup(const Vec3& tank) const {
             if (d >= bestDistance) return;
             bool safe = true;
             for (int i = 0; i < NPCManager::kSlots && safe; ++i)
-                if (NPCManager::IsSlotTaken(i))
+                if (shared.enemies.IsSlotTaken(i))
                     safe = Flat(at - shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition())
                                .Length() > kPickupSafety;
             if (safe) best = at, bestDistance = d;

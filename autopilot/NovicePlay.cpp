@@ -73,7 +73,7 @@ std::optional<Vec2> NovicePlay::SomeEnemyOnScreen() const {
     int seen[NPCManager::kSlots];
     int count = 0;
     for (int i = 0; i < NPCManager::kSlots; ++i)
-        if (NPCManager::IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) seen[count++] = i;
+        if (shared.enemies.IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) seen[count++] = i;
     if (count == 0) return std::nullopt;
     const int pick = std::min(count - 1, static_cast<int>(draw_(0, static_cast<float>(count))));
     const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(seen[pick])];

@@ -1,14 +1,13 @@
 #include "battle/Bullet.h"
 
 #include "battle/ObjectBuffer.h"
+#include "battle/PlayerDamage.h"
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
-#include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
 #include "shared/SharedState.h"
 
@@ -70,7 +69,7 @@ void Bullet::OnContactEnter(Collider& other) {
 
 void Bullet::HitEnemy(SceneObject& enemy) {
     MakeAtShell(sparkPool);
-    UIManager::PlayMusic(hitClip);
+    BattleHost::PlayMusic(hitClip);
     _currentDamage = PlayerDamage();
     if (!shared.game.bossInvincible) enemy.SendByName(Message::ApplyPlayDamage, _currentDamage);
     ObjectBuffer::DestroyBufferObject(owner());
@@ -79,8 +78,8 @@ void Bullet::HitEnemy(SceneObject& enemy) {
 void Bullet::HitPlayer() {
     ObjectBuffer::DestroyBufferObject(owner());
     MakeAtShell(sparkPool);
-    UIManager::PlayMusic(hitClip);
-    PlayerManager::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
+    BattleHost::PlayMusic(hitClip);
+    PlayerDamage::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
 }
 
 void Bullet::MakeAtShell(int pool) const {

@@ -1,7 +1,5 @@
 #include "battle/DeathFlash.h"
 
-#include "flow/UIManager.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {

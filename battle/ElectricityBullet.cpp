@@ -4,7 +4,6 @@
 
 #include "battle/Bullet.h"
 #include "battle/ObjectBuffer.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/scene/World.h"

@@ -1,7 +1,6 @@
 #include "battle/MuzzleFlashAnimate.h"
 
 #include "battle/EffectRandom.h"
-#include "flow/UIManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "shared/SharedState.h"

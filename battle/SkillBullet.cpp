@@ -1,9 +1,9 @@
 #include "battle/SkillBullet.h"
 
 #include "battle/ObjectBuffer.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
 #include "shared/SharedState.h"
 
@@ -20,7 +20,7 @@ void SkillBullet::OnDeactivate() { target.Reset(); }
 void SkillBullet::OnFrame() {
     if (launchSoundDue_) {
         launchSoundDue_ = false;
-        UIManager::PlayMusic(launchClip);
+        BattleHost::PlayMusic(launchClip);
     }
     if (shared.game.gameState != GameState::run) return;
     if (const Transform* goal = target.get()) transform().LookAt(goal->worldPosition());

@@ -20,7 +20,7 @@ int TargetSlot() {
     const Transform* target = shared.player.Target();
     if (!target) return -1;
     for (int i = 0; i < NPCManager::kSlots; ++i)
-        if (NPCManager::IsSlotTaken(i) && &shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->transform() == target)
+        if (shared.enemies.IsSlotTaken(i) && &shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->transform() == target)
             return i;
     return -1;
 }

@@ -160,7 +160,7 @@ std::string Rounded(float value) {
 std::string EnemiesJson() {
     std::string json = "[";
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
+        if (!shared.enemies.IsSlotTaken(i)) continue;
         const NPC& npc = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         const Vec3 at = npc.transform().worldPosition();
         const NPCAI* steering = npc.npcAI;
@@ -176,7 +176,7 @@ std::string EnemiesJson() {
 int Bosses() {
     int bosses = 0;
     for (int i = 0; i < NPCManager::kSlots; ++i)
-        if (NPCManager::IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->isBoss()) ++bosses;
+        if (shared.enemies.IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->isBoss()) ++bosses;
     return bosses;
 }
 
@@ -195,7 +195,7 @@ int Nearest() {
     if (!tank) return -1;
     float best = -1;
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
+        if (!shared.enemies.IsSlotTaken(i)) continue;
         const float d = Distance(tank->worldPosition(), shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition());
         if (best < 0 || d < best) best = d;
     }

@@ -76,7 +76,7 @@ void GameContent::AddGameKeys() {
         return StateDump::Quote(std::to_string(user.max_passed_level_id) + "-" + std::to_string(user.max_passed_sub_level_id));
     });
     StateDump::Add("curlevel", [] { return StateDump::Number(shared.level.curlevel); });
-    StateDump::Add("lang", [] { return StateDump::Quote(UIManager::currentLang); });
+    StateDump::Add("lang", [] { return StateDump::Quote(shared.game.currentLang); });
     StateDump::Add("music", [] {
         return StateDump::Number(UIManager::UIManagerScript ? UIManager::UIManagerScript->PlayingBackClip() : -1);
     });

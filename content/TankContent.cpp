@@ -5,7 +5,7 @@
 
 #include "battle/MaterialFlash.h"
 #include "battle/MuzzleFlashAnimate.h"
-#include "battle/WheelSkid.h"
+#include "player/WheelSkid.h"
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
 #include "content/GameSounds.h"

@@ -4,7 +4,6 @@
 #include "battle/ObjectBuffer.h"
 #include "enemies/NPC.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {

@@ -1,12 +1,10 @@
 #include "enemies/NPCAI.h"
 
 #include "enemies/NPC.h"
-#include "flow/UIManager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
 #include "shared/Message.h"
 #include "shared/SharedState.h"
 

@@ -7,8 +7,6 @@
 #include "battle/ObjectBuffer.h"
 #include "data/Utils.h"
 #include "enemies/NPC.h"
-#include "flow/GameLevelQuarn.h"
-#include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -17,7 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
 #include "shared/SharedState.h"
 
@@ -54,7 +52,7 @@ void NPCManager::StartBattle() {
 }
 
 void NPCManager::OnFrame() {
-    if (!UIManager::BattleScreenOpen()) {
+    if (!BattleHost::BattleScreenOpen()) {
         // The battle was left: a win declared in its last seconds must not follow the player out.
         CancelCalls(Message::GameOver);
         return;
@@ -183,7 +181,7 @@ bool NPCManager::isAllowNextWave() {
 }
 
 void NPCManager::WaitResult() {
-    if (!isSceneNpcAllKilled()) {
+    if (!shared.enemies.isSceneNpcAllKilled()) {
         GetPlayerTarget();
         return;
     }
@@ -194,10 +192,10 @@ void NPCManager::WaitResult() {
 
 void NPCManager::GameOver() {
     // Only a battle still running ends in a win: not one the player left, lost or already finished.
-    if (!UIManager::BattleScreenOpen() || shared.game.gameState != GameState::run || !shared.player.LiveTank() ||
+    if (!BattleHost::BattleScreenOpen() || shared.game.gameState != GameState::run || !shared.player.LiveTank() ||
         shared.player.playerHP <= 0)
         return;
-    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameWin();
+    if (BattleHost* host = BattleHost::current) host->ShowGameWin();
 }
 
 void NPCManager::FadeAmbient() {
@@ -269,7 +267,7 @@ void NPCManager::CycleTarget(int step) {
     std::array<NPC*, kSlots> onScreen{};
     int count = 0;
     for (int i = 0; i < shared.enemies.npcUpperLimit; ++i)
-        if (IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = shared.enemies.SceneNpc[static_cast<std::size_t>(i)].get();
+        if (shared.enemies.IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = shared.enemies.SceneNpc[static_cast<std::size_t>(i)].get();
     if (count == 0) return;
     std::sort(onScreen.begin(), onScreen.begin() + count, [](const NPC* a, const NPC* b) { return a->npcDis < b->npcDis; });
     const SceneObject* chosen = shared.game.selectPlayerTarget.get();
@@ -290,7 +288,7 @@ void NPCManager::DropSelection() {
 
 int NPCManager::AddSceneNpc(NPC& npc) {
     for (int i = 0; i < shared.enemies.npcUpperLimit; ++i) {
-        if (IsSlotTaken(i)) continue;
+        if (shared.enemies.IsSlotTaken(i)) continue;
         shared.enemies.SceneNpc[static_cast<std::size_t>(i)] = Ref<NPC>(npc);
         return i;
     }
@@ -301,29 +299,11 @@ void NPCManager::RemoveSceneNpc(int index) {
     if (index >= 0 && index < kSlots) shared.enemies.SceneNpc[static_cast<std::size_t>(index)].Reset();
 }
 
-bool NPCManager::IsSlotTaken(int index) {
-    const NPC* npc = shared.enemies.SceneNpc[static_cast<std::size_t>(index)].get();
-    return npc && npc->owner().isActive();
-}
-
-bool NPCManager::isSceneNpcAllKilled() {
-    for (int i = 0; i < shared.enemies.npcUpperLimit; ++i)
-        if (IsSlotTaken(i)) return false;
-    return true;
-}
-
-bool NPCManager::LastEnemyGone() {
-    if (shared.enemies.enemyState == EnemyState::Win) return true;
-    const SubLevelInfo* level = shared.level.current_sub_level_info;
-    const bool lastWaveOut = shared.enemies.enemyState == EnemyState::WaitNextWave || shared.enemies.enemyState == EnemyState::WaitResult;
-    return lastWaveOut && level && shared.enemies.currentWaveNum >= level->wave_num && shared.enemies.currentSceneNpcSum == 0 && isSceneNpcAllKilled();
-}
-
 // Only enemies on screen count; a later slot must be nearer by kNearerBy to win.
 int NPCManager::GetNearestNPCIdx() {
     int best = -1;
     for (int i = 0; i < shared.enemies.npcUpperLimit; ++i) {
-        if (!IsSlotTaken(i) || !shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
+        if (!shared.enemies.IsSlotTaken(i) || !shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
         if (best < 0 ||
             shared.enemies.SceneNpc[static_cast<std::size_t>(best)]->npcDis - shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
             best = i;

@@ -78,11 +78,6 @@ public:
 
     static int AddSceneNpc(NPC& npc);
     static void RemoveSceneNpc(int index);
-    // The slot holding an active enemy?
-    static bool IsSlotTaken(int index);
-    static bool isSceneNpcAllKilled();
-    // The last wave is all out and none of it is left: the battle is as good as won.
-    static bool LastEnemyGone();
     static int GetNearestNPCIdx();
     // Chooses the next enemy on screen by distance from the tank: `step` 1 the
     // next farther, -1 the next nearer, wrapping round; the nearest when none

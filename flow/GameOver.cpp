@@ -9,6 +9,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
 #include "player/PlayerManager.h"
+#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -44,7 +45,7 @@ void GameOver::OnFirstFrame() {
     if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());
     if (Animator* panel = ActivePanel()) panel->PlayState(kOpenState);
     else buttonName_.clear();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     world().clock().timeScale = 0;
     const std::string gold = std::to_string(shared.player.playerGoldNum);
     if (Label* label = coinNum.get()) label->SetText(gold);

@@ -6,6 +6,7 @@
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
+#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -66,7 +67,7 @@ void GamePause::RestartNow() {
 
 void GamePause::SaveAndQuit() {
     UIManager::SaveData();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     Application::Quit();
 }
 

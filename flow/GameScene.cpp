@@ -15,6 +15,7 @@
 #include "platform/ui/ClipPlayer.h"
 #include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -176,11 +177,11 @@ void GameScene::UseProp(std::string_view name) {
     }
     if (name == "FixBox" && shared.player.playerHP >= shared.player.playerMaxHP) return;
     user.SubUserProp(id, 1);
-    if (name == "FixBox") PlayerManager::AddHP(kFixBoxHealth);
+    if (name == "FixBox") shared.player.AddHP(kFixBoxHealth);
     else if (name == "FirePower") shared.props.firePowerProp = 1;
     else if (name == "Shield") shared.props.shieldProp = 1;
     else if (name == "Speed") shared.props.speedProp = 1;
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
 }
 
 void GameScene::Pause() {

@@ -24,7 +24,9 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectLayout.h"
 #include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -52,8 +54,9 @@ void UIManager::OnCreate() {
     PlayerManager::playerAttribute = {PlayerAttribute{}, PlayerAttribute{}};
     GetData();
     UIManagerScript = this;
+    BattleHost::current = this;
     shared.game.gameState = GameState::Init;
-    saveFileReady = false;
+    SaveGate::saveFileReady = false;
     startupFinished = false;
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
@@ -67,6 +70,7 @@ void UIManager::OnCreate() {
 
 void UIManager::OnRemove() {
     if (UIManagerScript == this) UIManagerScript = nullptr;
+    if (BattleHost::current == this) BattleHost::current = nullptr;
 }
 
 void UIManager::OnFirstFrame() {
@@ -81,17 +85,17 @@ void UIManager::LoadTablesAndSaveFile() {
     try {
         ConfigTables::LoadAll();
         // Beside another running game the save is only read: a first start plays on a new record.
-        const bool shared = DataFolder::HeldElsewhere();
+        const bool heldElsewhere = DataFolder::HeldElsewhere();
         const bool saved = std::filesystem::exists(GameData::SaveFilePath());
-        if (shared && !saved) GameData::Instance().StartUserData();
+        if (heldElsewhere && !saved) GameData::Instance().StartUserData();
         else if (!saved) GameData::Instance().CreateUserData();
-        if (saved || !shared) GameData::Instance().ReadUserData();
-        saveFileReady = !shared;
+        if (saved || !heldElsewhere) GameData::Instance().ReadUserData();
+        SaveGate::saveFileReady = !heldElsewhere;
         startupFinished = true;
     } catch (const SaveFileError& e) {
         // A damaged file kept aside loses nothing when this run saves again, and
         // the run goes on from a new record as a first start does.
-        saveFileReady = startupFinished = e.KeptAside();
+        SaveGate::saveFileReady = startupFinished = e.KeptAside();
         Log::Error(std::string("start-up stopped: ") + e.what());
     } catch (const std::exception& e) {
         Log::Error(std::string("start-up stopped: ") + e.what());
@@ -130,10 +134,7 @@ SceneObject* UIManager::TakeFloatingWidget(const Template& recipe) {
     return parent ? floatingWidgets.Take(*parent, recipe) : nullptr;
 }
 
-void UIManager::HandBackFloatingWidget(SceneObject& widget) {
-    if (UIManagerScript) UIManagerScript->floatingWidgets.HandBack(widget);
-    else widget.world().Destroy(widget);
-}
+void UIManager::HandBack(SceneObject& widget) { floatingWidgets.HandBack(widget); }
 
 int UIManager::FloatingWidgetsShown() const {
     const SceneObject* floating = SpecialEffectParent.get();
@@ -298,7 +299,7 @@ void UIManager::GetData() {
     for (int j = 0; j < Keys::kDayLogInMarks; ++j)
         firstDayLogIn[static_cast<std::size_t>(j)] = ReadInt(Keys::firstDayLogIn, j, 0);
     showQuality = Preferences::GetInt(std::string(Keys::showQuality), 0);
-    currentLang = Preferences::GetString(std::string(Keys::currentLang), Keys::DeviceLanguage());
+    shared.game.currentLang = Preferences::GetString(std::string(Keys::currentLang), Keys::DeviceLanguage());
     preDay = Preferences::GetInt(std::string(Keys::preDay), Keys::kPreDayDefault);
     dayLogIndex = Preferences::GetInt(std::string(Keys::dayLogIndex), Keys::kDayLogIndexDefault);
     for (int j = 0; j < Keys::kStarSlots; ++j) levelStarNum[static_cast<std::size_t>(j)] = ReadInt(Keys::levelStarNum, j, 0);
@@ -315,32 +316,17 @@ void UIManager::SaveData() {
     Preferences::SetFloat(std::string(Keys::MusicVulome), user.user_setting.music_volume);
     for (int j = 0; j < Keys::kDayLogInMarks; ++j) WriteInt(Keys::firstDayLogIn, j, firstDayLogIn[static_cast<std::size_t>(j)]);
     Preferences::SetInt(std::string(Keys::showQuality), showQuality);
-    Preferences::SetString(std::string(Keys::currentLang), currentLang);
+    Preferences::SetString(std::string(Keys::currentLang), shared.game.currentLang);
     Preferences::SetInt(std::string(Keys::preDay), preDay);
     Preferences::SetInt(std::string(Keys::dayLogIndex), dayLogIndex);
     for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum, j, levelStarNum[static_cast<std::size_t>(j)]);
     for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum02, j, levelStarNum02[static_cast<std::size_t>(j)]);
 }
 
-bool UIManager::WriteUserData() {
-    if (DataFolder::HeldElsewhere()) return false;  // said once at start-up
-    if (!saveFileReady) {
-        Log::Warning("the save file was not read this run, so it is left as it is");
-        return false;
-    }
-    return GameData::Instance().WriteUserData();
-}
-
 void UIManager::SaveAll() {
     SaveData();
     Preferences::Flush();
-    WriteUserData();
-}
-
-void UIManager::PlayMusic(const SoundClipPtr& clip) {
-    const float volume = UserData::Instance().user_setting.sound_volume;
-    if (!clip || volume <= 0) return;
-    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false, SoundTime::Game);
+    SaveGate::WriteUserData();
 }
 
 const SceneObject* UIManager::TopScreen() const {

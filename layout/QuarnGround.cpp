@@ -1,6 +1,5 @@
 #include "layout/QuarnGround.h"
 
-#include "flow/GameLevelQuarn.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/SceneObject.h"
 #include "shared/SharedState.h"

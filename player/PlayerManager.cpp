@@ -1,15 +1,14 @@
 #include "player/PlayerManager.h"
 
-#include <limits>
 
-#include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
 #include "data/UserData.h"
-#include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "player/Weapons.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -18,13 +17,6 @@ namespace {
 
 // Scorch marks and the like lie flat on the ground.
 const Quat kLaidFlat = Quat::FromEuler({-90, 0, 0});
-
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(sum);
-}
 
 }  // namespace
 
@@ -66,7 +58,7 @@ void PlayerManager::Dead() {
     ObjectBuffer::InstantiateObject(ObjectBuffer::kDeathEffect, at, kLaidFlat);
     tank->owner().SetActive(false);
     // The defeat is kept at once; the results wait until the player has seen the tank blow up.
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     CallLater(Message::GameOver, kDefeatDelay);
 }
 
@@ -88,14 +80,7 @@ void PlayerManager::Revive() {
 }
 
 void PlayerManager::GameOver() {
-    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameOver();
-}
-
-void PlayerManager::AddScore(int num) { shared.player.playerScoreNum = SaturatingAdd(shared.player.playerScoreNum, num); }
-
-void PlayerManager::AddGold(int num) {
-    UserData::Instance().AddGold(num);
-    shared.player.playerGoldNum = SaturatingAdd(shared.player.playerGoldNum, num);
+    if (BattleHost* host = BattleHost::current) host->ShowGameOver();
 }
 
 bool PlayerManager::LessenGold(int num) {
@@ -103,26 +88,6 @@ bool PlayerManager::LessenGold(int num) {
     if (gold < num) return false;
     gold -= num;
     return true;
-}
-
-void PlayerManager::AddHP(float hp) {
-    shared.player.playerHP += hp;
-    if (shared.player.playerHP >= shared.player.playerMaxHP) shared.player.playerHP = shared.player.playerMaxHP;
-}
-
-void PlayerManager::ApplyNPCDamage(float damage) {
-    // Any hit costs at least one point, also one that armour has brought below 1.
-    if (!(damage >= 1)) damage = 1;
-    if (shared.props.shieldProp > 0) return;
-    if (!shared.player.LiveTank()) return;
-    if (shared.player.tankInvincible || shared.game.currentLevelInvincible) return;
-    shared.player.playerHP -= damage;
-    if (Weapons* weapons = shared.player.WeaponsScript.get())
-        if (MaterialFlash* flash = weapons->flash()) flash->Flash();
-    if (shared.player.playerHP <= 0) {
-        shared.player.playerHP = 0;
-        shared.player.playerState = PlayerState::dead;
-    }
 }
 
 std::int32_t PlayerManager::ChooseTank(const PlayerAttribute& attribute) {

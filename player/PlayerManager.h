@@ -44,12 +44,7 @@ public:
     void OnFrame() override;
     void OnMessage(std::string_view name, float value) override;
 
-    static void AddScore(int num);
-    static void AddGold(int num);
     static bool LessenGold(int num);
-    static void AddHP(float hp);
-    // Every enemy hit goes through here, already reduced by the armour.
-    static void ApplyNPCDamage(float damage);
     void GameOver();
 
     // Which of the two tank templates the upgrade levels choose.

@@ -2,7 +2,6 @@
 
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/World.h"
 #include "shared/SharedState.h"

@@ -6,8 +6,6 @@
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
 #include "enemies/NPC.h"
-#include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
@@ -266,7 +264,7 @@ Sequence Weapons::SkillVolley() {
         co_await WaitGameSeconds{kSkillStep};
     }
     for (int slot = 0; slot < shared.enemies.npcUpperLimit; ++slot) {
-        if (!NPCManager::IsSlotTaken(slot)) continue;
+        if (!shared.enemies.IsSlotTaken(slot)) continue;
         NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(slot)];
         if (!enemy.inScreen) continue;
         SceneObject* missile = ObjectBuffer::InstantiateObject(

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/LevelConfig.h"
@@ -30,6 +31,7 @@ struct GameFlags {
     bool isShowWaveTip = false;           // the wave banner is showing
     Ref<SceneObject> selectPlayerTarget;  // the enemy the player touched
     std::int32_t ResurrectionNum = 0;     // revives used in this sub-level
+    std::string currentLang;              // the language the interface is shown in (a preference)
 };
 
 // The prop timers: each runs from 1 down to 0 (0.1 a second of game time); a
@@ -71,6 +73,12 @@ struct PlayerShared {
     Transform* LiveTank() const;
     // The aim target while it is an active object; null otherwise.
     Transform* Target() const;
+
+    void AddScore(int num);
+    // Gold picked up: the user's and this battle's.
+    void AddGold(int num);
+    // Health back, up to the full bar.
+    void AddHP(float hp);
 };
 
 enum class EnemyState : std::int32_t { NPCUnits, CNPC, WaitNextWave, WaitResult, Win, Idle };
@@ -88,6 +96,10 @@ struct EnemyTable {
     std::vector<NpcInfo> npc_info_list;               // the wave's spawn list, in spawn order
     std::map<std::int32_t, std::int32_t> leftNpcNum;  // kind → enemies still owed
     bool destroyNPCBullet = false;                    // the skill volley clears the enemies' shells
+
+    // The slot holding an active enemy?
+    bool IsSlotTaken(int index) const;
+    bool isSceneNpcAllKilled() const;
 };
 
 class SharedState {
@@ -101,6 +113,8 @@ public:
     // A battle scene loads: no prop is on, the health bar is full, no gold is
     // picked up yet, and no enemy, target or selection of an earlier battle stays.
     void ResetForBattle();
+    // The last wave is all out and none of it is left: the battle is as good as won.
+    bool LastEnemyGone() const;
 };
 
 inline SharedState shared;

@@ -110,7 +110,7 @@ protected:
     }
     void KillAll() {
         for (int i = 0; i < NPCManager::kSlots; ++i)
-            if (NPCManager::IsSlotTaken(i)) Kill(i);
+            if (shared.enemies.IsSlotTaken(i)) Kill(i);
     }
     // Runs frames until `done` holds, at most `seconds` of game time; false when it never did.
     template <class Done>

@@ -1,3 +1,4 @@
+#include "battle/PlayerDamage.h"
 #include "data/MoneyPropConfig.h"
 #include "flow/GamePause.h"
 #include "flow/GameScene.h"
@@ -133,7 +134,7 @@ TEST_F(BattleHudTest, PropsActOnlyOnARunningBattleWithTheTankAlive) {
     hud.UseProp("Shield");
     EXPECT_EQ(shared.props.shieldProp, 0.f);
     shared.game.gameState = GameState::run;
-    PlayerManager::ApplyNPCDamage(1000);
+    PlayerDamage::ApplyNPCDamage(1000);
     Frame();  // the tank is destroyed and the defeat opens
     shared.game.gameState = GameState::run;
     hud.UseProp("FixBox");
@@ -214,7 +215,7 @@ TEST_F(BattleHudTest, ClosingAShopUnderAPauseKeepsTheBattleFrozen) {
 
 TEST_F(BattleHudTest, ButtonsDoNothingWhileTheTankIsDestroyed) {
     StartRunningBattle();
-    PlayerManager::ApplyNPCDamage(1000);
+    PlayerDamage::ApplyNPCDamage(1000);
     Frame();
     shared.game.gameState = GameState::run;
     for (const char* name : {"Pause", "GoldShop", "MoneyShop"}) EXPECT_TRUE(Click(manager->gameScene, name)) << name;

@@ -1,3 +1,4 @@
+#include "battle/PlayerDamage.h"
 #include "flow/GameOver.h"
 #include "flow/GamePause.h"
 #include "flow/Resurrection.h"
@@ -17,9 +18,9 @@ protected:
         shared.level.current_sub_level_id = index % 3 + 1;
         StartRunningBattle();
         if (passed.first >= 0) PassUpTo(passed.first, passed.second);
-        PlayerManager::AddGold(75);
+        shared.player.AddGold(75);
         if (won) manager->ShowGameWin();
-        else PlayerManager::ApplyNPCDamage(1000);
+        else PlayerDamage::ApplyNPCDamage(1000);
         Frame();
         if (!won) Seconds(PlayerManager::kDefeatDelay);  // the tank's explosion before the results
         Frame();
@@ -203,7 +204,7 @@ TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
     for (const int stored : {1, 0}) {
         SCOPED_TRACE(stored);
         StartRunningBattle();
-        PlayerManager::ApplyNPCDamage(1000);
+        PlayerDamage::ApplyNPCDamage(1000);
         Frame();
         if (manager->gameOver) world.DestroyNow(*manager->gameOver);
         shared.game.ResurrectionNum = stored;

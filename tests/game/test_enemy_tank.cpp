@@ -98,7 +98,7 @@ TEST_F(EnemyTankTest, AKillLowersTheCountersDropsPickupsLeavesMarksAndScoresTen)
     npc.owner().SendByName(Message::ApplyPlayDamage, 80);
     EXPECT_EQ(shared.enemies.currentSceneNpcSum, 0);
     EXPECT_EQ(shared.enemies.leftNpcNum[3], 0);
-    EXPECT_FALSE(NPCManager::IsSlotTaken(slot));
+    EXPECT_FALSE(shared.enemies.IsSlotTaken(slot));
     EXPECT_EQ(shared.player.playerScoreNum, NPC::kScore);
     int drops = 0;
     for (int pool : {8, 9, 20, 21, 22, 23}) drops += ActiveIn(pool);

@@ -43,7 +43,7 @@ protected:
     void SetUp() override { World::SetCurrent(&world); }
     void TearDown() override {
         Screen::SetSize(1280, 720);
-        UIManager::currentLang.clear();
+        shared.game.currentLang.clear();
         shared.level.current_level_id = 0;
         World::SetCurrent(nullptr);
     }
@@ -296,7 +296,7 @@ TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {
     change.sizeEN = en;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
-        UIManager::currentLang = c.lang;
+        shared.game.currentLang = c.lang;
         object.SetActive(true);
         ExpectNear(object.transform().localScale(), c.expected);
         ExpectNear(collider.size, {c.expected.x, c.expected.y, 0});

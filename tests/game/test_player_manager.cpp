@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "battle/PlayerDamage.h"
 #include "content/BattleScene.h"
+#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 #include "tests/game/BattleFixture.h"
 
@@ -54,7 +56,7 @@ TEST_F(PlayerManagerTest, EveryHitCostsAtLeastOnePointUnlessSomethingShieldsTheT
         shared.player.playerHP = 100;
         shared.props.shieldProp = c.shield;
         shared.player.tankInvincible = c.invincible;
-        PlayerManager::ApplyNPCDamage(c.damage);
+        PlayerDamage::ApplyNPCDamage(c.damage);
         EXPECT_FLOAT_EQ(shared.player.playerHP, c.left) << c.name;
     }
 }
@@ -63,20 +65,20 @@ TEST_F(PlayerManagerTest, AHitWithNoLiveTankDoesNothing) {
     Level(1, 1, 100, {{1, 1}});
     StartBattle();
     EXPECT_FALSE(shared.player.LiveTank());  // not born before the first battle frame
-    PlayerManager::ApplyNPCDamage(40);
+    PlayerDamage::ApplyNPCDamage(40);
     EXPECT_EQ(shared.player.playerHP, 100);
     Frame();
     shared.player.playerTransform->owner().SetActive(false);
-    PlayerManager::ApplyNPCDamage(40);
+    PlayerDamage::ApplyNPCDamage(40);
     EXPECT_EQ(shared.player.playerHP, 100);
 }
 
 TEST_F(PlayerManagerTest, HealthStopsAtZeroAndTheDefeatIsSavedAtOnceAndShownOnceTheTankBlewUp) {
     StartWithTank();
-    UIManager::saveFileReady = true;
+    SaveGate::saveFileReady = true;
     UserData::Instance().AddGold(70);
-    PlayerManager::ApplyNPCDamage(60);
-    PlayerManager::ApplyNPCDamage(40);
+    PlayerDamage::ApplyNPCDamage(60);
+    PlayerDamage::ApplyNPCDamage(40);
     EXPECT_EQ(shared.player.playerHP, 0);
     EXPECT_EQ(shared.player.playerState, PlayerManager::PlayerState::dead);
     Frame();
@@ -92,13 +94,13 @@ TEST_F(PlayerManagerTest, HealthStopsAtZeroAndTheDefeatIsSavedAtOnceAndShownOnce
     Seconds(0.2f);
     EXPECT_EQ(shared.game.gameState, GameState::GameOver);
     EXPECT_TRUE(manager->gameOver);
-    UIManager::saveFileReady = false;
+    SaveGate::saveFileReady = false;
 }
 
 TEST_F(PlayerManagerTest, ARevivedTankComesBackWhereItFellWithFullHealth) {
     StartWithTank();
     shared.player.playerTransform->SetWorldPosition({7, 0.5f, -4});
-    PlayerManager::ApplyNPCDamage(500);
+    PlayerDamage::ApplyNPCDamage(500);
     Frame();
     shared.player.playerState = PlayerManager::PlayerState::Resurrection;
     shared.game.gameState = GameState::run;
@@ -113,7 +115,7 @@ TEST_F(PlayerManagerTest, ARevivedTankComesBackWhereItFellWithFullHealth) {
 TEST_F(PlayerManagerTest, RepairStopsAtFullHealth) {
     shared.player.playerMaxHP = 100;
     shared.player.playerHP = 85;
-    PlayerManager::AddHP(30);
+    shared.player.AddHP(30);
     EXPECT_EQ(shared.player.playerHP, 100);
 }
 
@@ -126,7 +128,7 @@ TEST_F(PlayerManagerTest, GoldIsSpentOnlyWhenThereIsEnough) {
     EXPECT_FALSE(PlayerManager::LessenGold(50));
     EXPECT_EQ(UserData::Instance().player_gold_num, 49);
     shared.player.playerGoldNum = 0;
-    PlayerManager::AddGold(10);
+    shared.player.AddGold(10);
     EXPECT_EQ(UserData::Instance().player_gold_num, 59);
     EXPECT_EQ(shared.player.playerGoldNum, 10);
 }

@@ -11,6 +11,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SafeFile.h"
 #include "platform/storage/TextAssets.h"
+#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 #include "tests/game/FlowFixture.h"
 
@@ -28,7 +29,7 @@ TEST_F(UIManagerTest, StartUpOpensTheMenuPlaysMenuMusicAndCreatesTheSaveFile) {
     EXPECT_EQ(manager->PlayingBackClip(), 0);
     EXPECT_TRUE(manager->musicSource().loop());
     EXPECT_TRUE(std::filesystem::exists(GameData::SaveFilePath()));
-    EXPECT_TRUE(UIManager::saveFileReady);
+    EXPECT_TRUE(SaveGate::saveFileReady);
     EXPECT_FALSE(UserData::Instance().user_props_list.empty());  // the starting props
 }
 
@@ -194,7 +195,7 @@ TEST_F(UIManagerTest, ASaveFileThatWasNeverReadIsNotOverwritten) {
     TextAssets::SetRoot(folder.path());  // no tables here
     StartManager();
     TextAssets::SetRoot(previousRoot);
-    EXPECT_FALSE(UIManager::saveFileReady);
+    EXPECT_FALSE(SaveGate::saveFileReady);
     Application::Quit();
     EXPECT_EQ(SafeFile::Read(GameData::SaveFilePath()), saved);
 }
@@ -211,7 +212,7 @@ TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReads
         Preferences::SetFloat(std::string(PreferenceKeys::MusicOn), c.stored);
         UserData::ResetInstance();
         StartManager();
-        EXPECT_TRUE(UIManager::saveFileReady);
+        EXPECT_TRUE(SaveGate::saveFileReady);
         EXPECT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
         EXPECT_EQ(UserData::Instance().user_setting.music_volume, c.volume);
         UserData::ResetInstance();
@@ -255,7 +256,7 @@ class DamagedSaveTest : public UIManagerTest, public ::testing::WithParamInterfa
 TEST_P(DamagedSaveTest, OnceKeptAsideTheRunSavesAsUsual) {
     ASSERT_TRUE(SafeFile::Write(GameData::SaveFilePath(), GetParam()));
     StartManager();
-    EXPECT_TRUE(UIManager::saveFileReady);
+    EXPECT_TRUE(SaveGate::saveFileReady);
     UserData::Instance().AddGold(1000);  // a watched video
     Application::Quit();
     UserData::ResetInstance();

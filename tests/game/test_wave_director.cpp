@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/PlayerDamage.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneLight.h"
 #include "shared/SharedState.h"
@@ -96,7 +97,7 @@ TEST_F(WaveDirectorTest, AtThirtyAliveTheNextSpawnWaitsForADeathAndThenComesAtOn
     EXPECT_EQ(shared.enemies.currentSceneNpcSum, 29);
     Frame();
     EXPECT_EQ(shared.enemies.currentSceneNpcSum, 30);
-    EXPECT_TRUE(NPCManager::IsSlotTaken(7));
+    EXPECT_TRUE(shared.enemies.IsSlotTaken(7));
 }
 
 TEST_F(WaveDirectorTest, TheAmbientLightAimsAtTheColourOfHowMuchOfTheWaveIsOut) {
@@ -176,7 +177,7 @@ TEST_P(WinDelayTest, LeavingOrLosingRecordsNoWin) {
         manager->CloseGameScene();
         manager->ShowGameLevelQuarn();
     } else {
-        PlayerManager::ApplyNPCDamage(1000);
+        PlayerDamage::ApplyNPCDamage(1000);
         Seconds(PlayerManager::kDefeatDelay + 0.1f);
         EXPECT_EQ(shared.game.gameState, GameState::GameOver);
         world.clock().timeScale = 1;  // even with time running on behind the results
