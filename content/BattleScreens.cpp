@@ -18,6 +18,7 @@
 #include "flow/GameOver.h"
 #include "flow/GamePause.h"
 #include "flow/GameScene.h"
+#include "flow/GetReward.h"
 #include "flow/NotEnoughtCoin.h"
 #include "flow/Resurrection.h"
 #include "flow/UIManager.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScaleTween.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -155,7 +157,7 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     hud.sceneLabel.push_back(Ref<Label>(gold));
 
     SceneObject& top = UiKit::Corner(root, "top", MyUIAnchor::Side::Top);
-    const std::string title = "LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1);
+    const std::string title = "LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1);
     Sprite& board = UiKit::AddSliced(top, "waveBoard", "panel", {0, -58}, {400, 100}, Color(1, 1, 1, 0.9f), 1);
     UiKit::AddLabel(board.owner(), "level", title, {-110, 22}, 24, UiStyle::kTextDim, 3);
     UiKit::AddLabel(board.owner(), "waveCaption", "WAVE", {50, 22}, 24, UiStyle::kTextDim, 3);
@@ -343,6 +345,16 @@ void BattleScreens::AddDumpKeys() {
         if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
         return StateDump::Number(static_cast<double>(std::count_if(
             dialogs.begin(), dialogs.end(), [](const NotEnoughtCoin* d) { return !d->owner().IsDestroyed(); })));
+    });
+    // The amount the open reward dialog shows ("+150"); "" when none is open.
+    StateDump::Add("reward", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        std::vector<GetReward*> dialogs;
+        if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
+        for (const GetReward* dialog : dialogs)
+            if (const Label* amount = dialog->amount.get(); amount && !dialog->owner().IsDestroyed())
+                return StateDump::Quote(amount->text);
+        return StateDump::Quote("");
     });
 }
 

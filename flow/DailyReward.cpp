@@ -6,6 +6,7 @@
 #include "data/UserData.h"
 #include "flow/GetReward.h"
 #include "flow/UIManager.h"
+#include "shared/SaveGate.h"
 #include "platform/core/Log.h"
 #include "platform/time/Calendar.h"
 
@@ -19,6 +20,12 @@ const std::array<DailyReward::Gift, DailyReward::kCycleDays> DailyReward::kCycle
 
 std::optional<DailyReward::Gift> DailyReward::Claim(LogInMarks& marks, int today) {
     if (today <= marks.preDay) return std::nullopt;
+    if (marks.preDay < 0) {
+        // The install day: the player has not come back yet. The cycle starts tomorrow.
+        marks.preDay = today;
+        marks.dayLogIndex = kCycleDays - 1;
+        return std::nullopt;
+    }
     const bool goesOn = today == marks.preDay + 1 && marks.dayLogIndex >= 0 && marks.dayLogIndex < kCycleDays - 1;
     const int day = goesOn ? marks.dayLogIndex + 1 : 0;
     if (day == 0) marks.firstDayLogIn.fill(0);
@@ -45,10 +52,18 @@ std::string DayOfCycle(int day) {
 }  // namespace
 
 void DailyReward::OfferToday() {
-    if (!UIManager::saveFileReady) return;
+    if (!SaveGate::saveFileReady) return;
     LogInMarks marks = MarksOf();
+    const int before = marks.preDay;
     const std::optional<Gift> gift = Claim(marks, Calendar::Today());
-    if (!gift) return;
+    if (!gift) {
+        // The install day is kept as soon as it is seen, so a later start counts from it.
+        if (marks.preDay != before) {
+            Keep(marks);
+            UIManager::SaveAll();
+        }
+        return;
+    }
     Keep(marks);
     UserData& user = UserData::Instance();
     if (gift->gold > 0) user.AddGold(gift->gold);

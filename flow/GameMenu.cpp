@@ -1,11 +1,16 @@
 #include "flow/GameMenu.h"
 
+#include "flow/DailyReward.h"
 #include "flow/ExitGame.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
+#include "shared/SaveGate.h"
 
 namespace tw {
+
+// The main menu is where a new day's first start shows its reward.
+void GameMenu::OnFirstFrame() { DailyReward::OfferToday(); }
 
 void GameMenu::OnFrame() {
     if (UIManager::TakeBackKey(owner()) && !ExitGame::IsOpen && Application::canLeave()) ExitGamePop();
@@ -29,7 +34,7 @@ void GameMenu::SetAbout() {
 }
 
 void GameMenu::ExitGamePop() {
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     UIManager::SaveData();
     if (UIManager* manager = UIManager::UIManagerScript) UIManager::AddChild(manager->PopUI.get(), manager->Exit);
 }
