@@ -96,6 +96,11 @@ void Autopilot::BeforeFrame() {
         case GameState::run: InBattle(); break;
         case GameState::GameWin: LiftStick(); OnResult(true); break;
         case GameState::GameOver: LiftStick(); OnResult(false); break;
+        case GameState::Resurrection:
+            // The bot plays without videos: it declines the revive.
+            LiftStick();
+            if (waitFrames_ == 0 && Tap("Return")) waitFrames_ = kUiPause;
+            break;
         case GameState::Shop:
         case GameState::Pause:
             // A stray tap opened a shop or the pause screen in battle: after a while, back to the fight.

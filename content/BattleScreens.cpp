@@ -124,6 +124,7 @@ void BattleScreens::Fill(UIManager& manager) {
     manager.GameSceneTemplate = HudTemplate();
     manager.pauseTemplate = PauseTemplate();
     manager.gameOverTemplate = ResultsTemplate();
+    manager.resurrectionTemplate = ReviveTemplate();
     manager.GoldShopTemplate = ShopScreens::GoldShopTemplate();
     manager.MoneyShopTemplate = ShopScreens::MoneyShopTemplate();
 }
@@ -304,9 +305,11 @@ void BattleScreens::BuildRevive(SceneObject& root) {
     Sprite& tank = UiKit::AddSprite(window, "ResurrectionIco", Resurrection::TankSpriteName(0), {0, 70}, {260, 150},
                                     Color::White(), 3);
     offer.ResurrectionIco = Ref<Sprite>(tank);
-    offer.ResurrectionNum = Ref<Label>(UiKit::AddLabel(window, "ResurrectionNum", "X 0", {0, -30}, UiStyle::kHeadingSize, UiStyle::kText, 3));
-    UiKit::AddReportingButton(window, "Continue", "REVIVE", {-130, -140}, {220, 88}, "button_green", root);
-    UiKit::AddReportingButton(window, "Return", "GIVE UP", {130, -140}, {220, 88}, "button_grey", root);
+    offer.ResurrectionNum = Ref<Label>(UiKit::AddLabel(window, "ResurrectionNum", "X 0", {0, -20}, UiStyle::kHeadingSize, UiStyle::kText, 3));
+    UiKit::AddLabel(window, "offer", "Watch a short video to fight on with full armour", {0, -70}, UiStyle::kBodySize,
+                    UiStyle::kText, 3);
+    UiKit::AddReportingButton(window, "Continue", "CONTINUE", {-140, -150}, {240, 88}, "button_green", root);
+    UiKit::AddReportingButton(window, "Return", "NO THANKS", {140, -150}, {240, 88}, "button_grey", root);
     ScaleTween* pop = window.FindComponent<ScaleTween>();
     pop->from = {0.05f, 0.05f, 1};
     pop->onEnd = [&offer] { offer.AnimateFinished(); };
