@@ -200,26 +200,43 @@ TEST_F(EffectTest, AWidgetViewWithNoWidthPlacesNothing) {
     EXPECT_TRUE(widget->FindComponent<SpecialEffect>()->IsDestory);
 }
 
-TEST_F(EffectTest, LeavingTheBattleLeavesNoFloatingWidget) {
+// However the battle screen goes, no floating widget stays over what comes
+// next: a death mark, a gain text, a hidden health bar. The frozen battle
+// stays loaded behind it.
+struct LeavingCase {
+    const char* road;
+    void (*leave)(UIManager& manager, World& world);
+    int frames;
+};
+
+class LeavingTheBattle : public EffectTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingTheBattle, LeavesNoFloatingWidget) {
     Float(manager->deadlySpecialEffect, {0, 0, 10});
     Float(manager->AddPropTemplate, {0, 0, 12});
     SceneObject* bar = manager->TakeFloatingWidget(manager->bloodBarTemplate);
     bar->SetActive(false);  // a hidden health bar
-    manager->ShowGameLevelQuarn();
-    manager->CloseGameScene();
-    Frame();
+    GetParam().leave(*manager, world);
+    for (int i = 0; i < GetParam().frames; ++i) Frame();
     EXPECT_EQ(FloatingWidgets(), 0);
     EXPECT_EQ(world.sceneName(), BattleScene::kName) << "the frozen battle stays loaded";
 }
 
-TEST_F(EffectTest, AFloatingWidgetGoesWhenTheBattleScreenIsGoneByAnyRoad) {
-    Float(manager->deadlySpecialEffect, {0, 0, 10});
-    shared.game.gameState = GameState::SelectLevel;
-    world.Destroy(*manager->gameScene);
-    Frame();
-    Frame();
-    EXPECT_EQ(FloatingWidgets(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Effects, LeavingTheBattle,
+    ::testing::Values(LeavingCase{"level selection, the battle screen closed",
+                                  [](UIManager& manager, World&) {
+                                      manager.ShowGameLevelQuarn();
+                                      manager.CloseGameScene();
+                                  },
+                                  1},
+                      LeavingCase{"the battle screen destroyed by any other road",
+                                  [](UIManager& manager, World& world) {
+                                      shared.game.gameState = GameState::SelectLevel;
+                                      world.Destroy(*manager.gameScene);
+                                  },
+                                  2}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return info.index == 0 ? "Closed" : "Destroyed"; });
 
 struct OverlayCase {
     float health;

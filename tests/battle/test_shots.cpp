@@ -129,13 +129,33 @@ TEST_F(ShotTest, SpriteCellsCountFromTheTopLeft) {
     EXPECT_NEAR(m.mainTextureOffset().y, 0, 1e-6);
 }
 
-TEST_F(ShotTest, TheShellsGroundSpriteShowsItsCell) {
-    Bullet& shell = PlayerShell({0, 1, -12});
-    Frame();
-    const auto* ground = shell.owner().FindChild("Ground")->FindComponent<SpriteDrawable>();
-    Material expected;
-    Bullet::SelectCell(expected, shell.Index);
-    EXPECT_EQ(ground->sharedMaterial()->mainTextureOffset().y, expected.mainTextureOffset().y);
+// Each shot's ground sprite shows its own look's cell of the 4 × 8 effect sheet
+// (cells counted from the top left, a cell 0.25 wide and 0.125 high).
+TEST_F(ShotTest, EveryShotsGroundSpriteShowsItsLooksCell) {
+    struct Case {
+        const char* name;
+        int pool;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"tracer (cell 0)", BattlePools::kPlayerShellSet0, 0, 0.875f},
+        {"heavy shell (cell 1)", BattlePools::kPlayerShellSet1, 0.25f, 0.875f},
+        {"plasma (cell 2)", BattlePools::kPlayerShellSet3, 0.5f, 0.875f},
+        {"homing missile (cell 3)", BattlePools::kHomingMissile, 0.75f, 0.875f},
+        {"first enemy shell (cell 8)", BattlePools::kPatternShellFirst, 0, 0.625f},
+        {"second enemy shell (cell 9)", BattlePools::kPatternShellFirst + 1, 0.25f, 0.625f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& shot = Take(c.pool, {0, 1, -12});
+        Frame();
+        const SceneObject* ground = shot.FindChild("Ground");
+        ASSERT_NE(ground, nullptr);
+        const Material& material = *ground->FindComponent<SpriteDrawable>()->sharedMaterial();
+        EXPECT_NEAR(material.mainTextureOffset().x, c.x, 1e-6);
+        EXPECT_NEAR(material.mainTextureOffset().y, c.y, 1e-6);
+        EXPECT_NEAR(material.mainTextureScale().x, 0.25f, 1e-6);
+    }
 }
 
 TEST_F(ShotTest, ASkillMissileWithoutATargetDivesAndBlowsUpAboveTheGround) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -141,41 +142,61 @@ TEST_F(ScreensTest, AllTheEnemyCountersStayClearOfTheHudsButtons) {
     }
 }
 
-TEST_F(ScreensTest, TheResultsGoldStaysBesideItsCoinHoweverLong) {
-    world.LoadScene(BattleScene::kName);
+// Every gold sum, however long, shows whole right of its coin and inside the
+// panel that holds both: the victory's gold of the battle, the level
+// selection's purse.
+TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideItsPanel) {
+    struct Case {
+        const char* where;
+        std::vector<int> sums;
+        std::function<SceneObject&(int)> show;  // the panel, showing that sum
+        const char* label;
+        const char* coin;
+        bool audited;  // the layout audit finds nothing wrong either
+    };
     UIManager& manager = *UIManager::UIManagerScript;
-    manager.ShowGameScene();
-    Frames(40);
-    for (const int gold : {0, 150, 240, 99999}) {
-        SCOPED_TRACE(gold);
-        shared.player.playerGoldNum = gold;
-        shared.game.gameState = GameState::GameWin;
-        manager.ShowGameWin();
-        Frames(40);  // past the opening motion
-        EXPECT_EQ(LayoutAudit::Summary(world), "ok");
-        world.DestroyNow(*manager.gameOver);
-        Frames(1);
-    }
-}
-
-TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideThePurse) {
-    SceneObject& screen = LevelScreen();
-    SceneObject& purse = *screen.FindChild("bottomLeft/purse");
-    const float coinRight = purse.FindChild("coin")->transform().localPosition().x +
-                            purse.FindChild("coin")->FindComponent<Sprite>()->size.x / 2;
-    const float purseRight = purse.FindComponent<Sprite>()->size.x / 2;
-    for (const int gold : {0, 9999, 123456, std::numeric_limits<int>::max()}) {
-        SCOPED_TRACE(gold);
-        UserData::Instance().player_gold_num = gold;
-        Frames(1);
-        OffscreenCanvas(1280, 720).Draw(world);  // measures the text
-        const SceneObject& readout = *purse.FindChild("gold");
-        const Label& label = *readout.FindComponent<Label>();
-        EXPECT_EQ(label.text, std::to_string(gold));
-        const Rect r = label.localRect();
-        const float x = readout.transform().localPosition().x;
-        EXPECT_GE(x + r.x, coinRight);
-        EXPECT_LE(x + r.x + r.width, purseRight);
+    const Case cases[] = {
+        {"victory", {0, 150, 240, 99999},
+         [&](int gold) -> SceneObject& {
+             if (manager.gameOver) world.DestroyNow(*manager.gameOver);
+             if (!manager.gameScene) {
+                 world.LoadScene(BattleScene::kName);
+                 manager.ShowGameScene();
+                 Frames(40);
+             }
+             shared.player.playerGoldNum = gold;
+             shared.game.gameState = GameState::GameWin;
+             manager.ShowGameWin();
+             Frames(40);  // past the opening motion
+             return *manager.gameOver->FindChild("GameVictory/window");
+         },
+         "coinNumwin", "coinNumwinCoin", true},
+        {"level selection's purse", {0, 9999, 123456, std::numeric_limits<int>::max()},
+         [&](int gold) -> SceneObject& {
+             if (!manager.gameLevel) LevelScreen();
+             UserData::Instance().player_gold_num = gold;
+             Frames(1);
+             return *manager.gameLevel->FindChild("bottomLeft/purse");
+         },
+         "gold", "coin", false},
+    };
+    for (const Case& c : cases) {
+        for (const int gold : c.sums) {
+            SCOPED_TRACE(testing::Message() << c.where << ", " << gold);
+            SceneObject& panel = c.show(gold);
+            OffscreenCanvas(1280, 720).Draw(world);  // measures the text
+            const SceneObject& readout = *panel.FindChild(c.label);
+            const SceneObject& coin = *panel.FindChild(c.coin);
+            const Label& label = *readout.FindComponent<Label>();
+            EXPECT_EQ(label.text, std::to_string(gold));
+            const float coinRight = coin.transform().localPosition().x + coin.FindComponent<Sprite>()->size.x / 2;
+            const float panelRight = panel.FindComponent<Sprite>()->size.x / 2;
+            const Rect r = label.localRect();
+            const float x = readout.transform().localPosition().x;
+            EXPECT_GE(x + r.x, coinRight);
+            EXPECT_LE(x + r.x + r.width, panelRight);
+            if (c.audited) EXPECT_EQ(LayoutAudit::Summary(world), "ok");
+        }
     }
 }
 

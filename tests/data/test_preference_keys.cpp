@@ -1,4 +1,5 @@
 #include "data/PreferenceKeys.h"
+#include "data/SettingDebugMediator.h"
 #include "platform/core/DeviceLocale.h"
 #include "tests/data/DataTestSupport.h"
 
@@ -19,14 +20,41 @@ TEST(PreferenceKeyNames, IndexFollowsTheBaseName) {
     for (const auto& [base, index, key] : cases) EXPECT_EQ(PreferenceKeys::Indexed(base, index), key);
 }
 
-TEST(PreferenceKeyNames, StoredSpellingsAndDefaults) {
-    EXPECT_EQ(PreferenceKeys::SoundVulome, "SoundVulome");
-    EXPECT_EQ(PreferenceKeys::MusicVulome, "MusicVulome");
-    EXPECT_EQ(PreferenceKeys::kPreDayDefault, -1);
-    EXPECT_EQ(PreferenceKeys::kDayLogIndexDefault, 2);
-    EXPECT_EQ(PreferenceKeys::kSwitchDefault, 1.f);
-    EXPECT_EQ(PreferenceKeys::kDoubleClickDefault, "0.3");
-    EXPECT_EQ(PreferenceKeys::kJoyPercentDefault, "100");
+using PreferenceKeyFile = DataTest;
+
+// The preference file a first run writes (the fuzzing corpus keeps one): each
+// key reads the entry stored under its spelling, misspellings included, and
+// holds the value a first run stores.
+TEST_F(PreferenceKeyFile, AFirstRunsStoredFileReadsThroughTheKeys) {
+    fs::create_directories(fs::path(Preferences::FilePath()).parent_path());
+    fs::copy_file(fs::path(TW_ASSETS_DIR) / ".." / "fuzz" / "corpus" / "preferences" / "first_run.xml",
+                  Preferences::FilePath());
+    Preferences::Reload();
+    using Keys = PreferenceKeys;
+    const std::pair<std::string_view, float> floats[] = {{Keys::SoundVulome, 1.f}, {Keys::MusicVulome, 1.f}};
+    for (const auto& [key, stored] : floats) {
+        EXPECT_TRUE(Preferences::Contains(std::string(key))) << key;
+        EXPECT_EQ(Preferences::GetFloat(std::string(key), -1.f), stored) << key;
+    }
+    const std::pair<std::string_view, int> ints[] = {{Keys::preDay, Keys::kPreDayDefault},
+                                                     {Keys::dayLogIndex, Keys::kDayLogIndexDefault}};
+    for (const auto& [key, stored] : ints) {
+        EXPECT_TRUE(Preferences::Contains(std::string(key))) << key;
+        EXPECT_EQ(Preferences::GetInt(std::string(key), 99), stored) << key;
+    }
+    EXPECT_TRUE(Preferences::Contains(std::string(Keys::currentLang)));
+}
+
+// The joystick tuning a fresh install has, and a stored value read back; text that is no number reads as the default.
+TEST_F(PreferenceKeyFile, TheJoystickTuningStartsAtItsDefaults) {
+    EXPECT_FLOAT_EQ(SettingDebugMediator::DoubleClick(), 0.3f);
+    EXPECT_EQ(SettingDebugMediator::JoyScaleTouch(), 100);
+    EXPECT_EQ(SettingDebugMediator::JoyRadius(), 100);
+    EXPECT_EQ(SettingDebugMediator::JoyScaleBG(), 100);
+    Preferences::SetString(std::string(PreferenceKeys::JoyRadius), "80");
+    Preferences::SetString(std::string(PreferenceKeys::DoubleClick), "soon");
+    EXPECT_EQ(SettingDebugMediator::JoyRadius(), 80);
+    EXPECT_FLOAT_EQ(SettingDebugMediator::DoubleClick(), 0.3f);
 }
 
 TEST(PreferenceDeviceLanguage, ComesFromTheLocale) {

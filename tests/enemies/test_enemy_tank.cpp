@@ -111,30 +111,32 @@ TEST_F(EnemyTankTest, AKillLowersTheCountersDropsPickupsLeavesMarksAndScoresTen)
     EXPECT_EQ(shared.player.playerScoreNum, NPC::kScore);
 }
 
-// The TNT blast costs max(1, damage − armour): also a hit that armour leaves between 0 and 1.
-TEST_F(EnemyTankTest, TheTntBlastCostsItsDamageLessArmourAndAtLeastOne) {
-    const struct { float damage, armour, cost; } cases[] = {
-        {40, 0, 40}, {40, 9, 31}, {5, 4.5f, 1}, {5, 4.2f, 1}, {5, 5, 1}, {5, 8, 1}, {1.5f, 0, 1.5f},
+// The TNT blast costs max(1, damage − armour), also a hit that armour leaves
+// between 0 and 1, to a player still within its reach when the fuse runs out,
+// and nothing to one who drove off; it takes the enemy with it and scores nothing.
+TEST_F(EnemyTankTest, TheTntBlastCostsItsDamageLessArmourAndAtLeastOneWithinItsReach) {
+    const struct {
+        float damage, armour;
+        float tankZ;  // where the tank is when the fuse runs out
+        float cost;
+    } cases[] = {
+        {40, 0, 0, 40}, {40, 9, 0, 31}, {5, 4.5f, 0, 1}, {5, 4.2f, 0, 1}, {5, 5, 0, 1}, {5, 8, 0, 1}, {1.5f, 0, 0, 1.5f},
+        {40, 0, -16, 0},  // drove off: 22 away
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.damage << " against " << c.armour << ", tank at z " << c.tankZ);
         shared.player.playerHP = 100;
         UserData::Instance().player_attribute.armor = c.armour;
+        tank->transform().SetWorldPosition({0, 0.5f, 0});
         NPC& npc = Spawn(5, {0, 0.5f, 6}, 20, c.damage);
-        Seconds(1.2f);
+        Seconds(0.3f);
+        tank->transform().SetWorldPosition({0, 0.5f, c.tankZ});
+        Seconds(1);
         EXPECT_FALSE(npc.owner().activeFlag()) << "blew up";
-        EXPECT_FLOAT_EQ(100 - shared.player.playerHP, c.cost) << c.damage << " against " << c.armour;
+        EXPECT_FLOAT_EQ(100 - shared.player.playerHP, c.cost);
+        EXPECT_EQ(shared.enemies.currentSceneNpcSum, 0);
+        EXPECT_EQ(shared.player.playerScoreNum, 0);
     }
-}
-
-TEST_F(EnemyTankTest, TheTntBlastSparesAPlayerWhoDroveOff) {
-    NPC& npc = Spawn(5, {0, 0.5f, 6}, 20, 40);
-    Seconds(0.3f);
-    tank->transform().SetWorldPosition({0, 0.5f, -16});  // 22 away when the fuse runs out
-    Seconds(1);
-    EXPECT_FALSE(npc.owner().activeFlag());
-    EXPECT_EQ(shared.player.playerHP, 100);
-    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 0);
-    EXPECT_EQ(shared.player.playerScoreNum, 0);  // a blast scores nothing
 }
 
 // Killed between "stop" and the blast, its pooled object handed out again: the new tank lives on.

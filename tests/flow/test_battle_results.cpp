@@ -200,6 +200,25 @@ TEST_F(BattleResultsTest, PauseRetryReloadsTheSubLevelAndLevelsReturnsToSelectio
     }
 }
 
+// SAVE & QUIT keeps what the battle brought, the gold in the save file and the
+// upgrade levels in the preferences, and leaves the game.
+TEST_F(BattleResultsTest, PauseSaveAndQuitKeepsTheProgressAndLeaves) {
+    StartRunningBattle();
+    shared.player.AddGold(75);
+    PlayerManager::playerAttribute[0].weaponsLevel = 3;
+    ASSERT_TRUE(Click(manager->gameScene, "Pause"));
+    Frame();
+    ASSERT_TRUE(Click(manager->pause, "Quit"));
+    Frame();
+    EXPECT_TRUE(Application::quitRequested());
+    const int gold = UserData::Instance().player_gold_num;
+    UserData::ResetInstance();
+    GameData::Instance().ReadUserData();
+    EXPECT_EQ(UserData::Instance().player_gold_num, gold);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("weaponsLevel0"), 3);
+}
+
 TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
     for (const int stored : {1, 0}) {
         SCOPED_TRACE(stored);

@@ -74,6 +74,30 @@ TEST_F(MenuTest, SettingsShowAStoredHalfAsOff) {
     EXPECT_EQ(UserData::Instance().user_setting.sound_volume, 0);
 }
 
+// What the settings changed is in the save file once they close, by their
+// close button or by the back key, before anything else writes it.
+TEST_F(MenuTest, ClosingTheSettingsWritesTheirVolumesIntoTheSaveFile) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "close button");
+        StartWithRealScreens();
+        manager->ShowGameSetting();
+        Frame();
+        GameSetting& settings = *manager->gameSetting->FindComponent<GameSetting>();
+        settings.MusicClose(true);
+        settings.SoundLevel(0.25f);
+        if (byBackKey) BackKey();
+        else settings.Close();
+        Frame();
+        EXPECT_EQ(manager->OpenScreens().find("gameSetting"), std::string::npos);
+        UserData::ResetInstance();
+        GameData::Instance().ReadUserData();
+        EXPECT_EQ(UserData::Instance().user_setting.music_volume, 0);
+        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.sound_volume, 0.25f);
+        world.DestroyNow(manager->owner());
+        Preferences::Reload();
+    }
+}
+
 TEST_F(MenuTest, HelpClosesAfterAShortDelayAndIgnoresASecondRequest) {
     StartWithRealScreens();
     manager->ShowGameHelp();

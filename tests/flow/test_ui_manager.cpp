@@ -149,13 +149,28 @@ TEST_F(UIManagerTest, AnEmptyTemplateSlotOpensNothingAndKeepsTheState) {
     EXPECT_EQ(shared.game.gameState, GameState::GameMenu);
 }
 
-TEST_F(UIManagerTest, StoredSwitchesSetTheVolumesAtStartUp) {
-    Preferences::SetFloat("SoundOn", 0.5f);
-    Preferences::SetFloat("MusicOn", 0);
-    StartManager();
-    // The save file read at the end of start-up brings its own volumes; the
-    // switches were applied to the record before it.
-    EXPECT_EQ(manager->PlayingBackClip(), -1);
+// At start-up each channel plays at its slider's stored level while its switch
+// is on and is silent while off; music switched off plays no menu music.
+TEST_F(UIManagerTest, StoredSwitchesAndSlidersSetTheVolumesAtStartUp) {
+    const struct {
+        float on, level, volume;
+        int music;
+    } cases[] = {{1, 0.4f, 0.4f, 0}, {0.5f, 0.8f, 0.4f, 0}, {0, 0.8f, 0, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switch " << c.on << ", slider " << c.level);
+        std::filesystem::remove(GameData::SaveFilePath());
+        UserData::ResetInstance();
+        for (const auto& [on, level] : {std::pair{PreferenceKeys::SoundOn, PreferenceKeys::SoundLevel},
+                                        std::pair{PreferenceKeys::MusicOn, PreferenceKeys::MusicLevel}}) {
+            Preferences::SetFloat(std::string(on), c.on);
+            Preferences::SetFloat(std::string(level), c.level);
+        }
+        StartManager();
+        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
+        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.music_volume, c.volume);
+        EXPECT_EQ(manager->PlayingBackClip(), c.music);
+        world.DestroyNow(manager->owner());
+    }
 }
 
 TEST_F(UIManagerTest, StarTablesAndCountersAreWrittenBackAsTheyWereRead) {

@@ -344,41 +344,31 @@ TEST_F(LayoutTest, FrameRateReadoutScalesWithTheInterface) {
     EXPECT_EQ(show.ReadoutRect(), (Rect{1130, 1376, 300, 60}));
 }
 
-TEST_F(LayoutTest, GroundTakesTheMaterialOfItsLevel) {
+// The ground takes its level's colour scheme when it is made, and again at its
+// first frame, so a level chosen in between still shows.
+TEST_F(LayoutTest, GroundTakesTheMaterialOfTheLevelInPlay) {
     struct Case {
-        int level;
-        int material;
+        int levelAtCreation, levelAtFirstFrame;
+        int materialAtCreation, materialAtFirstFrame;
     };
     // Level 0: no level chosen yet, which must not read past the array.
-    const Case cases[] = {{1, 0}, {5, 0}, {6, 1}, {8, 3}, {0, 3}};
+    const Case cases[] = {{1, 1, 0, 0}, {5, 5, 0, 0}, {6, 6, 1, 1}, {8, 8, 3, 3}, {0, 0, 3, 3}, {2, 3, 1, 2}};
     std::array<MaterialPtr, 4> mats;
     for (MaterialPtr& m : mats) m = std::make_shared<Material>();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        shared.level.current_level_id = c.level;
+        SCOPED_TRACE(testing::Message() << c.levelAtCreation << " then " << c.levelAtFirstFrame);
+        shared.level.current_level_id = c.levelAtCreation;
         SceneObject& ground = world.CreateObject("Ground");
         ground.SetActive(false);
         const MeshDrawable& drawable = ground.Attach<MeshDrawable>();
         ground.Attach<QuarnGround>().mats = mats;
         ground.SetActive(true);
-        EXPECT_EQ(drawable.sharedMaterial(), mats[c.material]);
+        EXPECT_EQ(drawable.sharedMaterial(), mats[c.materialAtCreation]);
+        shared.level.current_level_id = c.levelAtFirstFrame;
+        Frame();
+        EXPECT_EQ(drawable.sharedMaterial(), mats[c.materialAtFirstFrame]);
         world.DestroyNow(ground);
     }
-}
-
-TEST_F(LayoutTest, GroundTakesTheLevelChosenBeforeItsFirstFrame) {
-    std::array<MaterialPtr, 4> mats;
-    for (MaterialPtr& m : mats) m = std::make_shared<Material>();
-    shared.level.current_level_id = 2;
-    SceneObject& ground = world.CreateObject("Ground");
-    ground.SetActive(false);
-    const MeshDrawable& drawable = ground.Attach<MeshDrawable>();
-    ground.Attach<QuarnGround>().mats = mats;
-    ground.SetActive(true);
-    EXPECT_EQ(drawable.sharedMaterial(), mats[1]);
-    shared.level.current_level_id = 3;
-    Frame();
-    EXPECT_EQ(drawable.sharedMaterial(), mats[2]);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "content/TankContent.h"
 #include "data/MoneyPropConfig.h"
 #include "data/PreferenceKeys.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Widget.h"
+#include "player/MovementMotor.h"
 #include "player/ScrollCircle.h"
 #include "player/TankMoveController.h"
 #include "player/Weapons.h"
@@ -147,6 +149,59 @@ TEST_F(StickTest, TheDirectionKeysDeflectTheStickFullyWhileNoFingerHoldsIt) {
     Input::FeedStickKeys({0, 0});
     world.Step(1.f / 60);
     EXPECT_EQ(stick.KnobOffset().Length(), 0);
+    Input::Reset();
+}
+
+// The main camera follows the tank from where it started, looking ahead along
+// the travel, and the point it follows stays within the field's bounds.
+class TankCameraTest : public StickTest {
+protected:
+    Camera* camera = nullptr;
+    SceneObject* body = nullptr;
+
+    void Build(Vec3 tankAt) {
+        MakeStick();
+        SceneObject& eye = world.CreateObject("MainCamera");
+        camera = &eye.Attach<Camera>();
+        camera->role = CameraRole::Main;
+        eye.transform().SetWorldPosition({0, 58, -30});
+        eye.transform().LookAt({0, 0, 0});
+        body = &world.CreateObject("tank");
+        body->transform().SetWorldPosition(tankAt);
+        body->Attach<MovementMotor>();  // moves nothing: the tank stays where it is put
+        body->Attach<TankMoveController>();
+    }
+};
+
+TEST_F(TankCameraTest, ItLooksAheadAlongTheTravelAndFollowsAPointWithinTheBounds) {
+    struct Case {
+        const char* name;
+        Vec3 tank;
+        Vec2 keys;
+        Vec3 camera;  // where it settles
+    };
+    const Case cases[] = {
+        {"standing", {0, 0.5f, 0}, {0, 0}, {0, 58, -30}},
+        {"driving right: 2 ahead", {0, 0.5f, 0}, {1, 0}, {2, 58, -30}},
+        {"driving up the field: 2 ahead", {10, 0.5f, 20}, {0, 1}, {10, 58, -8}},
+        {"beyond the right bound", {300, 0.5f, 0}, {0, 0}, {100, 58, -30}},
+        {"beyond the lower bound, driving on", {-20, 0.5f, -500}, {0, -1}, {-20, 58, -177}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"MainCamera", "tank", "hud"})
+            if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
+        Build({0, 0.5f, 0});
+        world.Step(1.f / 60);  // the camera's offset is taken with the tank at the origin
+        body->transform().SetWorldPosition(c.tank);
+        Input::FeedStickKeys(c.keys);
+        for (int i = 0; i < 60; ++i) world.Step(1.f / 60);
+        const Vec3 at = camera->transform().worldPosition();
+        EXPECT_NEAR(at.x, c.camera.x, 0.05f);
+        EXPECT_NEAR(at.y, c.camera.y, 0.05f);
+        EXPECT_NEAR(at.z, c.camera.z, 0.05f);
+        Input::FeedStickKeys({0, 0});
+    }
     Input::Reset();
 }
 
