@@ -68,7 +68,7 @@ void Bullet::OnContactEnter(Collider& other) {
 
 void Bullet::HitEnemy(SceneObject& enemy) {
     MakeAtShell(sparkPool);
-    UIManager::PlayMusic(hitClip);
+    UIManager::PlayMusic(hitClip, transform().worldPosition());
     _currentDamage = PlayerDamage();
     if (!UIManager::bossInvincible) enemy.SendByName("ApplyPlayDamage", _currentDamage);
     ObjectBuffer::DestroyBufferObject(owner());
@@ -77,7 +77,7 @@ void Bullet::HitEnemy(SceneObject& enemy) {
 void Bullet::HitPlayer() {
     ObjectBuffer::DestroyBufferObject(owner());
     MakeAtShell(sparkPool);
-    UIManager::PlayMusic(hitClip);
+    UIManager::PlayMusic(hitClip, transform().worldPosition());
     PlayerManager::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
 }
 

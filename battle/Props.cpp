@@ -123,8 +123,8 @@ float Props::AttractionRadius() {
 }
 
 void Props::Collect() {
+    UIManager::PlayMusic(collectClip, transform().worldPosition());
     ObjectBuffer::DestroyBufferObject(owner());
-    UIManager::PlayMusic(collectClip);
     switch (kind_) {
         case Kind::Coin:
             PlayerManager::AddGold(kGold);

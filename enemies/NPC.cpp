@@ -174,6 +174,7 @@ void NPC::OnFrame() {
         else ShowBloodBar();
     }
     PlaceEdgeMarker();
+    if (sound && sound->isPlaying()) sound->SetPan(UIManager::ScreenPan(transform().worldPosition()));
     if (isBoss()) BossStep(dt);
     else if (boss == 0) OrdinaryStep();
 }
@@ -348,6 +349,7 @@ void NPC::TNTExplode() {
 void NPC::StartFuseSound(bool loop) const {
     if (!sound) return;
     sound->SetVolume(SoundVolume());
+    sound->SetPan(UIManager::ScreenPan(transform().worldPosition()));
     sound->SetLoop(loop);
     sound->Play();
 }

@@ -27,7 +27,7 @@ void ShowPanel(const Ref<SceneObject>& panel, bool shown) {
 
 void GameOver::OnFirstFrame() {
     UIManager* manager = UIManager::UIManagerScript;
-    if (manager) manager->ShowBackGround();
+    if (manager) manager->ShowBackGroundAfterSting();
     const bool won = UIManager::gameState == GameState::GameWin;
     const int earned = won ? StarsFor(PlayerManager::playerHP) : 0;
     if (won) {

@@ -56,6 +56,7 @@ void UIManager::OnCreate() {
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
     music_->time = SoundTime::Real;  // a paused battle still hears its music
+    music_->bus = SoundBus::Music;
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
     Application::AddPauseHandler([self = Ref<UIManager>(*this)](bool paused) {
@@ -246,6 +247,11 @@ void UIManager::CloseInfo() {
 
 void UIManager::ShowBackGround() { PlayBackSound(0, true); }
 
+void UIManager::ShowBackGroundAfterSting() {
+    if (music_->isPlaying() && !music_->loop() && !backClip.empty()) music_->PlayNext(backClip[0], true);
+    else ShowBackGround();
+}
+
 void UIManager::CloseBackGround() {
     if (battleClip_ < 0 || !IsOpen(gameScene) || gameState != GameState::run) return;
     PlayBackSound(battleClip_, true);
@@ -335,10 +341,19 @@ void UIManager::SaveAll() {
     WriteUserData();
 }
 
-void UIManager::PlayMusic(const SoundClipPtr& clip) {
+void UIManager::PlayMusic(const SoundClipPtr& clip) { PlayEffect(clip, 0); }
+
+void UIManager::PlayMusic(const SoundClipPtr& clip, const Vec3& where) { PlayEffect(clip, ScreenPan(where)); }
+
+void UIManager::PlayEffect(const SoundClipPtr& clip, float pan) {
     const float volume = UserData::Instance().user_setting.sound_volume;
     if (!clip || volume <= 0) return;
-    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false, SoundTime::Game);
+    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, {.volume = volume, .pan = pan});
+}
+
+float UIManager::ScreenPan(const Vec3& where) {
+    const Camera* eye = Camera::FindByRole(CameraRole::Main);
+    return eye ? std::clamp(eye->WorldToViewport(where).x * 2.f - 1.f, -1.f, 1.f) : 0.f;
 }
 
 const SceneObject* UIManager::TopScreen() const {

@@ -12,6 +12,7 @@
 #include "flow/FloatingWidgetPool.h"
 #include "flow/GameState.h"
 #include "platform/audio/SoundClip.h"
+#include "platform/core/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
@@ -97,6 +98,8 @@ public:
     void CloseGameScene();
     void CloseInfo();
     void ShowBackGround();
+    // The menu music once the defeat or victory sting that plays now has been heard whole.
+    void ShowBackGroundAfterSting();
     // Closing a pause or a shop over a running battle brings the battle's music back.
     void CloseBackGround();
     void ShowGame();
@@ -126,8 +129,13 @@ public:
     static void SaveAll();
     void MoreGame() {}
     void Grade() {}
-    // A sound effect, once, at the player's sound-effect volume.
+    // A sound effect, once, at the player's sound-effect volume, in the middle (the tank's own).
     static void PlayMusic(const SoundClipPtr& clip);
+    // The same, heard from where it happens on screen.
+    static void PlayMusic(const SoundClipPtr& clip, const Vec3& where);
+    // Where a point of the battlefield is heard: -1 at the screen's left edge
+    // and beyond, 1 at its right; 0 with no battle camera.
+    static float ScreenPan(const Vec3& where);
 
     // The device back key, for the screen on top only, once a frame: true when
     // it was released this frame, `screen` is the newest open screen of the
@@ -149,6 +157,7 @@ private:
     void LoadTablesAndSaveFile();
 
     const SceneObject* TopScreen() const;
+    static void PlayEffect(const SoundClipPtr& clip, float pan);
 
     SoundSource* music_ = nullptr;
     int battleClip_ = -1;  // the battle music this battle picked; −1 outside a battle

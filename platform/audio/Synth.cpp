@@ -55,7 +55,7 @@ float Synth::Oscillator(Wave wave, float phase) {
     switch (wave) {
         case Wave::Sine: return std::sin(kTwoPi * p);
         case Wave::Square: return p < 0.5f ? 0.7f : -0.7f;
-        case Wave::Pulse: return p < 0.25f ? 0.7f : -0.7f;
+        case Wave::Pulse: return p < 0.25f ? 1.05f : -0.35f;  // a quarter up: the same swing as the square, centred
         case Wave::Saw: return 2.f * p - 1.f;
         case Wave::Triangle: return 4.f * std::abs(p - 0.5f) - 1.f;
         case Wave::Noise: return NextNoise();

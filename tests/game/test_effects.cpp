@@ -378,11 +378,12 @@ TEST_F(EffectTest, AMuzzleFlashFlickersOnlyWhileShownInABattle) {
 class SoundRecorder : public AudioBackend {
 public:
     std::vector<std::pair<std::string, float>> played;
-    VoiceId Play(const SoundClipPtr& clip, float volume, bool, SoundTime) override {
-        played.emplace_back(clip->name(), volume);
+    VoiceId Play(const SoundClipPtr& clip, const VoiceSetting& setting) override {
+        played.emplace_back(clip->name(), setting.volume);
         return played.size();
     }
     void SetVolume(VoiceId, float) override {}
+    void SetPan(VoiceId, float) override {}
     void SetLoop(VoiceId, bool) override {}
     void Pause(VoiceId) override {}
     void Resume(VoiceId) override {}
