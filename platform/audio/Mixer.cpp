@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/SpeakerGains.h"
+
 namespace tw {
 
 namespace {
@@ -13,11 +15,6 @@ float Loudest(const std::array<float, 2>& gain) { return std::max(gain[0], gain[
 }  // namespace
 
 Mixer::Mixer(Clips clips) : clips_(clips) {}
-
-std::array<float, 2> Mixer::PanGains(float pan) {
-    pan = std::clamp(pan, -1.f, 1.f);
-    return {std::sqrt(1.f - pan), std::sqrt(1.f + pan)};
-}
 
 Mixer::Voice* Mixer::Find(VoiceId id) {
     if (id == 0) return nullptr;
@@ -72,7 +69,7 @@ bool Mixer::Audible(const Voice& voice) const {
 
 void Mixer::Aim(Voice& voice) {
     const bool audible = Audible(voice);
-    const std::array<float, 2> pan = PanGains(voice.setting.pan);
+    const std::array<float, 2> pan = SpeakerGains(voice.setting.pan);
     for (std::size_t c = 0; c < 2; ++c) {
         voice.aim[c] = audible ? voice.setting.volume * pan[c] : 0.f;
         voice.glide[c] = (voice.aim[c] - voice.gain[c]) / kFadeFrames;

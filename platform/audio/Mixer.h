@@ -64,9 +64,6 @@ public:
     // Whether the voice is heard now (a paused or held one, or one waiting for its clip, is not).
     bool IsSounding(VoiceId voice) const;
 
-    // What each speaker hears of a sound at `pan`: constant power, both at 1 in the middle.
-    static std::array<float, 2> PanGains(float pan);
-
 private:
     static constexpr int kBlock = 512;  // frames mixed at a time
     static constexpr int kFraction = 32;  // bits of a voice's place below one clip frame
