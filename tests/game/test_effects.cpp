@@ -5,21 +5,24 @@
 
 #include "battle/DeathFlash.h"
 #include "battle/ExploControl.h"
-#include "content/BattlePools.h"
+#include "battle/FloatingEffect.h"
 #include "battle/MaterialFlash.h"
 #include "battle/MuzzleFlashAnimate.h"
-#include "data/UserData.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/render/SpriteDrawable.h"
 #include "battle/Skidmarks.h"
-#include "battle/FloatingEffect.h"
 #include "battle/TexAnima.h"
+#include "content/BattlePools.h"
 #include "content/FloatingWidgets.h"
+#include "data/UserData.h"
 #include "enemies/NPC.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Tween.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
+#include "platform/render/SpriteDrawable.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Tween.h"
+#include "shared/BattleHost.h"
+#include "shared/SharedState.h"
 #include "tests/game/ShotFixture.h"
 
 namespace tw::test {
@@ -95,7 +98,7 @@ TEST_F(EffectTest, ADeathMarkLives067sOfRunningTimeAndAPauseHoldsIt) {
     Float(manager->deadlySpecialEffect, {0, 0, 10});
     Seconds(2);
     EXPECT_EQ(FloatingWidgets(), 1);
-    UIManager::gameState = GameState::run;
+    shared.game.gameState = GameState::run;
     world.clock().timeScale = 1;
     Seconds(0.6f);
     EXPECT_EQ(FloatingWidgets(), 1);
@@ -213,7 +216,7 @@ TEST_F(EffectTest, LeavingTheBattleLeavesNoFloatingWidget) {
 
 TEST_F(EffectTest, AFloatingWidgetGoesWhenTheBattleScreenIsGoneByAnyRoad) {
     Float(manager->deadlySpecialEffect, {0, 0, 10});
-    UIManager::gameState = GameState::SelectLevel;
+    shared.game.gameState = GameState::SelectLevel;
     world.Destroy(*manager->gameScene);
     Frame();
     Frame();
@@ -228,7 +231,7 @@ struct OverlayCase {
 class LowHealthOverlay : public EffectTest, public ::testing::WithParamInterface<OverlayCase> {};
 
 TEST_P(LowHealthOverlay, ShowsBelow20WhileTheTankLives) {
-    PlayerManager::playerHP = GetParam().health;
+    shared.player.playerHP = GetParam().health;
     Frame();
     EXPECT_EQ(Overlay().shown(), GetParam().shown);
 }
@@ -238,14 +241,14 @@ INSTANTIATE_TEST_SUITE_P(Effects, LowHealthOverlay,
                                            OverlayCase{100, false}));
 
 TEST_F(EffectTest, TheOverlayHidesOnDefeatAndStaysAsItWasInAPause) {
-    PlayerManager::playerHP = 10;
+    shared.player.playerHP = 10;
     Frame();
     ASSERT_TRUE(Overlay().shown());
     manager->ShowGamePause();
-    PlayerManager::playerHP = 50;
+    shared.player.playerHP = 50;
     Frame();
     EXPECT_TRUE(Overlay().shown());
-    UIManager::gameState = GameState::GameOver;
+    shared.game.gameState = GameState::GameOver;
     Frame();
     EXPECT_FALSE(Overlay().shown());
 }
@@ -304,7 +307,7 @@ TEST_F(EffectTest, AScorchMarkFadesOver10sAndKeepsItsCellWhenReused) {
     const int cell = fade._currentIndex;
     Seconds(5);
     EXPECT_NEAR(fade.a, 0.5f, 0.01f);
-    UIManager::gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     Seconds(1);
     EXPECT_NEAR(fade.a, 0.4f, 0.01f) << "it fades in every state";
     Seconds(4.1f);
@@ -378,8 +381,10 @@ TEST_F(EffectTest, AMuzzleFlashFlickersOnlyWhileShownInABattle) {
 class SoundRecorder : public AudioBackend {
 public:
     std::vector<std::pair<std::string, float>> played;
+    std::vector<float> pans;
     VoiceId Play(const SoundClipPtr& clip, const VoiceSetting& setting) override {
         played.emplace_back(clip->name(), setting.volume);
+        pans.push_back(setting.pan);
         return played.size();
     }
     void SetVolume(VoiceId, float) override {}
@@ -404,6 +409,23 @@ TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
     ASSERT_EQ(speaker.played.size(), 1u);
     EXPECT_EQ(speaker.played[0].first, "boom");
     EXPECT_FLOAT_EQ(speaker.played[0].second, 0.5f);
+}
+
+TEST_F(EffectTest, AnEffectIsHeardFromWhereItHappensOnScreen) {
+    SoundRecorder speaker;
+    AudioBackend::Install(&speaker);
+    const auto clip = std::make_shared<SoundClip>("boom", 8000, std::vector<std::int16_t>(800));
+    const Camera& eye = *Camera::FindByRole(CameraRole::Main);
+    const auto onGround = [&eye](float viewportX) {  // a point of the ground at that place across the view
+        const Ray ray = eye.RayThroughViewport({viewportX, 0.5f});
+        return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    };
+    for (const float x : {0.f, 0.25f, 0.5f, 1.f, 1.6f}) BattleHost::PlayMusic(clip, onGround(x));
+    UIManager::PlayMusic(clip);  // the tank's own
+    AudioBackend::Install(nullptr);
+    ASSERT_EQ(speaker.pans.size(), 6u);
+    const float expected[] = {-1, -0.5f, 0, 1, 1, 0};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(speaker.pans[i], expected[i], 0.01f) << "sound " << i;
 }
 
 TEST_F(EffectTest, SkillMissilesSoundWhenLaunchedAndNotWhenTheirPoolIsFilled) {
