@@ -64,7 +64,7 @@ Mixer::Voice* Mixer::SlotForNewVoice() {
 }
 
 bool Mixer::Audible(const Voice& voice) const {
-    return voice.id != 0 && !voice.paused && !(gameTimeHeld_ && voice.setting.time == SoundTime::Game);
+    return voice.id != 0 && !voice.paused && !unheard_ && !(gameTimeHeld_ && voice.setting.time == SoundTime::Game);
 }
 
 void Mixer::Aim(Voice& voice) {
@@ -162,6 +162,14 @@ void Mixer::HoldGameTime(bool held) {
     gameTimeHeld_ = held;
     for (Voice& voice : voices_)
         if (voice.id != 0 && voice.setting.time == SoundTime::Game) Aim(voice);
+}
+
+void Mixer::SetHeard(bool heard) {
+    const std::lock_guard hold(lock_);
+    if (heard != unheard_) return;
+    unheard_ = !heard;
+    for (Voice& voice : voices_)
+        if (voice.id != 0) Aim(voice);
 }
 
 bool Mixer::IsSounding(VoiceId id) const {

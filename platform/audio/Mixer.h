@@ -6,7 +6,8 @@
 // ever clips.
 //
 // Nothing starts or stops with a step: a voice that is stopped, paused or
-// held, or whose volume or place changes, glides there over kFadeSeconds; a
+// held (also the whole mix, out of sight), or whose volume or place changes,
+// glides there over kFadeSeconds; a
 // looping clip, which may begin anywhere in its waveform, fades in. A one-shot
 // clip starts as it was made (from silence, with its own attack) and ends
 // with its last sample.
@@ -58,6 +59,10 @@ public:
     void Resume(VoiceId voice) override;
     void Stop(VoiceId voice) override;
     void HoldGameTime(bool held) override;
+
+    // Out of sight, the whole mix fades out and every voice holds where it is;
+    // heard again, each fades back in and goes on.
+    void SetHeard(bool heard);
 
     // The next `frames` stereo frames, interleaved left and right.
     void Render(std::int16_t* out, int frames);
@@ -113,6 +118,7 @@ private:
     Limiter limiter_;
     VoiceId nextVoice_ = 1;
     bool gameTimeHeld_ = false;
+    bool unheard_ = false;
 };
 
 }  // namespace tw

@@ -102,6 +102,21 @@ TEST(Mixer, GameTimeVoicesHoldWhileTheGameStandsStillAndTheMusicPlaysOn) {
     EXPECT_FALSE(mixer.IsSounding(blast));
 }
 
+TEST(Mixer, OutOfSightTheWholeMixFallsSilentAndGoesOnWhereItWas) {
+    Mixer mixer(Mixer::Clips::MakeAtPlay);
+    const VoiceId music = mixer.Play(Level(1000, 44100), {.loop = true, .time = SoundTime::Real, .bus = SoundBus::Music});
+    const VoiceId blast = mixer.Play(Level(1000, 4410), {});  // 100 ms
+    Render(mixer, 2205);
+    mixer.SetHeard(false);
+    Render(mixer, Mixer::kFadeFrames + Limiter::kLookahead);
+    EXPECT_EQ(Peak(Render(mixer, 44100)), 0);
+    EXPECT_FALSE(mixer.IsSounding(music));
+    mixer.SetHeard(true);
+    EXPECT_TRUE(mixer.IsSounding(music));
+    EXPECT_TRUE(mixer.IsSounding(blast)) << "it held, a second out of sight";
+    EXPECT_EQ(Peak(Render(mixer, 2000)), 2000);
+}
+
 TEST(Mixer, AClipOfAnotherRatePlaysForItsOwnLength) {
     Mixer mixer(Mixer::Clips::MakeAtPlay);
     const VoiceId voice = mixer.Play(Level(1000, 8000, 8000), {});  // one second
@@ -168,6 +183,9 @@ TEST(Mixer, NothingStartsOrStopsWithAStep) {
         {"game time held", false, [](Mixer& m, VoiceId, auto&) { m.HoldGameTime(true); }},
         {"game time held and let go", false,
          [](Mixer& m, VoiceId, auto& listen) { m.HoldGameTime(true); listen(2000); m.HoldGameTime(false); }},
+        {"out of sight", true, [](Mixer& m, VoiceId, auto&) { m.SetHeard(false); }},
+        {"out of sight and back", true,
+         [](Mixer& m, VoiceId, auto& listen) { m.SetHeard(false); listen(2000); m.SetHeard(true); }},
         {"turned down", false, [](Mixer& m, VoiceId v, auto&) { m.SetVolume(v, 0.1f); }},
         {"moved across", false, [](Mixer& m, VoiceId v, auto&) { m.SetPan(v, 1); }},
         {"given way to a fourth start of another clip", false,
