@@ -142,7 +142,8 @@ SoundClipPtr GameSounds::Get(std::string_view name) {
     // Only the length now; the samples when a mixer first asks for them.
     const int frames = static_cast<int>(recipe->seconds * static_cast<float>(Synth::kSampleRate));
     auto clip = std::make_shared<const SoundClip>(
-        std::string(name), Synth::kSampleRate, frames, [recipe] { return recipe->make(recipe->seconds); }, recipe->channels);
+        std::string(name), Synth::kSampleRate, frames, [recipe] { return recipe->make(recipe->seconds); },
+        recipe->channels);
     made.emplace(std::string(name), clip);
     return clip;
 }

@@ -33,7 +33,8 @@ void SoundSource::Play() {
     Stop();
     if (!clip_ || !owner().isActive()) return;
     state_ = State::Playing;
-    if (AudioBackend* out = AudioBackend::Current()) voice_ = out->Play(clip_, {.volume = volume_, .loop = loop_, .time = time, .bus = bus, .pan = pan_});
+    if (AudioBackend* out = AudioBackend::Current())
+        voice_ = out->Play(clip_, {.volume = volume_, .loop = loop_, .time = time, .bus = bus, .pan = pan_});
 }
 
 void SoundSource::PlayNext(SoundClipPtr clip, bool loop) {

@@ -1,9 +1,8 @@
 #pragma once
 // A sound source on an object: one clip, a volume, a loop flag and a place
-// between the speakers. It keeps
-// its own play position, in game time or in real time as its sound runs, so
-// whether it is playing reads the same with a mixer and without one.
-// Deactivating the object stops it.
+// between the speakers. It keeps its own play position, in game time or in
+// real time as its sound runs, so whether it is playing reads the same with a
+// mixer and without one. Deactivating the object stops it.
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundClip.h"

@@ -80,8 +80,9 @@ void SeedDataFolder(const std::string& folder, const Scene& scene) {
     save << R"(<?xml version="1.0" encoding="utf-8"?><UserData>)";
     if (scene.passed) {
         const std::string passed = scene.passed;
-        save << "<max_passed_level_id>" << passed.substr(0, passed.find('-')) << "</max_passed_level_id><max_passed_sub_level_id>"
-             << passed.substr(passed.find('-') + 1) << "</max_passed_sub_level_id>";
+        const std::size_t dash = passed.find('-');
+        save << "<max_passed_level_id>" << passed.substr(0, dash) << "</max_passed_level_id>"
+             << "<max_passed_sub_level_id>" << passed.substr(dash + 1) << "</max_passed_sub_level_id>";
     }
     save << "<user_setting><sound_volume>" << scene.volumes.sound << "</sound_volume><music_volume>"
          << scene.volumes.music << "</music_volume></user_setting></UserData>";
@@ -108,7 +109,8 @@ Mix Play(const Scene& scene, const test::TempFolder& folder, const std::string& 
     const std::string data = folder.File("data-" + wavName), wav = folder.File(wavName), out = folder.File(wavName + ".txt");
     std::filesystem::create_directory(data);
     SeedDataFolder(data, scene);
-    const std::string assets = scene.assets ? std::string(" --assets '") + TW_AUDIO_SCENES + "/../../scripts/" + scene.assets + "'" : "";
+    const std::string assets =
+        scene.assets ? std::string(" --assets '") + TW_AUDIO_SCENES + "/../../scripts/" + scene.assets + "'" : "";
     const std::string command = std::string("'") + TW_GAME_BINARY + "' --headless --seed 1 --data-dir '" + data +
                                 "' --script '" + TW_AUDIO_SCENES + "/" + scene.script + "' --audio-out '" + wav + "'" +
                                 (scene.autopilot ? " --autopilot" : "") + assets + " > '" + out + "' 2>&1";
@@ -175,7 +177,8 @@ double LikenessToClip(const std::vector<std::int16_t>& s, long long from, const 
         double mixed = 0, clipped = 0, both = 0;
         for (long long i = 0; i < length; ++i)
             for (int ch = 0; ch < 2; ++ch) {
-                const double a = s[At(start + i, ch)], b = c[static_cast<std::size_t>(i * channels + std::min(ch, channels - 1))];
+                const double a = s[At(start + i, ch)];
+                const double b = c[static_cast<std::size_t>(i * channels + std::min(ch, channels - 1))];
                 mixed += a * a;
                 clipped += b * b;
                 both += a * b;
@@ -193,7 +196,8 @@ void ExpectNoClipAndNoOffset(const std::vector<std::int16_t>& samples, const std
     for (const int channel : {0, 1}) {
         double sum = 0;
         for (long long i = 0; i < frames; ++i) sum += samples[At(i, channel)];
-        EXPECT_LT(std::abs(sum / static_cast<double>(frames) / 32767), 0.001) << scene << ", channel " << channel << ": DC offset";
+        EXPECT_LT(std::abs(sum / static_cast<double>(frames) / 32767), 0.001)
+            << scene << ", channel " << channel << ": DC offset";
     }
 }
 

@@ -117,7 +117,8 @@ TEST_F(AudioTest, AClipToFollowPlaysWhenTheOneBeforeEndsAndIsForgottenOnAnyChang
     AudioBackend::Install(nullptr);
     EXPECT_FALSE(source.isPlaying()) << "stopped, it forgot what was to follow";
     EXPECT_EQ(mixer.calls,
-              (std::vector<std::string>{"play victory 1.00", "stop", "play menu 1.00 loop", "stop", "play defeat 1.00", "stop"}));
+              (std::vector<std::string>{"play victory 1.00", "stop", "play menu 1.00 loop", "stop", "play defeat 1.00",
+                                        "stop"}));
 }
 
 TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPausedAndBattleSoundsHold) {

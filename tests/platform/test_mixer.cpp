@@ -59,7 +59,8 @@ int LargestStep(const std::vector<std::int16_t>& frames) {
 
 double Energy(const std::vector<std::int16_t>& frames, int channel) {
     double energy = 0;
-    for (std::size_t i = static_cast<std::size_t>(channel); i < frames.size(); i += 2) energy += static_cast<double>(frames[i]) * frames[i];
+    for (std::size_t i = static_cast<std::size_t>(channel); i < frames.size(); i += 2)
+        energy += static_cast<double>(frames[i]) * frames[i];
     return energy;
 }
 
@@ -209,7 +210,8 @@ TEST(Mixer, NothingStartsOrStopsWithAStep) {
             heard.insert(heard.end(), more.begin(), more.end());
         };
         // The loop starts at its full level: that start is what the mixer must smooth.
-        const VoiceId voice = mixer.Play(c.loop ? Level(20000, 44100) : Swell(44100), {.loop = c.loop, .bus = SoundBus::Music});
+        const VoiceId voice =
+            mixer.Play(c.loop ? Level(20000, 44100) : Swell(44100), {.loop = c.loop, .bus = SoundBus::Music});
         listen(3000);
         c.change(mixer, voice, listen);
         listen(3000);
