@@ -1,5 +1,6 @@
 #include "flow/Resurrection.h"
 
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Tween.h"
@@ -39,7 +40,7 @@ void Resurrection::AnimateFinished() {
     // The opening motion ends here too; only a closing one carries a click out.
     if (!isClickButton_) return;
     UIManager* manager = UIManager::UIManagerScript;
-    if (buttonName_ == "Continue" && shared.game.ResurrectionNum >= 1) {
+    if (buttonName_ == ButtonName::Continue && shared.game.ResurrectionNum >= 1) {
         shared.game.ResurrectionNum -= 1;
         shared.props.shieldProp = 1;
         shared.player.playerState = PlayerManager::PlayerState::Resurrection;
@@ -47,7 +48,7 @@ void Resurrection::AnimateFinished() {
         shared.game.useSkill = true;
         world().clock().timeScale = 1;
         world().Destroy(owner());
-    } else if (buttonName_ == "Continue" || buttonName_ == "Return") {
+    } else if (buttonName_ == ButtonName::Continue || buttonName_ == ButtonName::Return) {
         // "Continue" with no revive left: the destroyed tank's way on is the defeat result.
         if (manager) manager->ShowGameOver();
         world().Destroy(owner());
