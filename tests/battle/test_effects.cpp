@@ -15,11 +15,13 @@
 #include "data/UserData.h"
 #include "enemies/NPC.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/SpriteDrawable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Tween.h"
+#include "shared/BattleHost.h"
 #include "shared/SharedState.h"
 #include "tests/support/ShotFixture.h"
 
@@ -396,11 +398,14 @@ TEST_F(EffectTest, AMuzzleFlashFlickersOnlyWhileShownInABattle) {
 class SoundRecorder : public AudioBackend {
 public:
     std::vector<std::pair<std::string, float>> played;
-    VoiceId Play(const SoundClipPtr& clip, float volume, bool, SoundTime) override {
-        played.emplace_back(clip->name(), volume);
+    std::vector<float> pans;
+    VoiceId Play(const SoundClipPtr& clip, const VoiceSetting& setting) override {
+        played.emplace_back(clip->name(), setting.volume);
+        pans.push_back(setting.pan);
         return played.size();
     }
     void SetVolume(VoiceId, float) override {}
+    void SetPan(VoiceId, float) override {}
     void SetLoop(VoiceId, bool) override {}
     void Pause(VoiceId) override {}
     void Resume(VoiceId) override {}
@@ -421,6 +426,23 @@ TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
     ASSERT_EQ(speaker.played.size(), 1u);
     EXPECT_EQ(speaker.played[0].first, "boom");
     EXPECT_FLOAT_EQ(speaker.played[0].second, 0.5f);
+}
+
+TEST_F(EffectTest, AnEffectIsHeardFromWhereItHappensOnScreen) {
+    SoundRecorder speaker;
+    AudioBackend::Install(&speaker);
+    const auto clip = std::make_shared<SoundClip>("boom", 8000, std::vector<std::int16_t>(800));
+    const Camera& eye = *Camera::FindByRole(CameraRole::Main);
+    const auto onGround = [&eye](float viewportX) {  // a point of the ground at that place across the view
+        const Ray ray = eye.RayThroughViewport({viewportX, 0.5f});
+        return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+    };
+    for (const float x : {0.f, 0.25f, 0.5f, 1.f, 1.6f}) BattleHost::PlayMusic(clip, onGround(x));
+    UIManager::PlayMusic(clip);  // the tank's own
+    AudioBackend::Install(nullptr);
+    ASSERT_EQ(speaker.pans.size(), 6u);
+    const float expected[] = {-1, -0.5f, 0, 1, 1, 0};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(speaker.pans[i], expected[i], 0.01f) << "sound " << i;
 }
 
 TEST_F(EffectTest, SkillMissilesSoundWhenLaunchedAndNotWhenTheirPoolIsFilled) {

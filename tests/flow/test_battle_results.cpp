@@ -48,7 +48,7 @@ TEST_F(BattleResultsTest, ADefeatWritesTheSaveAndRecordsNothing) {
     EXPECT_EQ(Passed(saved), "1-1");
     EXPECT_EQ(saved.player_gold_num, UserData::Instance().player_gold_num);
     EXPECT_FALSE(Results().nextLevelButton->activeFlag());
-    EXPECT_EQ(manager->PlayingBackClip(), 0);
+    EXPECT_EQ(manager->PlayingBackClip(), 5) << "the defeat's sting, heard whole before the menu music";
 }
 
 TEST_F(BattleResultsTest, AWinRaisesThePassedSubLevelAndNeverLowersIt) {

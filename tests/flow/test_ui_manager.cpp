@@ -130,7 +130,20 @@ TEST_F(UIManagerTest, MusicFollowsTheVolumeAndTheResultsStings) {
     EXPECT_EQ(manager->PlayingBackClip(), 5);
     EXPECT_FALSE(manager->musicSource().loop());
     EXPECT_EQ(shared.game.gameState, GameState::GameOver);
-    manager->PlayBackSound(0, true);  // the results screen's first-frame step
+    manager->ShowBackGroundAfterSting();  // the results screen's first-frame step
+    world.clock().timeScale = 0;          // which also stops the battle's time
+    Seconds(9.9f);
+    EXPECT_EQ(manager->PlayingBackClip(), 5) << "the sting is heard whole (ten seconds here)";
+    Seconds(0.2f);
+    EXPECT_EQ(manager->PlayingBackClip(), 0) << "then the menu music";
+    EXPECT_TRUE(manager->musicSource().loop());
+
+    manager->ShowGameWin();
+    manager->ShowBackGroundAfterSting();
+    Seconds(1);
+    manager->ShowBackGround();  // the player leaves before the sting has ended
+    EXPECT_EQ(manager->PlayingBackClip(), 0);
+    Seconds(10);
     EXPECT_EQ(manager->PlayingBackClip(), 0);
     EXPECT_TRUE(manager->musicSource().loop());
 }
@@ -240,12 +253,13 @@ TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReads
 class LoopRecorder : public AudioBackend {
 public:
     std::vector<std::string> calls;
-    VoiceId Play(const SoundClipPtr& clip, float, bool loop, SoundTime) override {
-        calls.push_back(clip->name() + (loop ? " loops" : " once"));
+    VoiceId Play(const SoundClipPtr& clip, const VoiceSetting& setting) override {
+        calls.push_back(clip->name() + (setting.loop ? " loops" : " once"));
         return ++last_;
     }
     void SetLoop(VoiceId, bool loop) override { calls.push_back(loop ? "loops" : "once"); }
     void SetVolume(VoiceId, float) override {}
+    void SetPan(VoiceId, float) override {}
     void Pause(VoiceId) override {}
     void Resume(VoiceId) override {}
     void Stop(VoiceId) override { calls.push_back("stop"); }

@@ -17,12 +17,14 @@ namespace {
 class RecordingBackend : public AudioBackend {
 public:
     std::vector<std::string> calls;
-    VoiceId Play(const SoundClipPtr& clip, float volume, bool loop, SoundTime time) override {
-        calls.push_back("play " + clip->name() + " " + std::to_string(volume).substr(0, 4) + (loop ? " loop" : "") +
-                        (time == SoundTime::Real ? " real" : ""));
+    VoiceId Play(const SoundClipPtr& clip, const VoiceSetting& setting) override {
+        calls.push_back("play " + clip->name() + " " + std::to_string(setting.volume).substr(0, 4) +
+                        (setting.loop ? " loop" : "") + (setting.time == SoundTime::Real ? " real" : "") +
+                        (setting.pan != 0 ? " pan " + std::to_string(setting.pan).substr(0, 4) : ""));
         return ++last;
     }
     void SetVolume(VoiceId, float volume) override { calls.push_back("volume " + std::to_string(volume).substr(0, 4)); }
+    void SetPan(VoiceId, float pan) override { calls.push_back("pan " + std::to_string(pan).substr(0, 4)); }
     void SetLoop(VoiceId, bool loop) override { calls.push_back(loop ? "loop" : "once"); }
     void Pause(VoiceId) override { calls.push_back("pause"); }
     void Resume(VoiceId) override { calls.push_back("resume"); }
@@ -89,6 +91,34 @@ TEST_F(AudioTest, SameClipAgainChangesNothingAndDeactivationStops) {
     EXPECT_FALSE(source.isPlaying());
     source.Play();  // an inactive object plays nothing
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, AClipToFollowPlaysWhenTheOneBeforeEndsAndIsForgottenOnAnyChange) {
+    RecordingBackend mixer;
+    AudioBackend::Install(&mixer);
+    source.SetClip(Clip("victory", 0.5f));
+    source.Play();
+    source.PlayNext(Clip("menu", 2), true);
+    Run(0.45f);
+    EXPECT_EQ(source.clip()->name(), "victory") << "heard whole";
+    Run(0.1f);
+    EXPECT_EQ(source.clip()->name(), "menu");
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(source.loop());
+    source.PlayNext(Clip("battle1", 2), false);
+    Run(3);
+    EXPECT_EQ(source.clip()->name(), "menu") << "a loop never ends by itself";
+    source.SetClip(Clip("defeat", 0.5f));
+    source.SetLoop(false);
+    source.PlayNext(Clip("menu", 2), true);
+    source.Stop();
+    source.Play();
+    Run(1);
+    AudioBackend::Install(nullptr);
+    EXPECT_FALSE(source.isPlaying()) << "stopped, it forgot what was to follow";
+    EXPECT_EQ(mixer.calls,
+              (std::vector<std::string>{"play victory 1.00", "stop", "play menu 1.00 loop", "stop", "play defeat 1.00",
+                                        "stop"}));
 }
 
 TEST_F(AudioTest, MusicPlaysOnWhileTheGameIsPausedAndBattleSoundsHold) {

@@ -112,8 +112,8 @@ TEST_F(SdlBackendTest, TheWindowKeepsTheSmallestSizeAndSaysWhenItFillsTheDisplay
 TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
     SdlAudio audio;
     ASSERT_TRUE(audio.ok());
-    const VoiceId once = audio.mixer().Play(Blip(), 1, false, SoundTime::Game);
-    const VoiceId looped = audio.mixer().Play(Blip(), 1, true, SoundTime::Game);
+    const VoiceId once = audio.mixer().Play(Blip(), {});
+    const VoiceId looped = audio.mixer().Play(Blip(), {.loop = true});
     SDL_Delay(250);  // five passes of the blip
     EXPECT_FALSE(audio.mixer().IsSounding(once));
     EXPECT_TRUE(audio.mixer().IsSounding(looped));
