@@ -9,6 +9,7 @@
 #include "data/UserData.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/core/Maths.h"
@@ -99,7 +100,7 @@ void Autopilot::BeforeFrame() {
         case GameState::Resurrection:
             // The bot plays without videos: it declines the revive.
             LiftStick();
-            if (waitFrames_ == 0 && Tap("Return")) waitFrames_ = kUiPause;
+            if (waitFrames_ == 0 && Tap(ButtonName::Return)) waitFrames_ = kUiPause;
             break;
         case GameState::Shop:
         case GameState::Pause:
@@ -130,7 +131,7 @@ void Autopilot::TapAt(Vec2 pixel) {
 }
 
 void Autopilot::InMenus() {
-    if (waitFrames_ == 0 && Tap("StartGame")) waitFrames_ = kUiPause;
+    if (waitFrames_ == 0 && Tap(ButtonName::StartGame)) waitFrames_ = kUiPause;
 }
 
 void Autopilot::InLevelSelection() {
@@ -157,11 +158,11 @@ void Autopilot::InLevelSelection() {
     shopGaveUp_ = false;
     if (!shoppedUpgrades_) {
         shoppedUpgrades_ = true;
-        if (ShopPolicy::NextUpgrade(user) && Tap("GoldShop")) return;
+        if (ShopPolicy::NextUpgrade(user) && Tap(ButtonName::GoldShop)) return;
     }
     if (!shoppedProps_) {
         shoppedProps_ = true;
-        if (ShopPolicy::NextProp(user) && Tap("MoneyShop")) return;
+        if (ShopPolicy::NextProp(user) && Tap(ButtonName::MoneyShop)) return;
     }
     const NextLevelAndSubLevel next =
         LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
@@ -275,7 +276,7 @@ void Autopilot::OnResult(bool won) {
     if (waitFrames_ > 0) return;
     waitFrames_ = kUiPause;
     // Back to level selection, where the gold is spent before the next battle.
-    Tap("Return");
+    Tap(ButtonName::Return);
 }
 
 void Autopilot::Drive(Vec3 direction) {

@@ -5,6 +5,7 @@
 #include "bridges/QuarnSdk.h"
 #include "data/LevelConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
@@ -73,11 +74,11 @@ Animator* GameOver::ActivePanel() const {
 }
 
 bool GameOver::Acts(const std::string& name) {
-    return name == "Close" || name == "Return" || name == "Restart" || name == "NextLevel";
+    return name == ButtonName::Close || name == ButtonName::Return || name == ButtonName::Restart || name == ButtonName::NextLevel;
 }
 
 void GameOver::OnFrame() {
-    if (UIManager::TakeBackKey(owner())) Press("Return");
+    if (UIManager::TakeBackKey(owner())) Press(ButtonName::Return);
 }
 
 void GameOver::ButtonMessage(SceneObject& obj) { Press(obj.name()); }
@@ -108,9 +109,9 @@ Sequence GameOver::LeaveAfterInterstitial(std::string name) {
 }
 
 void GameOver::Leave(const std::string& name) {
-    if (name == "Close" || name == "Return") BackMenu();
-    else if (name == "Restart") ContinueGame();
-    else if (name == "NextLevel") NextLevel();
+    if (name == ButtonName::Close || name == ButtonName::Return) BackMenu();
+    else if (name == ButtonName::Restart) ContinueGame();
+    else if (name == ButtonName::NextLevel) NextLevel();
 }
 
 bool GameOver::HasNextLevel() {

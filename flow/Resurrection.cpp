@@ -1,6 +1,7 @@
 #include "flow/Resurrection.h"
 
 #include "bridges/AdBridge.h"
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Tween.h"
@@ -70,11 +71,11 @@ void Resurrection::PlayAnimate() {
 void Resurrection::AnimateFinished() {
     // The opening motion ends here too; only a closing one carries a click out.
     if (!isClickButton_) return;
-    if (buttonName_ == "Continue" && shared.game.ResurrectionNum >= 1) {
+    if (buttonName_ == ButtonName::Continue && shared.game.ResurrectionNum >= 1) {
         Revive();
-    } else if (buttonName_ == "Continue" && StartVideo()) {
+    } else if (buttonName_ == ButtonName::Continue && StartVideo()) {
         watching_ = true;
-    } else if (buttonName_ == "Continue" || buttonName_ == "Return") {
+    } else if (buttonName_ == ButtonName::Continue || buttonName_ == ButtonName::Return) {
         // No revive and no video to earn one: the destroyed tank's way on is the defeat result.
         Defeat();
     } else {

@@ -77,8 +77,8 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"no enemy per wave", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"0\"", {"NpcNum 0 must be between 1 and the sum of Num (4)"}},
         {"more per wave than listed", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"5\"", {"NpcNum 5 must be between 1"}},
         {"kind without template", "Levels.xml", "NpcId=\"1\"", "NpcId=\"6\"", {"enemy kind 6 has no template"}},
-        {"duplicate kind", "Levels.xml", "<Npc NpcId=\"1\" Blood=\"33.66\" Damage=\"2\" Num=\"5\" Boss=\"0\"/>",
-         "<Npc NpcId=\"1\" Blood=\"33.66\" Damage=\"2\" Num=\"5\" Boss=\"0\"/><Npc NpcId=\"1\" Blood=\"1\" Damage=\"1\" Num=\"1\" Boss=\"0\"/>",
+        {"duplicate kind", "Levels.xml", "<Npc NpcId=\"1\" Blood=\"43.99\" Damage=\"2\" Num=\"5\" Boss=\"0\"/>",
+         "<Npc NpcId=\"1\" Blood=\"43.99\" Damage=\"2\" Num=\"5\" Boss=\"0\"/><Npc NpcId=\"1\" Blood=\"1\" Damage=\"1\" Num=\"1\" Boss=\"0\"/>",
          {"duplicate NpcId 1 in this sub-level"}},
         {"comment", "Levels.xml", "<SubLevel SubLevelId=\"2\"", "<!-- try harder --><SubLevel SubLevelId=\"2\"",
          {"comment where an element must stand"}},
@@ -104,7 +104,7 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"no wave", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"0\"", {"WaveNum 0 must be between 1 and 100"}},
         {"waves before their time", "Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\"",
          "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must be between 0 and 600"}},
-        {"enemy without health", "Levels.xml", "Blood=\"33.66\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
+        {"enemy without health", "Levels.xml", "Blood=\"43.99\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
         // Levels above 15 are taken back to 15 once every upgrade is there; the
         // largest ones once kept the checker busy for good.
         {"MaxLevel beyond the game", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"2147483647\"",
@@ -142,7 +142,7 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
 // The game takes what the checker refuses back into the range a battle can play, so such a table still ends.
 TEST_F(DataCheckerTest, TheGameTakesUnplayableNumbersIntoTheirRange) {
     CopyShippedTables();
-    Break("Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\">\n      <Npc NpcId=\"1\" Blood=\"33.66\" Damage=\"2\" Num=\"5\"",
+    Break("Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\">\n      <Npc NpcId=\"1\" Blood=\"43.99\" Damage=\"2\" Num=\"5\"",
           "NpcNum=\"5\" WaveNum=\"1000000\" WaveInterval=\"1e6\">\n      <Npc NpcId=\"1\" Blood=\"1e30\" Damage=\"2.4\" Num=\"2147483647\"");
     Break("NpcProps.xml", "Num=\"2\" Ratio=\"40\"", "Num=\"100000\" Ratio=\"40\"");
     Break("MoneyProps.xml", "Ratio=\"1.5\"", "Ratio=\"3e38\"");
