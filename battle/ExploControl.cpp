@@ -1,9 +1,9 @@
 #include "battle/ExploControl.h"
 
 #include "battle/ObjectBuffer.h"
-#include "flow/UIManager.h"
-#include "flow/Vibration.h"
 #include "platform/scene/World.h"
+#include "shared/BattleHost.h"
+#include "shared/Vibration.h"
 
 namespace tw {
 
@@ -23,7 +23,7 @@ void ExploControl::OnLateFrame() {
 }
 
 void ExploControl::SetOff() {
-    if (exploClip) UIManager::PlayMusic(exploClip);
+    if (exploClip) BattleHost::PlayMusic(exploClip, transform().worldPosition());
     Vibration::FeelBlast(transform().worldPosition());
     // A part due when the explosion is gone would never show.
     for (const ExplosionPart& part : ambientEmitters)

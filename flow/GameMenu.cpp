@@ -1,11 +1,15 @@
 #include "flow/GameMenu.h"
 
-#include "bridges/QuarnSdk.h"
+#include "flow/DailyReward.h"
 #include "flow/ExitGame.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
+#include "shared/SaveGate.h"
 
 namespace tw {
+
+// The main menu is where a new day's first start shows its reward.
+void GameMenu::OnFirstFrame() { DailyReward::OfferToday(); }
 
 void GameMenu::OnFrame() {
     if (UIManager::TakeBackKey(owner()) && !ExitGame::IsOpen) ExitGamePop();
@@ -14,7 +18,6 @@ void GameMenu::OnFrame() {
 void GameMenu::GameStartGame() {
     world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameLevelQuarn();
-    QuarnSdk::ShowAd("start");
 }
 
 void GameMenu::Help() {
@@ -30,7 +33,7 @@ void GameMenu::SetAbout() {
 }
 
 void GameMenu::ExitGamePop() {
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     UIManager::SaveData();
     if (UIManager* manager = UIManager::UIManagerScript) UIManager::AddChild(manager->PopUI.get(), manager->Exit);
 }

@@ -1,14 +1,18 @@
 #include "flow/GameOver.h"
 
+#include "bridges/AdBridge.h"
 #include "bridges/AdPacing.h"
 #include "bridges/QuarnSdk.h"
 #include "data/LevelConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
 #include "player/PlayerManager.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -27,35 +31,28 @@ void ShowPanel(const Ref<SceneObject>& panel, bool shown) {
 
 void GameOver::OnFirstFrame() {
     UIManager* manager = UIManager::UIManagerScript;
-    if (manager) manager->ShowBackGround();
-    const bool won = UIManager::gameState == GameState::GameWin;
-    const int earned = won ? StarsFor(PlayerManager::playerHP) : 0;
+    if (manager) manager->ShowBackGroundAfterSting();
+    const bool won = shared.game.gameState == GameState::GameWin;
+    const int earned = won ? StarsFor(shared.player.playerHP) : 0;
     if (won) {
         UserData& user = UserData::Instance();
-        user.setPassedUserLevelAndSubLevelId(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id);
-        user.RecordStars(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id, earned);
+        user.setPassedUserLevelAndSubLevelId(shared.level.current_level_id, shared.level.current_sub_level_id);
+        user.RecordStars(shared.level.current_level_id, shared.level.current_sub_level_id, earned);
     }
     ShowStars(earned);
     for (const Ref<Label>& name : battleNames)
-        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1));
+        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
     ShowPanel(GameVictory, won);
     ShowPanel(GameLose, !won);
     if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());
     if (Animator* panel = ActivePanel()) panel->PlayState(kOpenState);
     else buttonName_.clear();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     world().clock().timeScale = 0;
-    const std::string gold = std::to_string(PlayerManager::playerGoldNum);
+    const std::string gold = std::to_string(shared.player.playerGoldNum);
     if (Label* label = coinNum.get()) label->SetText(gold);
     if (Label* label = coinNumwin.get()) label->SetText(gold);
     AdPacing::Instance().BattleFinished();
-    StartSequence(ShowAdLater());
-}
-
-Sequence GameOver::ShowAdLater() {
-    // The player sees the result first; the screen holds the time scale at 0, so the wait is in real time.
-    co_await WaitRealSeconds{AdPacing::kResultAdDelay};
-    QuarnSdk::ShowAd("result");
 }
 
 int GameOver::StarsFor(float healthLeft) {
@@ -77,11 +74,11 @@ Animator* GameOver::ActivePanel() const {
 }
 
 bool GameOver::Acts(const std::string& name) {
-    return name == "Close" || name == "Return" || name == "Restart" || name == "NextLevel";
+    return name == ButtonName::Close || name == ButtonName::Return || name == ButtonName::Restart || name == ButtonName::NextLevel;
 }
 
 void GameOver::OnFrame() {
-    if (UIManager::TakeBackKey(owner())) Press("Return");
+    if (UIManager::TakeBackKey(owner())) Press(ButtonName::Return);
 }
 
 void GameOver::ButtonMessage(SceneObject& obj) { Press(obj.name()); }
@@ -95,37 +92,52 @@ void GameOver::Press(const std::string& name) {
 }
 
 void GameOver::AnimateFinished() {
-    const std::string name = std::move(buttonName_);
+    std::string name = std::move(buttonName_);
     buttonName_.clear();
-    if (name == "Close" || name == "Return") BackMenu();
-    else if (name == "Restart") ContinueGame();
-    else if (name == "NextLevel") NextLevel();
+    if (Acts(name)) StartSequence(LeaveAfterInterstitial(std::move(name)));
+}
+
+// An interstitial never covers a result: it may come as the player leaves one, and the next screen
+// waits till it has closed, so no battle starts behind it.
+Sequence GameOver::LeaveAfterInterstitial(std::string name) {
+    QuarnSdk::ShowAd("result");
+    while (AdBridge* bridge = AdBridge::Instance.get()) {
+        if (!bridge->interstitialShowing()) break;
+        co_await NextFrame{};
+    }
+    Leave(name);
+}
+
+void GameOver::Leave(const std::string& name) {
+    if (name == ButtonName::Close || name == ButtonName::Return) BackMenu();
+    else if (name == ButtonName::Restart) ContinueGame();
+    else if (name == ButtonName::NextLevel) NextLevel();
 }
 
 bool GameOver::HasNextLevel() {
     const UIManager* manager = UIManager::UIManagerScript;
-    const int next = GameLevelQuarn::curlevel + 1;
+    const int next = shared.level.curlevel + 1;
     if (!manager || next < 0 || next >= static_cast<int>(manager->levelground.size())) return false;
     return LevelConfig::Instance().getSubLevel(next / 3 + 1, next % 3 + 1) != nullptr;
 }
 
-void GameOver::ContinueGame() { PlaySubLevel(GameLevelQuarn::curlevel); }
+void GameOver::ContinueGame() { PlaySubLevel(shared.level.curlevel); }
 
 void GameOver::NextLevel() {
     // After a defeat the next sub-level may still be locked, and after the last one there is none.
-    if (UIManager::gameState != GameState::GameWin || !HasNextLevel()) return;
-    GameLevelQuarn::curlevel += 1;
-    PlaySubLevel(GameLevelQuarn::curlevel);
+    if (shared.game.gameState != GameState::GameWin || !HasNextLevel()) return;
+    shared.level.curlevel += 1;
+    PlaySubLevel(shared.level.curlevel);
 }
 
 void GameOver::PlaySubLevel(int i) {
     UIManager* manager = UIManager::UIManagerScript;
     if (leaving_ || !manager) return;
     leaving_ = true;
-    GameLevelQuarn::current_level_id = i / 3 + 1;
-    GameLevelQuarn::current_sub_level_id = i % 3 + 1;
-    GameLevelQuarn::current_sub_level_info =
-        LevelConfig::Instance().getSubLevel(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id);
+    shared.level.current_level_id = i / 3 + 1;
+    shared.level.current_sub_level_id = i % 3 + 1;
+    shared.level.current_sub_level_info =
+        LevelConfig::Instance().getSubLevel(shared.level.current_level_id, shared.level.current_sub_level_id);
     if (i >= 0 && i < static_cast<int>(manager->levelground.size())) {
         SceneObject* ground = world().MakeCopy(manager->levelground[static_cast<std::size_t>(i)]);
         if (manager->curLevelScene) world().Destroy(*manager->curLevelScene);

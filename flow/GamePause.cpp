@@ -2,17 +2,20 @@
 
 #include <string>
 
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
 void GamePause::OnCreate() { IsGamePausePop = true; }
 
 void GamePause::OnFirstFrame() {
-    if (Label* label = level.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1));
+    if (Label* label = level.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
 }
 
 void GamePause::OnFrame() {
@@ -20,23 +23,23 @@ void GamePause::OnFrame() {
 }
 
 void GamePause::OnRemove() {
-    if (UIManager::gameState == GameState::run) world().clock().timeScale = 1;
+    if (shared.game.gameState == GameState::run) world().clock().timeScale = 1;
     IsGamePausePop = false;
 }
 
 void GamePause::ButtonMessage(SceneObject& obj) {
     const std::string& name = obj.name();
-    if (name == "Quit") SaveAndQuit();
-    else if (name == "ReturnGameLevel") BackMenu();
-    else if (name == "Continue" || name == "Close") Close();
+    if (name == ButtonName::Quit) SaveAndQuit();
+    else if (name == ButtonName::ReturnGameLevel) BackMenu();
+    else if (name == ButtonName::Continue || name == ButtonName::Close) Close();
     // Replaying the sub-level goes through the loading screen: a wait in
     // game time could never end while the pause holds time still.
-    else if (name == "Retry") RestartNow();
+    else if (name == ButtonName::Retry) RestartNow();
 }
 
 void GamePause::Close() {
     if (owner().IsDestroyed()) return;
-    UIManager::gameState = GameState::run;
+    shared.game.gameState = GameState::run;
     if (UIManager* manager = UIManager::UIManagerScript) manager->CloseBackGround();
     world().Destroy(owner());
 }
@@ -65,7 +68,7 @@ void GamePause::RestartNow() {
 
 void GamePause::SaveAndQuit() {
     UIManager::SaveData();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     Application::Quit();
 }
 

@@ -2,11 +2,12 @@
 
 #include "data/PreferenceKeys.h"
 #include "flow/UIManager.h"
-#include "flow/Vibration.h"
 #include "layout/ShowFPS.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Slider.h"
+#include "shared/SaveGate.h"
+#include "shared/Vibration.h"
 
 namespace tw {
 
@@ -115,7 +116,7 @@ void GameSetting::FreshUI() {
 }
 
 void GameSetting::Close() {
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     world().Destroy(owner());
 }
 

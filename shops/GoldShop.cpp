@@ -5,10 +5,12 @@
 
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "shops/ShopButton.h"
 
 namespace tw {
@@ -59,7 +61,7 @@ void GoldShop::ButtonMessage(SceneObject& obj) {
     if (const int n = ShopButton::Number(obj.name())) {
         Upgrade(n);
         Refresh();
-    } else if (obj.name() == "Close") {
+    } else if (obj.name() == ButtonName::Close) {
         Close();
     }
 }
@@ -135,7 +137,7 @@ void GoldShop::Upgrade(int idx) {
     user.player_gold_num -= price->cost;
     user.player_attribute.setAttributeByPropId(id, level + 1, price->ratio);
     user.player_attribute.RefreshAttributes();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     Refresh();
 }
 

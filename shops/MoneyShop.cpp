@@ -2,10 +2,12 @@
 
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "shops/ShopButton.h"
 
 namespace tw {
@@ -49,7 +51,7 @@ void MoneyShop::ButtonMessage(SceneObject& obj) {
     if (const int n = ShopButton::Number(obj.name())) {
         Purchase(n);
         Refresh();
-    } else if (obj.name() == "Close") {
+    } else if (obj.name() == ButtonName::Close) {
         Close();
     }
 }
@@ -100,7 +102,7 @@ void MoneyShop::Purchase(int idx) {
     }
     user.player_gold_num -= entry->cost;
     user.AddUserProp(entry->prop_id, entry->num, entry->ratio);
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     Refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/app/FrameRunner.h"
 #include "platform/input/Input.h"
 #include "platform/script/StateDump.h"
+#include "platform/time/Calendar.h"
 
 namespace tw {
 
@@ -78,6 +79,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case ScriptVerb::Shot: return Shot(c);
         case ScriptVerb::Dump: out_ << StateDump::Json() << std::endl; return true;
         case ScriptVerb::Quit: Application::Quit(); return true;
+        case ScriptVerb::Days: Calendar::Shift(c.count); return true;
     }
     return true;
 }
