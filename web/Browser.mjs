@@ -81,6 +81,7 @@ export class Browser extends PageDriver {
     const { targetId } = await this.call('Target.createTarget', { url: 'about:blank' }, true);
     const { sessionId } = await this.call('Target.attachToTarget', { targetId, flatten: true }, true);
     this.session = sessionId;
+    this.targetId = targetId;
     this.console = [];
     this.listeners.push((m) => {
       if (m.sessionId !== sessionId) return;
@@ -135,6 +136,26 @@ export class Browser extends PageDriver {
     await this.touch('touchStart', [point]);
     await sleep(60);
     await this.touch('touchEnd', []);
+  }
+
+  // The tab closed, and the game opened in a new one once the browser has
+  // let go of the pages of the build in hand: a worker waiting with the next
+  // build then takes over, as when a phone's game is closed and opened again.
+  async startAgain() {
+    const old = this.targetId;
+    await this.open(this.viewport);
+    await this.call('Target.closeTarget', { targetId: old }, true);
+    const versions = new Map();
+    const listener = (m) => {
+      if (m.method !== 'ServiceWorker.workerVersionUpdated') return;
+      for (const version of m.params.versions) versions.set(version.versionId, version.status);
+    };
+    this.listeners.push(listener);
+    await this.call('ServiceWorker.enable');
+    const settled = () => versions.size > 0 && [...versions.values()].every((s) => s === 'activated' || s === 'redundant');
+    for (let waited = 0; waited < 20000 && !settled(); waited += 100) await sleep(100);
+    this.listeners.splice(this.listeners.indexOf(listener), 1);
+    await this.call('ServiceWorker.disable');
   }
 
   // The page out of sight (its window minimised) and back.

@@ -31,7 +31,8 @@ export class FirefoxBrowser extends PageDriver {
       Object.entries(kPreferences).map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});`).join('\n'));
     const child = spawn(process.env.TW_FIREFOX || 'firefox-esr',
       ['--headless', '--marionette', '--no-remote', '--profile', profile, 'about:blank'],
-      { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, MOZ_HEADLESS: '1', HOME: profile } });
+      { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, MOZ_HEADLESS: '1', HOME: profile,
+        XDG_CONFIG_HOME: join(profile, 'config'), XDG_CACHE_HOME: join(profile, 'cache'), XDG_DATA_HOME: join(profile, 'data') } });
     const browser = new FirefoxBrowser(child, profile);
     child.stderr.on('data', (chunk) => { browser.log += chunk; });
     for (let tries = 0; ; ++tries) {

@@ -4,6 +4,11 @@
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 export class PageDriver {
+  // The game closed and started again: here, left for an empty page.
+  async startAgain() {
+    await this.navigate('about:blank');
+  }
+
   // Writes `text` to `path` in the page's data folder and waits until the page
   // has carried the folder into the browser's lasting storage.
   storeFile(path, text) {

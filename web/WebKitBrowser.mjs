@@ -2,8 +2,10 @@
 // WebKitWebDriver over plain HTTP WebDriver calls, on an X display of its own
 // (Xvfb). It has no touch here: a tap is a mouse click at the CSS point.
 import { spawn } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { PageDriver, sleep } from './PageDriver.mjs';
 
 function freePort() {
@@ -36,9 +38,12 @@ export class WebKitBrowser extends PageDriver {
   static async launch() {
     const { display, child: xvfb } = await startDisplay();
     const port = await freePort();
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: { ...process.env, DISPLAY: display },
-      stdio: ['ignore', 'ignore', 'pipe'] });
-    const browser = new WebKitBrowser(`http://127.0.0.1:${port}`, xvfb, driver);
+    // A home of its own: what the browser keeps (settings, caches, the sound server's) goes with it.
+    const home = mkdtempSync(join(tmpdir(), 'tankwaves-webkit-'));
+    const env = { ...process.env, DISPLAY: display, HOME: home, XDG_CONFIG_HOME: join(home, 'config'),
+      XDG_CACHE_HOME: join(home, 'cache'), XDG_DATA_HOME: join(home, 'data') };
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const browser = new WebKitBrowser(`http://127.0.0.1:${port}`, xvfb, driver, home);
     driver.stderr.on('data', (chunk) => { browser.log += chunk; });
     for (let tries = 0; ; ++tries) {
       try {
@@ -54,8 +59,9 @@ export class WebKitBrowser extends PageDriver {
     return browser;
   }
 
-  constructor(address, xvfb, driver) {
+  constructor(address, xvfb, driver, home) {
     super();
+    this.home = home;
     this.address = address;
     this.xvfb = xvfb;
     this.driver = driver;
@@ -119,7 +125,12 @@ export class WebKitBrowser extends PageDriver {
 
   async close() {
     try { await Promise.race([this.request('DELETE', this.session), sleep(5000)]); } catch { /* gone already */ }
+    const ended = (child) => (child.exitCode !== null || child.signalCode !== null ? null :
+      new Promise((done) => child.on('exit', done)));
+    const waits = [ended(this.driver), ended(this.xvfb)];
     this.driver.kill();
     this.xvfb.kill();
+    await Promise.all(waits);
+    rmSync(this.home, { recursive: true, force: true });
   }
 }

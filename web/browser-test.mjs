@@ -6,14 +6,17 @@
 // visited again starts; a phone turned upright in battle pauses it behind
 // the "turn your phone" screen; a hidden page is silent; a drawing context
 // lost and given back draws again; the back key on the main menu asks to
-// leave and then leaves the page.
+// leave and then leaves the page; a next build is fetched alone (only the
+// files that changed), leaves the game under way alone and is taken at the
+// next start. A first visit downloads at most 1.5 MB, each file once.
 //
 // As a phone (Chromium: 844 x 390 CSS pixels at 3x, touch): the first tap
 // wakes the sound; the music is switched off in the settings, which the
 // browser's back closes; taps into 1-1, drives the tank with a finger on the
 // stick and takes a picture; lets the bot win 1-1 in the page, reloads it and
 // finds the progress and the music setting still there; breaks the save in
-// the browser's storage and finds it set aside after a reload; turns the
+// the browser's storage and finds it set aside after a reload; clears the
+// site's storage under the page and finds a later write kept; turns the
 // phone upright and finds the game filling the page.
 //   node web/browser-test.mjs PAGE_FOLDER OUT_FOLDER [chromium | webkit | firefox]
 import { spawnSync } from 'node:child_process';
@@ -221,7 +224,7 @@ async function takesANewBuildAtTheNextStart(browser, server, url) {
       fetched.length === 1 && /^\/index\.html\?v=[0-9a-f]+ 200$/.test(fetched[0]));
     check('the game under way keeps its build', !(await browser.evaluate("!!document.querySelector('meta[name=tw-build]')")) &&
       (await browser.dump()).state === 'GameMenu');
-    await browser.navigate('about:blank');
+    await browser.startAgain();
     await openMenu(browser, url);
     await pageHolds(browser, 'the next start runs the next build', "!!document.querySelector('meta[name=tw-build]')");
     check('the next start takes the next build', true);
@@ -313,6 +316,22 @@ async function damagedSaveIsSetAside(browser) {
   check('the game goes on from a new save', d.passed === '0-0', d);
 }
 
+async function survivesClearedStorage(browser, url) {
+  // The site's storage cleared while the game is open: the next copy fails, the page says so, and
+  // a copy on a fresh connection keeps what the game writes.
+  await browser.call('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'indexeddb' });
+  const failures = () => browser.console.filter((line) => line.includes('cannot keep the saves')).length;
+  const before = failures();
+  await browser.storeFile('/save/kept.txt', 'kept');
+  check('a copy into a storage cleared under the page fails, and is told', failures() > before);
+  await browser.reload();
+  const d = await browser.until('the main menu shows after the storage was cleared',
+    (s) => s.state === 'GameMenu' && s.screens.includes('gameMenu'), 90);
+  const files = await browser.evaluate("FS.readdir('/save').join(' ')");
+  check(`a write after the storage was cleared is kept (${files})`, files.includes('kept.txt'), d);
+  check('the page says no more once the copy is made', await browser.evaluate("document.getElementById('notice').hidden"));
+}
+
 async function turnsToPortrait(browser) {
   // The phone turned upright: the game fills the page at its new size, at two pixels a CSS pixel (the page's cap).
   await browser.resize({ width: 390, height: 844, scale: 3, touch: true });
@@ -347,6 +366,7 @@ try {
     await winWithTheBot(browser, server.url);
     await reloadAndCheck(browser, server.url);
     await damagedSaveIsSetAside(browser);
+    await survivesClearedStorage(browser, server.url);
     await turnsToPortrait(browser);
   }
 } catch (error) {

@@ -90,31 +90,48 @@
     owed = true;
     if (!storing) store();
   };
+  // A copy the storage never answers (the copier can stop on an exception
+  // inside the browser's storage calls, the database deleted under it) counts
+  // as failed after this long; its late answer, if any, is not heard.
+  var kLongestCopy = 5000;
   function store() {
     clearTimeout(retry);
     retry = null;
     storing = true;
     owed = false;
-    FS.syncfs(false, function (error) {
-      storing = false;
-      if (error) {
-        owed = true;
-        failures++;
-        // A connection the browser closed (its storage cleared under the page) is opened afresh.
-        forgetDatabase();
-        console.error('cannot keep the saves in the browser storage: ' + describe(error));
-        tell('Your progress could not be saved in this browser (' + describe(error) + '). Trying again…');
-        retry = setTimeout(store, Math.min(30000, 1000 * Math.pow(2, failures)));
-        return;
-      }
-      if (failures) tell('');
-      failures = 0;
-      Module.savesStored++;
-      if (owed) { store(); return; }
-      var waiting = stored;
-      stored = [];
-      waiting.forEach(function (then) { then(); });
-    });
+    var answered = false;
+    var done = function (error) {
+      if (answered) return;
+      answered = true;
+      clearTimeout(watchdog);
+      copied(error);
+    };
+    var watchdog = setTimeout(function () { done(new Error('the storage did not answer')); }, kLongestCopy);
+    try {
+      FS.syncfs(false, done);
+    } catch (error) {
+      done(error);
+    }
+  }
+  function copied(error) {
+    storing = false;
+    if (error) {
+      owed = true;
+      failures++;
+      // A connection the browser closed (its storage cleared under the page) is opened afresh.
+      forgetDatabase();
+      console.error('cannot keep the saves in the browser storage: ' + describe(error));
+      tell('Your progress could not be saved in this browser (' + describe(error) + '). Trying again…');
+      retry = setTimeout(store, Math.min(30000, 1000 * Math.pow(2, failures)));
+      return;
+    }
+    if (failures) tell('');
+    failures = 0;
+    Module.savesStored++;
+    if (owed) { store(); return; }
+    var waiting = stored;
+    stored = [];
+    waiting.forEach(function (then) { then(); });
   }
   function describe(error) {
     return (error && (error.message || error.name)) || String(error);

@@ -82,5 +82,6 @@ self.addEventListener('fetch', (event) => {
 });
 
 self.addEventListener('message', (event) => {
-  if (event.data === 'take over') self.skipWaiting();
+  // Kept running until it has taken over: a worker woken by the message may otherwise be stopped first.
+  if (event.data === 'take over') event.waitUntil(self.skipWaiting());
 });

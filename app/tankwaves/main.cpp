@@ -31,8 +31,8 @@
 #include "platform/storage/TextAssets.h"
 #include "platform/ui/WidgetTree.h"
 #ifdef TW_WEB_PAGE
-#include "flow/UIManager.h"
 #include "platform/web/WebPage.h"
+#include "shared/SharedState.h"
 #endif
 
 namespace {
@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
 #ifdef TW_WEB_PAGE
         Application::AddQuitHandler(WebPage::Leave);
         WebPage::SetBattleQuery([] {
-            if (UIManager::gameState == GameState::run) return WebPage::Battle::Running;
-            return UIManager::gameState == GameState::Pause ? WebPage::Battle::Paused : WebPage::Battle::None;
+            if (shared.game.gameState == GameState::run) return WebPage::Battle::Running;
+            return shared.game.gameState == GameState::Pause ? WebPage::Battle::Paused : WebPage::Battle::None;
         });
 #else
         Application::AddQuitHandler([&window] { window->Quit(); });
