@@ -55,7 +55,7 @@ SceneObject& Halo(SceneObject& root, Color color, float size) {
     halo.transform().SetLocalEuler({90, 0, 0});
     auto m = Glowing(color);
     m->SetMainTexture(EffectSheets::Halo());
-    halo.Attach<SpriteDrawable>(m, Vec2{size, size}, SpriteFacing::Flat).drawTurn = -1;
+    halo.Attach<SpriteDrawable>(m, Vec2{size, size}, SpriteFacing::Flat).drawTurn = Drawable::kMarkTurn;
     return halo;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // Turns the movement stick into the tank's wanted direction, relative to the
 // camera, keeps the tank on the ground and makes the main camera follow it
-// within fixed bounds. Runs in the physics step.
+// within bounds. Runs in the physics step.
+//
+// With an arena set, the bounds follow it and the camera's view at the
+// screen's present shape: the screen's bottom and top edges and its bottom
+// corners reach at most kBeyondArena past the arena's edge, so what lies past
+// the walls never fills the screen while the tank stands by them.
 
 #include "platform/core/Quat.h"
 #include "platform/core/Vec.h"
@@ -32,6 +37,9 @@ public:
     Vec3 screenMovementRight;
     // Bounds of the point the camera follows: max x, min x, max z, min z.
     float CamPos[4] = {100, -100, 145, -145};
+    // Half the size of the field to its walls' outer faces; 0 keeps CamPos as it is.
+    float arenaHalfSize = 0;
+    static constexpr float kBeyondArena = 6;  // world units of ground past the walls a screen edge may show
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -42,6 +50,7 @@ public:
 
 private:
     void FollowWithCamera(const Vec3& lookAhead);
+    void FitBoundsToArena(const Camera& camera);
 };
 
 }  // namespace tw
