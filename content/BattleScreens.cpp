@@ -281,7 +281,7 @@ void BattleScreens::BuildResults(SceneObject& root) {
         Ref<SceneObject>(UiKit::AddReportingButton(winWindow, ButtonName::NextLevel, "NEXT", {0, -92}, {300, 92}, "button_green", root).owner());
     SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Restart, "REPLAY", {-225, -196}, {200, 80}, "button_orange", root));
     SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Return, "LEVELS", {0, -196}, {200, 80}, "button_blue", root));
-    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); }));
+    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_green", [&screen] { screen.Upgrade(); }));
     CloseCorner(winWindow, size, root);
 
     SceneObject& lose = ResultsPanel(root, screen, "GameLose", "DEFEAT", size);

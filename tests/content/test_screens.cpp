@@ -13,6 +13,7 @@
 #include "content/BattleScene.h"
 #include "content/GameContent.h"
 #include "content/LayoutAudit.h"
+#include "content/UiStyle.h"
 #include "content/UiKit.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
@@ -112,6 +113,7 @@ TEST_F(ScreensTest, TheLayoutAuditNamesTextsThatSpillAndWidgetsOffScreenOrCovere
     UiKit::AddSprite(screen, "stray", "coin", {0, 600}, {60, 60});  // above the top edge
     SceneObject& gold = *screen.FindChild("bottom/GoldShop");
     UiKit::AddSprite(screen, "badge", "badge", {-105 + 100, gold.transform().worldPosition().y}, {60, 60}, Color::White(), 9);
+    UiKit::AddLabel(screen, "fine", "SMALL PRINT", {0, 250}, 8, UiStyle::kText, 3);  // a line 10 pixels high at 1280 x 720
     Frames(1);  // drawn once they have started
     const std::vector<std::string> faults = LayoutAudit::Faults(world);
     const auto said = [&faults](const std::string& text) {
@@ -120,9 +122,10 @@ TEST_F(ScreensTest, TheLayoutAuditNamesTextsThatSpillAndWidgetsOffScreenOrCovere
     EXPECT_TRUE(said("GameLevelQuarn/topLeft/Close/caption 'BACK TO THE MAIN MENU': does not fit in GameLevelQuarn/topLeft/Close"));
     EXPECT_TRUE(said("GameLevelQuarn/stray: runs off the screen"));
     EXPECT_TRUE(said("covered by GameLevelQuarn/badge"));
+    EXPECT_TRUE(said("GameLevelQuarn/fine 'SMALL PRINT': 10 pixels high, below 11"));
     for (const std::string& fault : faults)  // and nothing but what was planted
         EXPECT_TRUE(fault.find("BACK TO THE MAIN MENU") != std::string::npos || fault.find("stray") != std::string::npos ||
-                    fault.find("badge") != std::string::npos)
+                    fault.find("badge") != std::string::npos || fault.find("SMALL PRINT") != std::string::npos)
             << fault;
 }
 
