@@ -81,7 +81,10 @@ Label& BattleName(SceneObject& window) {
 }
 
 // The captions of a row of narrow buttons.
-void SmallCaption(Button& button) { UiKit::CaptionOf(button).fontSize = 28; }
+Button& SmallCaption(Button& button) {
+    UiKit::CaptionOf(button).fontSize = 28;
+    return button;
+}
 
 // A bar in plain colour that fills from the left: it is redrawn at a new length every frame.
 Image& Bar(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
@@ -249,15 +252,46 @@ void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
     hud.PromptPanel = Ref<SceneObject>(prompt);
 }
 
+namespace {
+
+// The music and sound switches side by side; each shows the state it is in
+// and a tap turns it over, as on the settings screen.
+void AddPauseSwitches(SceneObject& window, GamePause& pause, float y) {
+    struct Switch {
+        const char* open;
+        const char* close;
+        const char* offText;
+        const char* onText;
+        float x;
+        Ref<SceneObject>* openButton;
+        Ref<SceneObject>* closeButton;
+        void (GamePause::*turn)(bool);
+    };
+    const Switch switches[] = {
+        {"musicopen", "musicclose", "MUSIC OFF", "MUSIC ON", -112, &pause.musicopen, &pause.musicclose, &GamePause::SwitchMusic},
+        {"soundopen", "soundclose", "SOUND OFF", "SOUND ON", 112, &pause.soundopen, &pause.soundclose, &GamePause::SwitchSound}};
+    for (const Switch& s : switches) {
+        *s.openButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.open, s.offText, {s.x, y}, {206, 76}, "button_grey",
+                                                                      [&pause, turn = s.turn] { (pause.*turn)(true); }))
+                                             .owner());
+        *s.closeButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.close, s.onText, {s.x, y}, {206, 76}, "button_green",
+                                                                       [&pause, turn = s.turn] { (pause.*turn)(false); }))
+                                              .owner());
+    }
+}
+
+}  // namespace
+
 void BattleScreens::BuildPause(SceneObject& root) {
     GamePause& pause = root.Attach<GamePause>();
-    const Vec2 size{620, 520};
+    const Vec2 size{620, 620};
     SceneObject& window = UiKit::PopUp(root, "PAUSED", size, ScreenDepth::kPopUI, 0.6f);
-    pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "LEVEL 1", {0, 140}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
-    UiKit::AddReportingButton(window, ButtonName::Continue, "RESUME", {0, 45}, {430, 96}, "button_green", root);
-    UiKit::AddReportingButton(window, ButtonName::Retry, "RESTART", {-112, -65}, {206, 84}, "button_orange", root);
-    UiKit::AddReportingButton(window, ButtonName::ReturnGameLevel, "LEVELS", {112, -65}, {206, 84}, "button_blue", root);
-    UiKit::AddReportingButton(window, ButtonName::Quit, "SAVE & QUIT", {0, -170}, {430, 84}, "button_red", root)
+    pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "LEVEL 1", {0, 190}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
+    UiKit::AddReportingButton(window, ButtonName::Continue, "RESUME", {0, 95}, {430, 96}, "button_green", root);
+    UiKit::AddReportingButton(window, ButtonName::Retry, "RESTART", {-112, -15}, {206, 84}, "button_orange", root);
+    UiKit::AddReportingButton(window, ButtonName::ReturnGameLevel, "LEVELS", {112, -15}, {206, 84}, "button_blue", root);
+    AddPauseSwitches(window, pause, -115);
+    UiKit::AddReportingButton(window, ButtonName::Quit, "SAVE & QUIT", {0, -220}, {430, 84}, "button_red", root)
         .owner().SetActive(Application::canLeave());
     CloseCorner(window, size, root);
 }
