@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "content/GameSounds.h"
 #include "content/HudExtras.h"
 #include "content/ScreenDepth.h"
 #include "content/ShopScreens.h"
@@ -20,6 +21,7 @@
 #include "flow/GamePause.h"
 #include "flow/GameScene.h"
 #include "flow/GetReward.h"
+#include "flow/HealthAlert.h"
 #include "flow/NotEnoughtCoin.h"
 #include "flow/Resurrection.h"
 #include "flow/UIManager.h"
@@ -81,6 +83,8 @@ Label& BattleName(SceneObject& window) {
 }
 
 // The captions of a row of narrow buttons.
+constexpr Color kHealthColor = Color::Rgb(0x6ee05a);
+
 Button& SmallCaption(Button& button) {
     UiKit::CaptionOf(button).fontSize = 28;
     return button;
@@ -168,9 +172,14 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     UiKit::AddLabel(board.owner(), "waveCaption", "WAVE", {50, 22}, 24, UiStyle::kTextDim, 3);
     Label& wave = UiKit::AddLabel(board.owner(), "wave", "1/1", {130, 22}, 30, UiStyle::kText, 3);
     hud.sceneLabel.push_back(Ref<Label>(wave));
-    UiKit::AddSprite(board.owner(), "heart", "icon_fixbox", {-165, -18}, {34, 34}, Color::White(), 3);
+    Sprite& heart = UiKit::AddSprite(board.owner(), "heart", "icon_fixbox", {-165, -18}, {34, 34}, Color::White(), 3);
     UiKit::AddSliced(board.owner(), "bloodBack", "bar_back", {18, -18}, {316, 30}, Color::White(), 2);
-    hud.BloodBar = Ref<Image>(Bar(board.owner(), "BloodBar", {18, -18}, {306, 20}, Color::Rgb(0x6ee05a)));
+    hud.BloodBar = Ref<Image>(Bar(board.owner(), "BloodBar", {18, -18}, {306, 20}, kHealthColor));
+    HealthAlert& alert = root.Attach<HealthAlert>();
+    alert.bar = hud.BloodBar;
+    alert.heart = Ref<SceneObject>(heart.owner());
+    alert.safeColor = kHealthColor;
+    alert.warningClip = GameSounds::Get("warning");
 
     SceneObject& right = UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight);
     Button& pause = UiKit::AddReportingButton(right, ButtonName::Pause, "", {-58, -58}, {84, 84}, "round_button", root);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/core/Maths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DampedFollow.h"
 #include "platform/scene/World.h"
 #include "player/MovementMotor.h"
 #include "player/ScrollCircle.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -55,8 +57,8 @@ void TankMoveController::FollowWithCamera(const Vec3& lookAhead) {
     const Vec3 at = character->worldPosition();
     const Vec3 followed{std::clamp(at.x, CamPos[1], CamPos[0]), at.y, std::clamp(at.z, CamPos[3], CamPos[2])};
     Transform& eye = camera->transform();
-    eye.SetWorldPosition(DampedFollow(eye.worldPosition(), followed + initOffsetToPlayer + lookAhead, cameraVelocity,
-                                      cameraSmoothing, clock().fixedStep));
+    eye.SetWorldPosition(DampedFollow(eye.worldPosition(), followed + initOffsetToPlayer + lookAhead + Shake(),
+                                      cameraVelocity, cameraSmoothing, clock().fixedStep));
 }
 
 namespace {
@@ -95,6 +97,18 @@ void TankMoveController::FitBoundsToArena(const Camera& camera) {
     const Vec3& off = initOffsetToPlayer;
     Fit(CamPos[1], CamPos[0], -edge - off.x - left.x, edge - off.x - right.x);
     Fit(CamPos[3], CamPos[2], -edge - off.z - bottom.z, edge - off.z - farZ);
+}
+
+// The shake is a fixed wobble in game time, not a draw of the random source,
+// so a seed plays the same battle with or without it.
+Vec3 TankMoveController::Shake() {
+    float& recent = shared.player.recentDamage;
+    recent *= std::max(0.f, 1 - clock().fixedStep / kShakeFade);
+    const float threshold = kShakeShare * shared.player.playerMaxHP;
+    if (recent < threshold || threshold <= 0) return Vec3::Zero();
+    const float strength = kShakeSize * std::min(1.f, recent / (2 * threshold));
+    const float t = static_cast<float>(clock().gameTime);
+    return {strength * Maths::Sin(t * 53), 0, strength * Maths::Cos(t * 41)};
 }
 
 bool TankMoveController::IsMoving() const {

@@ -205,6 +205,31 @@ TEST_F(TankCameraTest, ItLooksAheadAlongTheTravelAndFollowsAPointWithinTheBounds
     Input::Reset();
 }
 
+// A volley that costs a good share of the health shakes the camera a little,
+// and the shake dies away; a graze does not.
+TEST_F(TankCameraTest, HeavyDamageShakesTheCameraALittleForAMoment) {
+    for (const auto& [damage, shakes] : {std::pair{4.f, false}, std::pair{20.f, true}}) {
+        SCOPED_TRACE(damage);
+        for (const char* name : {"MainCamera", "tank", "hud"})
+            if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
+        Build({0, 0.5f, 0});
+        for (int i = 0; i < 30; ++i) world.Step(1.f / 60);
+        const Vec3 settled = camera->transform().worldPosition();
+        shared.player.playerMaxHP = 100;
+        shared.player.recentDamage = damage;
+        float moved = 0;
+        for (int i = 0; i < 15; ++i) {
+            world.Step(1.f / 60);
+            moved = std::max(moved, (camera->transform().worldPosition() - settled).Length());
+        }
+        EXPECT_EQ(moved > 0.1f, shakes) << moved;
+        EXPECT_LE(moved, TankMoveController::kShakeSize * 1.5f);
+        for (int i = 0; i < 120; ++i) world.Step(1.f / 60);
+        EXPECT_LT((camera->transform().worldPosition() - settled).Length(), 0.01f) << "the shake dies away";
+    }
+    shared.player.recentDamage = 0;
+}
+
 // With the arena set, the screen's edges and bottom corners show at most a
 // strip of ground past the walls at any screen shape, wherever along the walls the tank stands, and
 // the tank stays on the screen.
