@@ -86,9 +86,10 @@ std::optional<Tag> InnermostOpen(std::string_view text, std::size_t end, std::op
 }  // namespace
 
 ConfigDocument::ConfigDocument(const std::string& assetFile) : file_(assetFile) {
-    const auto text = Utils::LoadConfig(assetFile);
-    if (!text) throw ConfigError(file_, 0, "missing asset");
-    Parse(*text);
+    const SafeFile::ReadResult file = Utils::ReadConfig(assetFile);
+    if (file.status == SafeFile::ReadStatus::Missing) throw ConfigError(file_, 0, "missing asset");
+    if (file.status != SafeFile::ReadStatus::Read) throw ConfigError(file_, 0, "cannot be read: " + file.error);
+    Parse(file.text);
 }
 
 ConfigDocument::ConfigDocument(std::string file, const std::string& text) : file_(std::move(file)) { Parse(text); }

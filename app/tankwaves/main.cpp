@@ -14,6 +14,7 @@
 #include "content/GameContent.h"
 #include "content/TankContent.h"
 #include "data/PreferenceKeys.h"
+#include "data/StoredRanges.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/core/DeviceLocale.h"
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
         if (const int refused = ReadScript(options->script, commands)) return refused;
 
     DeviceLocale::SetPreferred(SdlLocale::Preferred());
-    DataFolder::Claim();  // a second game on the folder says so and plays without saving
+    StoredRanges::Install();  // what the preference store reads is held to its ranges
+    DataFolder::Claim();      // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);

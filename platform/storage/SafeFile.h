@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,24 +21,26 @@ public:
     static bool Write(const std::string& path, std::string_view text, std::string* error = nullptr,
                       const StepHook& afterStep = nullptr);
 
-    enum class ReadStatus { Read, Missing, Folder, Unreadable, TooLarge };
+    enum class ReadStatus { Read, Missing, Folder, NotAFile, Unreadable, TooLarge };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string text;   // the whole file when read
         std::string error;  // otherwise what went wrong, with the system's reason
     };
-    static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    // No data file of the game comes near this; a larger one is refused unread.
+    static constexpr std::size_t kLargestFile = 16u << 20;
 
     // The whole file, or nothing when it is missing or cannot be read.
-    static std::optional<std::string> Read(const std::string& path);
-    // Tells a missing file and a folder in the file's place from a file that
-    // is there but cannot be read (no permission, an I/O error), and stops at
-    // `limit` bytes, so a device that never ends is refused instead of filling
-    // the memory.
-    static ReadResult ReadWhole(const std::string& path, std::size_t limit = kNoLimit);
+    static std::optional<std::string> Read(const std::string& path, std::size_t limit = kLargestFile);
+    // Tells a missing file, a folder and anything else that is no regular file
+    // (a pipe, a device) in the file's place from a file that is there but
+    // cannot be read (no permission, an I/O error, a loop of links). Only a
+    // regular file is read, and only up to `limit` bytes: a pipe nobody writes
+    // cannot hang the game nor a device that never ends fill the memory.
+    static ReadResult ReadWhole(const std::string& path, std::size_t limit = kLargestFile);
     // Standard input read to its end, itself rather than by a name (a pipe or
     // socket of another user cannot be opened again), with the same limit.
-    static ReadResult ReadStandardInput(std::size_t limit = kNoLimit);
+    static ReadResult ReadStandardInput(std::size_t limit = kLargestFile);
 
     // Renames a damaged file to "<path>.damaged-YYYYMMDD-HHMMSS" so the next
     // write cannot destroy it; returns the new path, or empty when it failed.
@@ -47,6 +48,8 @@ public:
 
     // The temporary of this process: two games writing one file never share it.
     static std::string TemporaryPathFor(const std::string& path);
+    // A temporary is the file's name, this mark and the writing process's number.
+    static constexpr const char* kTemporaryMark = ".tmp-";
 
     // Called after every file written or set aside, before that is reported:
     // where the folder lives in memory (a web page), it carries it into lasting storage.

@@ -33,7 +33,7 @@ function(tw_refused_script name script error_regex)
             -DSTATUS=2 "-DERROR_REGEX=${error_regex}" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
 endfunction()
 tw_refused_script(folder "${CMAKE_CURRENT_LIST_DIR}" "is a folder, not a file")
-tw_refused_script(endless_device /dev/zero "larger than 1024 KiB")
+tw_refused_script(endless_device /dev/zero "/dev/zero is no regular file")
 
 # Every program says its name and version, lists its options one a line, and
 # refuses an option it does not know with the usage and status 2.
@@ -79,3 +79,8 @@ endforeach()
 add_test(NAME tankwaves.autopilot_stops_after_the_campaign
   COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;--seed;3;--assets;${CMAKE_CURRENT_LIST_DIR}/one_level;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign"
           -DSTATUS=0 "-DERROR_REGEX=" -DCLEAN_DIR=${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+
+# Hostile saves, preference stores and data folders: every one starts and plays a battle.
+add_test(NAME tankwaves.plays_on_hostile_data_folders
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../data/hostile/run.sh $<TARGET_FILE:tankwaves> ${CMAKE_CURRENT_BINARY_DIR}/cli-runs/hostile)
+set_tests_properties(tankwaves.plays_on_hostile_data_folders PROPERTIES TIMEOUT 600)
