@@ -9,6 +9,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/scene/World.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -70,7 +71,7 @@ void Bullet::HitEnemy(SceneObject& enemy) {
     MakeAtShell(sparkPool);
     UIManager::PlayMusic(hitClip);
     _currentDamage = PlayerDamage();
-    if (!UIManager::bossInvincible) enemy.SendByName("ApplyPlayDamage", _currentDamage);
+    if (!UIManager::bossInvincible) enemy.SendByName(Message::ApplyPlayDamage, _currentDamage);
     ObjectBuffer::DestroyBufferObject(owner());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/scene/World.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -51,7 +52,7 @@ void ElectricityBullet::OnContactEnter(Collider& other) {
     if (hit.HasTag("Enemy") && MeshShown()) {
         bulletMesh->SetActive(false);
         _currentDamage = Bullet::PlayerDamage();
-        if (!UIManager::bossInvincible) hit.SendByName("ApplyPlayDamage", _currentDamage);
+        if (!UIManager::bossInvincible) hit.SendByName(Message::ApplyPlayDamage, _currentDamage);
     }
     ObjectBuffer::DestroyBufferObject(owner());
 }

@@ -2,16 +2,17 @@
 
 #include "battle/ObjectBuffer.h"
 #include "platform/scene/SceneObject.h"
+#include "shared/Message.h"
 
 namespace tw {
 
-void Fragment::OnActivate() { CallLater("BackToPool", kLifetime); }
+void Fragment::OnActivate() { CallLater(Message::BackToPool, kLifetime); }
 
 // A pooled object handed back early must not lose its next life to this call.
-void Fragment::OnDeactivate() { CancelCalls("BackToPool"); }
+void Fragment::OnDeactivate() { CancelCalls(Message::BackToPool); }
 
 void Fragment::OnMessage(std::string_view name, float) {
-    if (name == "BackToPool") ObjectBuffer::DestroyBufferObject(owner());
+    if (name == Message::BackToPool) ObjectBuffer::DestroyBufferObject(owner());
 }
 
 }  // namespace tw

@@ -1,18 +1,19 @@
 #include "battle/Props.h"
 
+#include "battle/EffectRandom.h"
+#include "battle/FloatingEffect.h"
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
-#include "battle/FloatingEffect.h"
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
 #include "enemies/NPCManager.h"
 #include "flow/UIManager.h"
-#include "battle/EffectRandom.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -55,13 +56,13 @@ void Props::OnCreate() { kind_ = KindOf(type); }
 
 void Props::OnActivate() {
     if (kind_ == Kind::Coin || kind_ == Kind::FixBox) _rotateDire = EffectRandom::Int(0, 10) < 5 ? -100 : 100;
-    if (isCollectible()) CallLater("DestroyThis", kLifetime);
+    if (isCollectible()) CallLater(Message::DestroyThis, kLifetime);
     if (kind_ == Kind::EnemyMine) _currentHealth = maxBlood;
 }
 
 void Props::OnDeactivate() {
     // An old timer must not end the next life of the pooled pickup.
-    if (isCollectible()) CancelCalls("DestroyThis");
+    if (isCollectible()) CancelCalls(Message::DestroyThis);
     if (kind_ != Kind::EnemyMine) return;
     isShowBlood = false;
     showBloodTime = 0;
@@ -71,8 +72,8 @@ void Props::OnDeactivate() {
 }
 
 void Props::OnMessage(std::string_view name, float value) {
-    if (name == "DestroyThis") DestroyThis();
-    else if (name == "ApplyPlayDamage") ApplyPlayDamage(value);
+    if (name == Message::DestroyThis) DestroyThis();
+    else if (name == Message::ApplyPlayDamage) ApplyPlayDamage(value);
 }
 
 void Props::DestroyThis() { ObjectBuffer::DestroyBufferObject(owner()); }
@@ -178,7 +179,7 @@ void Props::OnContactEnter(Collider& other) {
     SceneObject& toucher = other.owner();
     if (kind_ == Kind::PlayerBomb && toucher.HasTag("Enemy")) {
         ObjectBuffer::DestroyBufferObject(owner());
-        toucher.SendByName("ApplyPlayDamage", static_cast<float>(kBombDamage));
+        toucher.SendByName(Message::ApplyPlayDamage, static_cast<float>(kBombDamage));
         Explode();
     } else if (kind_ == Kind::EnemyMine && toucher.HasTag("PC")) {
         ObjectBuffer::DestroyBufferObject(owner());

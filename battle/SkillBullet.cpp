@@ -4,6 +4,7 @@
 #include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -36,7 +37,7 @@ void SkillBullet::OnContactEnter(Collider& other) {
     SceneObject& hit = other.owner();
     if (!hit.HasTag("Enemy")) return;
     Blast(hit.transform().worldPosition(), hit.transform().worldRotation());
-    hit.SendByName("ApplyPlayDamage", static_cast<float>(kDamage));
+    hit.SendByName(Message::ApplyPlayDamage, static_cast<float>(kDamage));
 }
 
 void SkillBullet::Blast(const Vec3& at, const Quat& turn) const { ObjectBuffer::InstantiateObject(explosionPool, at, turn); }

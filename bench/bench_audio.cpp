@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "platform/audio/GameSounds.h"
+#include "content/GameSounds.h"
 #include "platform/audio/Mixer.h"
 
 namespace {

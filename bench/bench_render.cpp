@@ -8,17 +8,17 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
-#include "platform/headless/OffscreenCanvas.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Meshes.h"
 #include "platform/render/MeshDrawable.h"
+#include "platform/render/Meshes.h"
 #include "platform/render/SpriteDrawable.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/InterfaceRoot.h"
 
 
 namespace tw {

@@ -14,7 +14,7 @@
 #include "enemies/NPCManager.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
-#include "platform/headless/OffscreenCanvas.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"

@@ -12,14 +12,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/storage/TextAssets.h"
+#include "shared/Message.h"
 
 namespace tw {
 
 InstanceSlot<AdBridge> AdBridge::Instance;
-
-namespace {
-constexpr const char* kRequestVideo = "RequestVideo";
-}  // namespace
 
 AdBridge::AdBridge(std::unique_ptr<AdService> service, AdUnits units)
     : service_(std::move(service)), units_(std::move(units)) {}
@@ -69,7 +66,7 @@ void AdBridge::OnFrame() {
 }
 
 void AdBridge::OnMessage(std::string_view name, float) {
-    if (name == kRequestVideo) RequestVideo();
+    if (name == Message::RequestVideo) RequestVideo();
 }
 
 void AdBridge::showInterstitial() {
@@ -98,9 +95,9 @@ void AdBridge::OnVideoEvent(const std::string& event, const std::string& message
         RequestVideo();
     } else if (event == "onAdClosed" && videoStarted_) {
         videoStarted_ = false;
-        CallLater(kRequestVideo, kRetrySeconds);
+        CallLater(Message::RequestVideo, kRetrySeconds);
     } else if (event == "onAdFailedToLoad" && !prLoadVIS) {
-        CallLater(kRequestVideo, kRetrySeconds);
+        CallLater(Message::RequestVideo, kRetrySeconds);
     } else if (event == "onRewarded") {
         UserData::Instance().AddGold(kVideoReward);
         // Written at once: a player who closes the app right after the video keeps the gold.

@@ -7,7 +7,7 @@
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
 #include "flow/GameLevelQuarn.h"
-#include "platform/headless/StateDump.h"
+#include "platform/script/StateDump.h"
 #include "player/PlayerManager.h"
 
 namespace tw {

@@ -19,11 +19,11 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
-#include "platform/headless/StateDump.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/script/StateDump.h"
 #include "player/PlayerManager.h"
 
 namespace tw {

@@ -7,8 +7,8 @@
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
 #include "flow/UIManager.h"
-#include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
+#include "platform/script/StateDump.h"
 #include "platform/ui/Button.h"
 
 namespace tw {

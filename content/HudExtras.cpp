@@ -13,7 +13,7 @@
 #include "flow/StickHint.h"
 #include "flow/UIManager.h"
 #include "flow/WaveCall.h"
-#include "platform/headless/StateDump.h"
+#include "platform/script/StateDump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "player/ScrollCircle.h"

@@ -5,7 +5,7 @@
 
 #include "flow/UIManager.h"
 #include "layout/ShowFPS.h"
-#include "platform/headless/OffscreenCanvas.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/InterfaceRoot.h"

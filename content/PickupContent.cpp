@@ -9,7 +9,7 @@
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
 #include "content/EffectSheets.h"
-#include "platform/audio/GameSounds.h"
+#include "content/GameSounds.h"
 #include "platform/physics/SphereVolume.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshDrawable.h"

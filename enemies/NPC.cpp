@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "battle/Bullet.h"
+#include "battle/FloatingEffect.h"
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
-#include "battle/FloatingEffect.h"
 #include "data/NpcPropConfig.h"
 #include "data/UserData.h"
 #include "enemies/BulletFlower.h"
@@ -22,6 +22,7 @@
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -78,7 +79,7 @@ void NPC::OnActivate() {
     // A tank taken again from its pool starts afresh: unmeasured, its pattern off.
     npcDis = kFarAway;
     if (bulletFlower) bulletFlower->SwitchOn(false);
-    CallEvery("DistanceAndPlayer", 0, kDistanceCheckEvery);
+    CallEvery(Message::DistanceAndPlayer, 0, kDistanceCheckEvery);
     _once = {false, false};
     if (npc_id == kMineLayer) bombTime = static_cast<float>(world().clock().gameTime + kFirstMineAfter);
     if (npc_id == kTnt) PlayClip("walk");
@@ -86,10 +87,10 @@ void NPC::OnActivate() {
 }
 
 void NPC::OnDeactivate() {
-    CancelCalls("DistanceAndPlayer");
+    CancelCalls(Message::DistanceAndPlayer);
     // A fuse of this life must not blow up the next one.
-    CancelCalls("TNTExplodeWait");
-    CancelCalls("TNTExplode");
+    CancelCalls(Message::TNTExplodeWait);
+    CancelCalls(Message::TNTExplode);
     if (npc_id != 0 && index != -1) NPCManager::RemoveSceneNpc(index);
     if (npc_id == kTnt && sound) sound->SetLoop(false);
     HandBackWidget(_bloodBar);
@@ -109,10 +110,10 @@ void NPC::InitData(int slot, int kind, float blood, float hitDamage, int bossFla
 }
 
 void NPC::OnMessage(std::string_view name, float value) {
-    if (name == "DistanceAndPlayer") DistanceAndPlayer();
-    else if (name == "ApplyPlayDamage") ApplyPlayDamage(WholeDamage(value));
-    else if (name == "TNTExplodeWait") TNTExplodeWait();
-    else if (name == "TNTExplode") TNTExplode();
+    if (name == Message::DistanceAndPlayer) DistanceAndPlayer();
+    else if (name == Message::ApplyPlayDamage) ApplyPlayDamage(WholeDamage(value));
+    else if (name == Message::TNTExplodeWait) TNTExplodeWait();
+    else if (name == Message::TNTExplode) TNTExplode();
 }
 
 // ---- distance check
@@ -139,7 +140,7 @@ void NPC::CheckOrdinary() {
     _once[0] = true;
     PlayClip("stop");
     if (SoundVolume() > 0) StartFuseSound(true);
-    CallLater("TNTExplodeWait", kTntFuse);
+    CallLater(Message::TNTExplodeWait, kTntFuse);
 }
 
 void NPC::CheckBoss() {
@@ -333,7 +334,7 @@ int NPC::PropIdToObjectBufferId(int prop_id) { return ObjectBuffer::PoolOfDrop(p
 
 void NPC::TNTExplodeWait() {
     PlayClip("explode");
-    if (owner().isActive()) CallLater("TNTExplode", kTntFuse);
+    if (owner().isActive()) CallLater(Message::TNTExplode, kTntFuse);
 }
 
 void NPC::TNTExplode() {

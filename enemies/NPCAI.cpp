@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -20,10 +21,10 @@ void NPCAI::OnCreate() {
     if (!npc) npc = owner().FindComponent<NPC>();
 }
 
-void NPCAI::OnActivate() { CallEvery("ResetDirection", 0, kResetEvery); }
+void NPCAI::OnActivate() { CallEvery(Message::ResetDirection, 0, kResetEvery); }
 
 void NPCAI::OnDeactivate() {
-    CancelCalls("ResetDirection");
+    CancelCalls(Message::ResetDirection);
     ResetDirection();
 }
 
@@ -32,7 +33,7 @@ void NPCAI::OnFirstFrame() {
 }
 
 void NPCAI::OnMessage(std::string_view name, float) {
-    if (name == "ResetDirection") ResetDirection();
+    if (name == Message::ResetDirection) ResetDirection();
 }
 
 void NPCAI::ResetDirection() { direction.fill(false); }

@@ -18,6 +18,7 @@
 #include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -62,7 +63,7 @@ void NPCManager::StartBattle() {
 void NPCManager::OnFrame() {
     if (!UIManager::BattleScreenOpen()) {
         // The battle was left: a win declared in its last seconds must not follow the player out.
-        CancelCalls("GameOver");
+        CancelCalls(Message::GameOver);
         return;
     }
     if (UIManager::gameState != GameState::run) return;
@@ -79,7 +80,7 @@ void NPCManager::OnFrame() {
 }
 
 void NPCManager::OnMessage(std::string_view name, float) {
-    if (name == "GameOver") GameOver();
+    if (name == Message::GameOver) GameOver();
 }
 
 void NPCManager::StartWave() {
@@ -193,7 +194,7 @@ void NPCManager::WaitResult() {
         GetPlayerTarget();
         return;
     }
-    CallLater("GameOver", kWinDelay);
+    CallLater(Message::GameOver, kWinDelay);
     enemyState = EnemyState::Win;
     destroyNPCBullet = true;
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -44,7 +45,7 @@ void GameScene::OnFirstFrame() {
     CloseUnits();
     ClosePropButton();
     for (const Ref<SceneObject>& timer : PropObj) Show(timer, false);
-    CallLater("StartGame", kStartDelay);
+    CallLater(Message::StartGame, kStartDelay);
 }
 
 void GameScene::OnFrame() {
@@ -62,7 +63,7 @@ void GameScene::OnFrame() {
 }
 
 void GameScene::OnMessage(std::string_view name, float) {
-    if (name == "StartGame") StartGame();
+    if (name == Message::StartGame) StartGame();
 }
 
 void GameScene::StartGame() {

@@ -24,6 +24,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectLayout.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -219,13 +220,13 @@ void UIManager::ShowGameWin() {
 void UIManager::ShowGoldShop() {
     const bool wasOpen = IsOpen(GoldShop);
     if (!Open(GoldShop, GoldShopTemplate, PopUI)) return;
-    if (wasOpen) GoldShop->SendByName("Refresh");
+    if (wasOpen) GoldShop->SendByName(Message::Refresh);
 }
 
 void UIManager::ShowMoneyShop() {
     const bool wasOpen = IsOpen(MoneyShop);
     if (!Open(MoneyShop, MoneyShopTemplate, PopUI)) return;
-    if (wasOpen) MoneyShop->SendByName("Refresh");
+    if (wasOpen) MoneyShop->SendByName(Message::Refresh);
 }
 
 void UIManager::ShowGameHelp() {

@@ -8,7 +8,7 @@
 
 #include "app/tankwaves/LaunchOptions.h"
 #include "fuzz/FuzzScratch.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args;

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "fuzz/FuzzScratch.h"
-#include "platform/headless/ScriptReader.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptReader.h"
+#include "platform/script/ScriptRunner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::optional<tw::ScriptError> error;

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "player/Weapons.h"
+#include "shared/Message.h"
 
 namespace tw {
 
@@ -75,11 +76,11 @@ void PlayerManager::Dead() {
     tank->owner().SetActive(false);
     // The defeat is kept at once; the results wait until the player has seen the tank blow up.
     UIManager::WriteUserData();
-    CallLater(kShowDefeat, kDefeatDelay);
+    CallLater(Message::GameOver, kDefeatDelay);
 }
 
 void PlayerManager::OnMessage(std::string_view name, float) {
-    if (name == kShowDefeat) GameOver();
+    if (name == Message::GameOver) GameOver();
 }
 
 void PlayerManager::Revive() {

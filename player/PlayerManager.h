@@ -30,7 +30,6 @@ public:
     static constexpr int kTankTemplates = 2;
     // Seconds between the tank's destruction and the results.
     static constexpr float kDefeatDelay = 1.5f;
-    static constexpr const char* kShowDefeat = "GameOver";
 
     // Upgrade levels per tank slot, carried in the preference store.
     static inline std::array<PlayerAttribute, kTankTemplates> playerAttribute{};

@@ -8,6 +8,7 @@
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
+#include "shared/Message.h"
 #include "shops/ShopButton.h"
 
 namespace tw {
@@ -51,7 +52,7 @@ void GoldShop::OnFrame() {
 void GoldShop::OnRemove() { ShopFreeze::Leave(world().clock()); }
 
 void GoldShop::OnMessage(std::string_view name, float) {
-    if (name == "Refresh") Refresh();
+    if (name == Message::Refresh) Refresh();
 }
 
 void GoldShop::ButtonMessage(SceneObject& obj) {

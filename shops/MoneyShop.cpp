@@ -5,6 +5,7 @@
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
+#include "shared/Message.h"
 #include "shops/ShopButton.h"
 
 namespace tw {
@@ -41,7 +42,7 @@ void MoneyShop::OnRemove() {
 }
 
 void MoneyShop::OnMessage(std::string_view name, float) {
-    if (name == "Refresh") Refresh();
+    if (name == Message::Refresh) Refresh();
 }
 
 void MoneyShop::ButtonMessage(SceneObject& obj) {

@@ -6,9 +6,9 @@
 #include "battle/ObjectBuffer.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
-#include "platform/headless/ScriptReader.h"
-#include "platform/headless/StateDump.h"
 #include "platform/render/Screen.h"
+#include "platform/script/ScriptReader.h"
+#include "platform/script/StateDump.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
 

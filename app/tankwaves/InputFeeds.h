@@ -9,8 +9,8 @@
 
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
-#include "platform/headless/ScriptFeeder.h"
-#include "platform/headless/ScriptRecorder.h"
+#include "platform/script/ScriptFeeder.h"
+#include "platform/script/ScriptRecorder.h"
 
 namespace tw {
 

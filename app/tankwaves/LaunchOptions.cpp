@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 namespace tw {
 

@@ -12,6 +12,7 @@
 #include "app/tankwaves/LaunchOptions.h"
 #include "autopilot/Autopilot.h"
 #include "content/GameContent.h"
+#include "content/GameSounds.h"
 #include "content/TankContent.h"
 #include "data/PreferenceKeys.h"
 #include "data/StoredRanges.h"
@@ -19,11 +20,11 @@
 #include "platform/app/Application.h"
 #include "platform/core/DeviceLocale.h"
 #include "platform/core/Random.h"
-#include "platform/headless/OffscreenCanvas.h"
-#include "platform/headless/ScriptReader.h"
-#include "platform/headless/ScriptRunner.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
+#include "platform/script/ScriptReader.h"
+#include "platform/script/ScriptRunner.h"
 #include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     if (window) {
         // The window's close button and the game's own exit buttons both leave through Quit.
         window->onQuit = [] { Application::Quit(); };
+        window->makeSounds = GameSounds::PrepareAll;
         OpenAsLastTime(*window);
 #ifdef TW_WEB_PAGE
         Application::AddQuitHandler(WebPage::Restart);

@@ -13,9 +13,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
-#include "platform/audio/GameSounds.h"
 #include "platform/core/Log.h"
-#include "platform/headless/SdlCanvas.h"
+#include "platform/raster/SdlCanvas.h"
 #include "platform/render/FrameFingerprint.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
@@ -209,7 +208,7 @@ int SdlWindowLoop::Run(World& world) {
     // A page cannot block: the browser calls each frame when it is time to
     // draw one, and this call never returns. A page has no threads either, so
     // the sounds are made now, before the first frame, not during the battle.
-    if (audio_->ok()) GameSounds::PrepareAll();
+    MakeSounds();
     emscripten_set_main_loop_arg([](void* loop) { static_cast<SdlWindowLoop*>(loop)->RunFrame(); }, this, 0, true);
 #else
     while (running_) {
@@ -240,7 +239,11 @@ void SdlWindowLoop::ShowedFirstFrame() const {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Error(std::string("cannot look for game controllers: ") + SDL_GetError());
     // The picture is up: the other sounds are made meanwhile, off the frames' path.
-    if (audio_->ok()) GameSounds::PrepareAll();
+    MakeSounds();
+}
+
+void SdlWindowLoop::MakeSounds() const {
+    if (audio_->ok() && makeSounds) makeSounds();
 }
 
 }  // namespace tw

@@ -65,6 +65,10 @@ public:
     std::function<void(bool full)> onFullscreenChanged;
     // Hears F3.
     std::function<void()> onReadoutKey;
+    // Makes the game's sounds ahead of their first play, when there are speakers:
+    // once the first picture is up (off the frames' path), or before the first
+    // frame in a web page, which has no threads to make them on meanwhile.
+    std::function<void()> makeSounds;
     // Every frame advances by this much game time whatever the clock says (while recording); 0: the clock.
     void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds; }
 
@@ -79,6 +83,7 @@ private:
     bool ScreenChanged(World& world);
     void DrawFrame(World& world);
     void ShowedFirstFrame() const;
+    void MakeSounds() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/app/Application.h"
-#include "platform/headless/StateDump.h"
 #include "platform/scene/World.h"
+#include "platform/script/StateDump.h"
 #include "platform/storage/SafeFile.h"
 #include "platform/ui/WidgetTree.h"
 

@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw::test {
@@ -103,7 +104,7 @@ protected:
     NPC* Slot(int i) const { return NPCManager::SceneNpc[static_cast<std::size_t>(i)].get(); }
     // Kills the enemy in slot i the way a hit does.
     void Kill(int i) {
-        if (NPC* npc = Slot(i)) npc->owner().SendByName("ApplyPlayDamage", 1e6f);
+        if (NPC* npc = Slot(i)) npc->owner().SendByName(Message::ApplyPlayDamage, 1e6f);
     }
     void KillAll() {
         for (int i = 0; i < NPCManager::kSlots; ++i)

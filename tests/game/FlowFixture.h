@@ -16,6 +16,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "shared/Message.h"
 #include "tests/platform/TempFolder.h"
 
 namespace tw::test {
@@ -24,7 +25,7 @@ namespace tw::test {
 struct MessageCounter : Component {
     int refreshes = 0;
     void OnMessage(std::string_view name, float) override {
-        if (name == "Refresh") ++refreshes;
+        if (name == Message::Refresh) ++refreshes;
     }
 };
 

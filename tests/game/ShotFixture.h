@@ -11,14 +11,15 @@
 #include "content/BattleLayers.h"
 #include "content/BattleScene.h"
 #include "content/ShotContent.h"
+#include "enemies/NPCManager.h"
 #include "flow/GameScene.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Panel.h"
-#include "enemies/NPCManager.h"
 #include "player/PlayerManager.h"
+#include "shared/Message.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw::test {
@@ -26,7 +27,7 @@ namespace tw::test {
 struct DamageRecorder : Component {
     std::vector<float> hits;
     void OnMessage(std::string_view name, float value) override {
-        if (name == "ApplyPlayDamage") hits.push_back(value);
+        if (name == Message::ApplyPlayDamage) hits.push_back(value);
     }
 };
 

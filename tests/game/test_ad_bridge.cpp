@@ -15,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "shared/Message.h"
 #include "tests/platform/TempFolder.h"
 
 namespace tw {
@@ -187,9 +188,9 @@ TEST_F(AdBridgeTest, AWatchedVideoGrantsGoldOnceAndRaisesTheFinishedEventLater) 
 
 TEST_F(AdBridgeTest, AfterAClosedVideoTheNextIsRequestedInGameTime) {
     bridge->showRewardVideo();
-    EXPECT_TRUE(bridge->IsCallPending("RequestVideo"));
+    EXPECT_TRUE(bridge->IsCallPending(Message::RequestVideo));
     Seconds(1.6f);
-    EXPECT_FALSE(bridge->IsCallPending("RequestVideo"));
+    EXPECT_FALSE(bridge->IsCallPending(Message::RequestVideo));
     Pacing().AddPlayTime(AdPacing::kVideoGap);
     EXPECT_TRUE(bridge->service().IsRewardedVideoReady());
 }

@@ -11,7 +11,7 @@
 #include "content/BattleScene.h"
 #include "content/EnemyContent.h"
 #include "data/EnemyConfig.h"
-#include "platform/headless/OffscreenCanvas.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshDrawable.h"

@@ -4,6 +4,7 @@
 #include "battle/MaterialFlash.h"
 #include "enemies/BulletFlower.h"
 #include "platform/ui/ClipPlayer.h"
+#include "shared/Message.h"
 #include "tests/game/EnemyFixture.h"
 
 namespace tw::test {
@@ -43,12 +44,12 @@ TEST_F(EnemyTankTest, EveryHitTakesAtLeastOnePoint) {
     const Ref<SceneObject> object(npc.owner());
     const struct { float sent, healthAfter; } hits[] = {{0, 29}, {1, 28}, {0.6f, 27}, {26.9f, 1}};
     for (const auto& hit : hits) {
-        npc.owner().SendByName("ApplyPlayDamage", hit.sent);
+        npc.owner().SendByName(Message::ApplyPlayDamage, hit.sent);
         EXPECT_EQ(npc._currentHealth, hit.healthAfter) << hit.sent;
         EXPECT_TRUE(npc.isShowBlood);
     }
     EXPECT_TRUE(object->activeFlag());
-    npc.owner().SendByName("ApplyPlayDamage", 1);
+    npc.owner().SendByName(Message::ApplyPlayDamage, 1);
     EXPECT_FALSE(object->activeFlag());
     // A health bar never divides by a full health of 0.
     EXPECT_EQ(NPC::FillOf(5, 0), 0);
@@ -57,10 +58,10 @@ TEST_F(EnemyTankTest, EveryHitTakesAtLeastOnePoint) {
 
 TEST_F(EnemyTankTest, TheHealthBarShowsForThreeSecondsAfterTheLastHit) {
     NPC& npc = Spawn(2, {0, 0.5f, 40}, 100);
-    npc.owner().SendByName("ApplyPlayDamage", 5);
+    npc.owner().SendByName(Message::ApplyPlayDamage, 5);
     Seconds(2.5f);
     EXPECT_TRUE(npc.isShowBlood);
-    npc.owner().SendByName("ApplyPlayDamage", 5);
+    npc.owner().SendByName(Message::ApplyPlayDamage, 5);
     Seconds(2.9f);
     EXPECT_TRUE(npc.isShowBlood) << "a new hit restarts the count";
     Seconds(0.2f);
@@ -93,7 +94,7 @@ TEST_F(EnemyTankTest, AKillLowersTheCountersDropsPickupsLeavesMarksAndScoresTen)
     NPC& npc = Spawn(3, {0, 0.5f, 40}, 50);
     ASSERT_EQ(NPCManager::currentSceneNpcSum, 1);
     const int slot = npc.index;
-    npc.owner().SendByName("ApplyPlayDamage", 80);
+    npc.owner().SendByName(Message::ApplyPlayDamage, 80);
     EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
     EXPECT_EQ(NPCManager::leftNpcNum[3], 0);
     EXPECT_FALSE(NPCManager::IsSlotTaken(slot));
@@ -104,7 +105,7 @@ TEST_F(EnemyTankTest, AKillLowersTheCountersDropsPickupsLeavesMarksAndScoresTen)
     EXPECT_EQ(ActiveIn(ObjectBuffer::kDeathEffect), 1);
     EXPECT_EQ(ActiveIn(ObjectBuffer::kDebrisA) + ActiveIn(ObjectBuffer::kDebrisB), 1);
     // A second shell in the same frame finds the tank gone and counts nothing.
-    npc.owner().SendByName("ApplyPlayDamage", 80);
+    npc.owner().SendByName(Message::ApplyPlayDamage, 80);
     EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
     EXPECT_EQ(PlayerManager::playerScoreNum, NPC::kScore);
 }
@@ -140,8 +141,8 @@ TEST_F(EnemyTankTest, ATntKilledBeforeItsBlastLeavesNoFuseToItsNextLife) {
     UserData::Instance().player_attribute.armor = 1;
     NPC& npc = Spawn(5, {0, 0.5f, 6}, 5, 40);
     Seconds(0.7f);  // stopped, "explode" playing, the blast due at 1 s
-    ASSERT_TRUE(npc.IsCallPending("TNTExplode"));
-    npc.owner().SendByName("ApplyPlayDamage", 6);
+    ASSERT_TRUE(npc.IsCallPending(Message::TNTExplode));
+    npc.owner().SendByName(Message::ApplyPlayDamage, 6);
     EXPECT_FLOAT_EQ(PlayerManager::playerHP, 100 - (40 - 1));  // killed within 20: its own blast less armour
     EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
     ReuseNext(npc.owner());
@@ -164,7 +165,7 @@ TEST_F(EnemyTankTest, ATntShotDeadCostsItsOwnBlastWhateverTheShell) {
         PlayerManager::playerHP = 100;
         NPC& npc = Spawn(5, {0, 0.5f, c.distance}, 1, c.blast);
         Frame();  // its distance to the player measured
-        npc.owner().SendByName("ApplyPlayDamage", c.shell);
+        npc.owner().SendByName(Message::ApplyPlayDamage, c.shell);
         EXPECT_FALSE(npc.owner().activeFlag());
         EXPECT_FLOAT_EQ(100 - PlayerManager::playerHP, c.cost) << c.shell << " at " << c.distance;
     }
@@ -201,7 +202,7 @@ TEST_F(EnemyTankTest, ATankTakenAgainFromItsPoolStartsWithItsPatternOff) {
     NPC& npc = Spawn(1, {0, 0.5f, 30});
     Seconds(0.6f);
     ASSERT_TRUE(npc.bulletFlower->switchedOn());
-    npc.owner().SendByName("ApplyPlayDamage", 1000);
+    npc.owner().SendByName(Message::ApplyPlayDamage, 1000);
     ReuseNext(npc.owner());
     NPC& again = Spawn(1, {0, 0.5f, 62});
     ASSERT_EQ(&again, &npc);

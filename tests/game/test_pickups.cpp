@@ -9,6 +9,7 @@
 #include "enemies/NPCManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "shared/Message.h"
 #include "tests/game/ShotFixture.h"
 
 namespace tw::test {
@@ -146,12 +147,12 @@ TEST_F(PickupTest, AMineShowsItsHealthAndGoesOffAfterFourHitsOf30) {
     mine.maxBlood = 100;
     mine._currentHealth = 100;
     const Ref<SceneObject> lying(mine.owner());
-    mine.owner().SendByName("ApplyPlayDamage", 30);
+    mine.owner().SendByName(Message::ApplyPlayDamage, 30);
     Frame();
     ASSERT_TRUE(mine._bloodBar);
     const Image* fill = mine._bloodBar->owner().FindChild("FG")->FindComponent<Image>();
     EXPECT_NEAR(fill->fillFraction(), 0.7f, 1e-5);
-    for (int i = 0; i < 3; ++i) mine.owner().SendByName("ApplyPlayDamage", 30);
+    for (int i = 0; i < 3; ++i) mine.owner().SendByName(Message::ApplyPlayDamage, 30);
     EXPECT_FALSE(lying->activeFlag());
     Frame();
     EXPECT_NE(world.Find("mineBlast"), nullptr);

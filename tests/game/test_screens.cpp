@@ -9,26 +9,26 @@
 #include <limits>
 #include <vector>
 
-#include "content/GameContent.h"
-#include "player/PlayerManager.h"
-#include "flow/GameScene.h"
 #include "content/BattleScene.h"
-#include "platform/ui/Button.h"
+#include "content/GameContent.h"
 #include "content/LayoutAudit.h"
 #include "content/UiKit.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
-#include "layout/ShowFPS.h"
+#include "flow/GameScene.h"
 #include "flow/UIManager.h"
+#include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
-#include "platform/headless/OffscreenCanvas.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "player/PlayerManager.h"
 #include "tests/platform/TempFolder.h"
 
 namespace tw {

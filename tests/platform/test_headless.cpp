@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include "platform/app/Application.h"
-#include "platform/headless/ScriptReader.h"
-#include "platform/headless/ScriptRecorder.h"
-#include "platform/headless/ScriptRunner.h"
-#include "platform/headless/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
+#include "platform/script/ScriptReader.h"
+#include "platform/script/ScriptRecorder.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/script/StateDump.h"
 
 namespace tw {
 namespace {

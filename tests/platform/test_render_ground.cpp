@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless/OffscreenCanvas.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"

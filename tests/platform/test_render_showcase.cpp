@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/headless/OffscreenCanvas.h"
 #include "platform/input/Input.h"
+#include "platform/raster/OffscreenCanvas.h"
 #include "test_render_showcase.h"
 
 namespace tw {

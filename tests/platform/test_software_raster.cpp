@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/headless/PixelBlend.h"
-#include "platform/headless/SoftwareRaster.h"
+#include "platform/raster/PixelBlend.h"
+#include "platform/raster/SoftwareRaster.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
-#include "platform/headless/StateDump.h"
 #include "platform/input/Input.h"
+#include "platform/script/StateDump.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/SdlCanvas.h"
+#include "platform/raster/SdlCanvas.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
-#include "platform/headless/SoftwareRaster.h"
+#include "platform/raster/SoftwareRaster.h"
 #include "platform/render/Texture.h"
 
 namespace tw {

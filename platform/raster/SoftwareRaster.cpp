@@ -1,4 +1,4 @@
-#include "platform/headless/SoftwareRaster.h"
+#include "platform/raster/SoftwareRaster.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <cwchar>
 #include <optional>
 
-#include "platform/headless/Avx2.h"
-#include "platform/headless/PixelBlend.h"
+#include "platform/raster/Avx2.h"
+#include "platform/raster/PixelBlend.h"
 
 namespace tw {
 

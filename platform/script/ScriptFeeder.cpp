@@ -1,11 +1,11 @@
-#include "platform/headless/ScriptFeeder.h"
+#include "platform/script/ScriptFeeder.h"
 
 #include <cmath>
 #include <ostream>
 
 #include "platform/app/Application.h"
-#include "platform/headless/ScriptRunner.h"
-#include "platform/headless/StateDump.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/script/StateDump.h"
 
 namespace tw {
 

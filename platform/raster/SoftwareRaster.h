@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "platform/headless/LateClear.h"
+#include "platform/raster/LateClear.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/GameSounds.h"
+#include "content/GameSounds.h"
 
 #include <array>
 #include <map>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/StateDump.h"
 #include "platform/input/Input.h"
+#include "platform/script/StateDump.h"
 
 namespace tw {
 

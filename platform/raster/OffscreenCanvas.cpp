@@ -1,4 +1,4 @@
-#include "platform/headless/OffscreenCanvas.h"
+#include "platform/raster/OffscreenCanvas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
-#include "platform/headless/SdlCanvas.h"
+#include "platform/raster/SdlCanvas.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/FrameRenderer.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/ScriptReader.h"
+#include "platform/script/ScriptReader.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptRecorder.h"
+#include "platform/script/ScriptRecorder.h"
 
 #include <cstdio>
 #include <filesystem>

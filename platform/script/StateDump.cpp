@@ -1,4 +1,4 @@
-#include "platform/headless/StateDump.h"
+#include "platform/script/StateDump.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptReader.h"
+#include "platform/script/ScriptReader.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "platform/headless/LateClear.h"
+#include "platform/raster/LateClear.h"
 
 #include <algorithm>
 
-#include "platform/headless/SoftwareRaster.h"
+#include "platform/raster/SoftwareRaster.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
-#include "platform/headless/PixelBlend.h"
+#include "platform/raster/PixelBlend.h"
 
-#include "platform/headless/Avx2.h"
+#include "platform/raster/Avx2.h"
 
 namespace tw {
 

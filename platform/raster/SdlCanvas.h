@@ -21,8 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/headless/LateClear.h"
-#include "platform/headless/SoftwareRaster.h"
+#include "platform/raster/LateClear.h"
+#include "platform/raster/SoftwareRaster.h"
 #include "platform/render/Canvas.h"
 
 #include <SDL_render.h>

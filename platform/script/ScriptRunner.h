@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/Vec.h"
-#include "platform/headless/ScriptReader.h"
+#include "platform/script/ScriptReader.h"
 
 namespace tw {
 
