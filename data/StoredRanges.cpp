@@ -54,9 +54,10 @@ PlayableRange LevelsOf(const GoldProp* prop) {
     return {0, static_cast<double>(prop ? prop->max_level : PlayerAttribute::kFullSetLevel)};
 }
 
+// 0 is where a new record stands until its first battle looks its values up.
 PlayableRange ValuesOf(const GoldProp* prop) {
     if (!prop || prop->prop_levels.empty()) return PlayableRanges::kUpgradeRatio;
-    double low = prop->max_ratio, high = prop->max_ratio;
+    double low = std::min(0.f, prop->max_ratio), high = prop->max_ratio;
     for (const auto& [level, row] : prop->prop_levels) {
         low = std::min<double>(low, row.ratio);
         high = std::max<double>(high, row.ratio);

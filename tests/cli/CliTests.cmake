@@ -84,3 +84,13 @@ add_test(NAME tankwaves.autopilot_stops_after_the_campaign
 add_test(NAME tankwaves.plays_on_hostile_data_folders
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../data/hostile/run.sh $<TARGET_FILE:tankwaves> ${CMAKE_CURRENT_BINARY_DIR}/cli-runs/hostile)
 set_tests_properties(tankwaves.plays_on_hostile_data_folders PROPERTIES TIMEOUT 600)
+
+# A boss with the smallest stop distance the checker allows shoves the tank about: the walls hold it.
+foreach(play "novice;1" "novice;2" "skilled;1" "skilled;2" "skilled;5")
+  list(GET play 0 bot)
+  list(GET play 1 seed)
+  set(run "${CMAKE_CURRENT_BINARY_DIR}/cli-runs/tight_boss_${bot}_${seed}")
+  add_test(NAME tankwaves.walls_hold_the_tank_against_a_tight_boss_${bot}_${seed}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;${bot};--seed;${seed};--assets;${CMAKE_CURRENT_LIST_DIR}/../data/tight_boss;--data-dir;${run};--script;${CMAKE_CURRENT_LIST_DIR}/../data/tight_boss/battle.tw"
+            -DSTATUS=0 "-DERROR_REGEX=" -DCLEAN_DIR=${run} -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endforeach()

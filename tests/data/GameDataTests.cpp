@@ -190,7 +190,7 @@ TEST_F(GameDataTest, EveryValueReadFromTheSaveIsHeldToItsRange) {
         {"<player_attribute><moveSpeed>1e30</moveSpeed></player_attribute>",
          [](const UserData& u) { return u.player_attribute.moveSpeed; }, 20, "moveSpeed 1e+30"},
         {"<player_attribute><moveSpeed>NaN</moveSpeed></player_attribute>",
-         [](const UserData& u) { return u.player_attribute.moveSpeed; }, 10, "moveSpeed is no number"},
+         [](const UserData& u) { return u.player_attribute.moveSpeed; }, 0, "moveSpeed is no number"},
         {"<player_gold_num>-2147483648</player_gold_num>", [](const UserData& u) { return u.player_gold_num; }, 0,
          "player_gold_num -2147483648"},
         {"<user_props_list><UserProp><prop_id>11</prop_id><num>-5</num></UserProp></user_props_list>",
