@@ -65,20 +65,21 @@ HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
 }
 
 // With no script the bot plays until it is done; a bot that finishes no battle
-// in this much game time is stuck, and the run stops.
-constexpr double kLongestBattleSeconds = 1800;
-
+// in the game time the battle's table allows (Autopilot::StuckLimit) is stuck, and the run stops.
 int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
     int battles = 0;
     double lastEnd = 0;
-    bool stuck = false;
-    while (!bot.done() && !Application::quitRequested() && !stuck) {
+    double limit = 0;
+    while (!bot.done() && !Application::quitRequested()) {
         runner.Frame();
         if (bot.battlesPlayed() != battles) battles = bot.battlesPlayed(), lastEnd = world.clock().gameTime;
-        stuck = world.clock().gameTime - lastEnd > kLongestBattleSeconds;
+        if (world.clock().gameTime - lastEnd <= Autopilot::kFightAfterWaves) continue;
+        limit = Autopilot::StuckLimit();
+        if (world.clock().gameTime - lastEnd > limit) break;
     }
+    const bool stuck = !bot.done() && !Application::quitRequested();
     std::cout << "autopilot: " << bot.battlesPlayed() << " battles"
-              << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(kLongestBattleSeconds)) + " s" : "")
+              << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(limit)) + " s" : "")
               << std::endl;
     return stuck ? 1 : 0;
 }

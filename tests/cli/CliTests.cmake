@@ -80,6 +80,20 @@ add_test(NAME tankwaves.autopilot_stops_after_the_campaign
   COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;--seed;3;--assets;${CMAKE_CURRENT_LIST_DIR}/one_level;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign"
           -DSTATUS=0 "-DERROR_REGEX=" -DCLEAN_DIR=${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
 
+# With a number of battles the bot plays that many, the campaign again once it is won (here one level);
+# a battle of a hundred waves outlasts any fixed limit it could have on a battle, and is not taken for stuck.
+foreach(run "plays_on_after_the_campaign;5;one_level;cli/one_level" "plays_a_battle_as_long_as_its_table;1;long_battle;data/long_battle")
+  list(GET run 0 name)
+  list(GET run 1 battles)
+  list(GET run 2 folder)
+  list(GET run 3 tables)
+  set(data "${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_${folder}_${battles}")
+  add_test(NAME tankwaves.autopilot_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;--battles;${battles};--seed;3;--assets;${CMAKE_CURRENT_LIST_DIR}/../${tables};--data-dir;${data}"
+            -DSTATUS=0 "-DERROR_REGEX=" "-DOUTPUT_REGEX=autopilot: ${battles} battles\n" -DCLEAN_DIR=${data}
+            -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endforeach()
+
 # Hostile saves, preference stores and data folders: every one starts and plays a battle.
 add_test(NAME tankwaves.plays_on_hostile_data_folders
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../data/hostile/run.sh $<TARGET_FILE:tankwaves> ${CMAKE_CURRENT_BINARY_DIR}/cli-runs/hostile)
