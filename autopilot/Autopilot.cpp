@@ -23,6 +23,7 @@
 #include "platform/ui/WidgetTree.h"
 #include "player/PlayerManager.h"
 #include "player/ScrollCircle.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -88,8 +89,8 @@ void Autopilot::BeforeFrame() {
         waitFrames_ = kUiPause;
         return;
     }
-    if (UIManager::gameState != GameState::Shop && UIManager::gameState != GameState::Pause) framesAside_ = 0;
-    switch (UIManager::gameState) {
+    if (shared.game.gameState != GameState::Shop && shared.game.gameState != GameState::Pause) framesAside_ = 0;
+    switch (shared.game.gameState) {
         case GameState::GameMenu: LiftStick(); InMenus(); break;
         case GameState::SelectLevel: LiftStick(); InLevelSelection(); break;
         case GameState::run: InBattle(); break;
@@ -194,7 +195,7 @@ double Autopilot::ScheduledSeconds(const SubLevelInfo& sub) {
 
 double Autopilot::StuckLimit() {
     const LevelConfig& table = LevelConfig::Instance();
-    if (const SubLevelInfo* sub = table.getSubLevel(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id))
+    if (const SubLevelInfo* sub = table.getSubLevel(shared.level.current_level_id, shared.level.current_sub_level_id))
         return ScheduledSeconds(*sub) + kFightAfterWaves;
     double longest = 0;
     for (const auto& [levelId, level] : table.levels)
@@ -203,7 +204,7 @@ double Autopilot::StuckLimit() {
 }
 
 void Autopilot::InBattle() {
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank) {
         LiftStick();
         return;
@@ -222,7 +223,7 @@ void Autopilot::InBattle() {
 
 void Autopilot::InBattleAsNovice(const Vec3& tank) {
     const NovicePlay::Orders orders =
-        novice_.Decide(world_.clock().gameTime, PlayerManager::playerHP, HeldProps(MoneyPropConfig::FixBox) > 0);
+        novice_.Decide(world_.clock().gameTime, shared.player.playerHP, HeldProps(MoneyPropConfig::FixBox) > 0);
     if (orders.repair) Tap("FixBox");
     // A touch that would land on a button presses the button instead: a new player aims it off them.
     else if (orders.tapAt && !tapDown_ && !world_.Service<WidgetTree>().HitTest(*orders.tapAt)) TapAt(*orders.tapAt);
@@ -232,25 +233,25 @@ void Autopilot::InBattleAsNovice(const Vec3& tank) {
 
 // Every point lost counts, also those a repair gave back later.
 void Autopilot::CountHealthLost() {
-    if (PlayerManager::playerHP < lastHp_) record_.hpLost += lastHp_ - PlayerManager::playerHP;
-    lastHp_ = PlayerManager::playerHP;
+    if (shared.player.playerHP < lastHp_) record_.hpLost += lastHp_ - shared.player.playerHP;
+    lastHp_ = shared.player.playerHP;
 }
 
 void Autopilot::StartBattleRecord() {
     inBattle_ = true;
     resultSeen_ = false;
     shoppedUpgrades_ = shoppedProps_ = false;
-    const bool retry = battles_ > 0 && !record_.won && record_.level == GameLevelQuarn::current_level_id &&
-                       record_.subLevel == GameLevelQuarn::current_sub_level_id;
+    const bool retry = battles_ > 0 && !record_.won && record_.level == shared.level.current_level_id &&
+                       record_.subLevel == shared.level.current_sub_level_id;
     const int attempt = retry ? record_.attempt + 1 : 1;
     record_ = BattleRecord{};
-    record_.level = GameLevelQuarn::current_level_id;
-    record_.subLevel = GameLevelQuarn::current_sub_level_id;
+    record_.level = shared.level.current_level_id;
+    record_.subLevel = shared.level.current_sub_level_id;
     record_.attempt = attempt;
     const PlayerAttribute& a = UserData::Instance().player_attribute;
     for (int i = 0; i < 6; ++i) record_.upgrades[static_cast<std::size_t>(i)] = a.getAttributeLevelByPropId(11 + i);
     battleStart_ = world_.clock().gameTime;
-    lastHp_ = PlayerManager::playerHP;
+    lastHp_ = shared.player.playerHP;
     novice_.Reset(battleStart_);
 }
 
@@ -261,8 +262,8 @@ void Autopilot::OnResult(bool won) {
         record_.won = won;
         record_.seconds = world_.clock().gameTime - battleStart_;
         CountHealthLost();
-        record_.hpLeft = PlayerManager::playerHP;
-        record_.gold = PlayerManager::playerGoldNum;
+        record_.hpLeft = shared.player.playerHP;
+        record_.gold = shared.player.playerGoldNum;
         ++battles_;
         if (options_.onBattle) options_.onBattle(record_);
         const bool passedTarget = won && options_.untilLevel > 0 &&
@@ -319,7 +320,7 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
         nextStrafeChange_ = now + Draw(3, 6);
     }
     // Shooting without effect (a wall in the way, a muzzle in an obstacle): move somewhere else a while.
-    if (const Transform* target = PlayerManager::Target()) {
+    if (const Transform* target = shared.player.Target()) {
         const NPC* enemy = target->owner().FindComponent<NPC>();
         const float hp = enemy ? enemy->_currentHealth : 0;
         if (target != lastTarget_ || hp < lastTargetHp_) {
@@ -339,8 +340,8 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
     float nearestDistance = 1e9f;
     bool tntNear = false;
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
-        const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
+        if (!shared.enemies.IsSlotTaken(i)) continue;
+        const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         const Vec3 away = Flat(tank - enemy.transform().worldPosition());
         const float d = std::max(away.Length(), 0.1f);
         const Vec3 radial = away * (1 / d);
@@ -360,7 +361,7 @@ Vec3 Autopilot::ChooseDirection(const Vec3& tank) {
     if (!tntNear)
         if (const auto pickup = SafePickup(tank)) want = want + Flat(*pickup - tank).Normalized() * 1.5f;
     // A wall between the gun and its target: go round it for a clear shot.
-    if (const Transform* target = PlayerManager::Target(); target && !tntNear && LineBlocked(tank, target->worldPosition())) {
+    if (const Transform* target = shared.player.Target(); target && !tntNear && LineBlocked(tank, target->worldPosition())) {
         const Vec3 toward = Flat(target->worldPosition() - tank).Normalized();
         want = want + Vec3{-toward.z * strafeSign_, 0, toward.x * strafeSign_} * 1.2f + toward * 0.5f;
     }
@@ -423,8 +424,8 @@ const NPC* Autopilot::MostDangerous(const Vec3& tank) const {
     const NPC* best = nullptr;
     float bestScore = -1e9f;
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
-        const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
+        if (!shared.enemies.IsSlotTaken(i)) continue;
+        const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         if (!enemy.inScreen) continue;
         const float d = Flat(tank - enemy.transform().worldPosition()).Length();
         // Too near to shoot a TNT tank dead: its blast would hit the tank; drive away and shoot another.
@@ -439,7 +440,7 @@ void Autopilot::PickTarget(const Vec3& tank) {
     if (tapDown_ || world_.clock().frameCount % 15 != 0) return;
     const NPC* enemy = MostDangerous(tank);
     const Camera* camera = Camera::FindByRole(CameraRole::Main);
-    if (!enemy || !camera || PlayerManager::Target() == &enemy->transform()) return;
+    if (!enemy || !camera || shared.player.Target() == &enemy->transform()) return;
     const Vec3 p = camera->WorldToScreen(enemy->transform().worldPosition());
     // A tap on the stick's area or a button would press that instead.
     const Vec2 at{p.x, p.y};
@@ -450,19 +451,19 @@ void Autopilot::PickTarget(const Vec3& tank) {
 
 void Autopilot::UseProps(const Vec3& tank) {
     if (tapDown_ || waitFrames_ > 0) return;
-    if (PlayerManager::playerHP < 40 && HeldProps(MoneyPropConfig::FixBox) > 0 && Tap("FixBox")) {
+    if (shared.player.playerHP < 40 && HeldProps(MoneyPropConfig::FixBox) > 0 && Tap("FixBox")) {
         waitFrames_ = 60;
         return;
     }
-    if (UIManager::shieldProp > 0 || HeldProps(MoneyPropConfig::Shield) <= 0 || PlayerManager::playerHP >= 75) return;
+    if (shared.props.shieldProp > 0 || HeldProps(MoneyPropConfig::Shield) <= 0 || shared.player.playerHP >= 75) return;
     // Low, and no repair box left: the shield is the last thing between the tank and the next hits.
-    if (PlayerManager::playerHP < 35) {
+    if (shared.player.playerHP < 35) {
         if (Tap("Shield")) waitFrames_ = 60;
         return;
     }
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
-        const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
+        if (!shared.enemies.IsSlotTaken(i)) continue;
+        const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         if (enemy.boss == 1 && Flat(tank - enemy.transform().worldPosition()).Length() < enemy.stopDistance + 2) {
             if (Tap("Shield")) waitFrames_ = 60;
             return;
@@ -473,7 +474,7 @@ void Autopilot::UseProps(const Vec3& tank) {
 std::optional<Vec3> Autopilot::SafePickup(const Vec3& tank) const {
     std::optional<Vec3> best;
     float bestDistance = kPickupReach;
-    const int wanted[] = {PlayerManager::playerHP < 80 ? kRepairPool : kCoinPool, kCoinPool};
+    const int wanted[] = {shared.player.playerHP < 80 ? kRepairPool : kCoinPool, kCoinPool};
     for (const int pool : wanted) {
         ForEachActive(pool, [&](const SceneObject& pickup) {
             const Vec3 at = pickup.transform().worldPosition();
@@ -481,8 +482,8 @@ std::optional<Vec3> Autopilot::SafePickup(const Vec3& tank) const {
             if (d >= bestDistance) return;
             bool safe = true;
             for (int i = 0; i < NPCManager::kSlots && safe; ++i)
-                if (NPCManager::IsSlotTaken(i))
-                    safe = Flat(at - NPCManager::SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition())
+                if (shared.enemies.IsSlotTaken(i))
+                    safe = Flat(at - shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition())
                                .Length() > kPickupSafety;
             if (safe) best = at, bestDistance = d;
         });

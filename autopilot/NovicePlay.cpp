@@ -7,6 +7,7 @@
 #include "enemies/NPCManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -72,10 +73,10 @@ std::optional<Vec2> NovicePlay::SomeEnemyOnScreen() const {
     int seen[NPCManager::kSlots];
     int count = 0;
     for (int i = 0; i < NPCManager::kSlots; ++i)
-        if (NPCManager::IsSlotTaken(i) && NPCManager::SceneNpc[static_cast<std::size_t>(i)]->inScreen) seen[count++] = i;
+        if (shared.enemies.IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) seen[count++] = i;
     if (count == 0) return std::nullopt;
     const int pick = std::min(count - 1, static_cast<int>(draw_(0, static_cast<float>(count))));
-    const NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(seen[pick])];
+    const NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(seen[pick])];
     const Vec3 p = camera->WorldToScreen(enemy.transform().worldPosition());
     if (p.x <= 0 || p.y <= 0 || p.x >= Screen::width() || p.y >= Screen::height()) return std::nullopt;
     return Vec2{p.x, p.y};

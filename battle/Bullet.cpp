@@ -1,15 +1,15 @@
 #include "battle/Bullet.h"
 
 #include "battle/ObjectBuffer.h"
+#include "battle/PlayerDamage.h"
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
-#include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -32,11 +32,11 @@ Drawable* Bullet::GroundLook() const {
 void Bullet::OnActivate() { _destroyTime = clock().gameTime + destroyTime; }
 
 void Bullet::OnFrame() {
-    if (!isPlayer && NPCManager::destroyNPCBullet) {
+    if (!isPlayer && shared.enemies.destroyNPCBullet) {
         Expire();
         return;
     }
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     const float dt = clock().frameTime;
     Steer(dt);
     if (way == MoveWay::line || way == MoveWay::lookAtPlayer || way == MoveWay::lookAtEnemy)
@@ -46,8 +46,8 @@ void Bullet::OnFrame() {
 
 void Bullet::Steer(float frameTime) {
     const Transform* goal = nullptr;
-    if (way == MoveWay::lookAtPlayer) goal = PlayerManager::LiveTank();
-    else if (way == MoveWay::lookAtEnemy) goal = PlayerManager::Target();
+    if (way == MoveWay::lookAtPlayer) goal = shared.player.LiveTank();
+    else if (way == MoveWay::lookAtEnemy) goal = shared.player.Target();
     if (!goal) return;
     const Vec3 toward = goal->worldPosition() - transform().worldPosition();
     if (toward.x == 0 && toward.z == 0) return;
@@ -69,17 +69,17 @@ void Bullet::OnContactEnter(Collider& other) {
 
 void Bullet::HitEnemy(SceneObject& enemy) {
     MakeAtShell(sparkPool);
-    UIManager::PlayMusic(hitClip);
+    BattleHost::PlayMusic(hitClip);
     _currentDamage = PlayerDamage();
-    if (!UIManager::bossInvincible) enemy.SendByName(Message::ApplyPlayDamage, _currentDamage);
+    if (!shared.game.bossInvincible) enemy.SendByName(Message::ApplyPlayDamage, _currentDamage);
     ObjectBuffer::DestroyBufferObject(owner());
 }
 
 void Bullet::HitPlayer() {
     ObjectBuffer::DestroyBufferObject(owner());
     MakeAtShell(sparkPool);
-    UIManager::PlayMusic(hitClip);
-    PlayerManager::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
+    BattleHost::PlayMusic(hitClip);
+    PlayerDamage::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
 }
 
 void Bullet::MakeAtShell(int pool) const {
@@ -88,7 +88,7 @@ void Bullet::MakeAtShell(int pool) const {
 
 float Bullet::PlayerDamage() {
     const float weapons = UserData::Instance().player_attribute.weapons;
-    if (UIManager::firePowerProp <= 0) return weapons;
+    if (shared.props.firePowerProp <= 0) return weapons;
     return weapons * MoneyPropConfig::Instance().RatioByName("FirePower", 1);
 }
 

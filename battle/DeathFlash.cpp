@@ -1,16 +1,15 @@
 #include "battle/DeathFlash.h"
 
-#include "flow/UIManager.h"
-#include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
 void DeathFlash::OnCreate() { Set(false); }
 
 void DeathFlash::OnFrame() {
-    if (UIManager::gameState == GameState::run)
-        Set(PlayerManager::playerHP > 0 && PlayerManager::playerHP < kLowHealth);
-    else if (UIManager::gameState == GameState::GameOver)
+    if (shared.game.gameState == GameState::run)
+        Set(shared.player.playerHP > 0 && shared.player.playerHP < kLowHealth);
+    else if (shared.game.gameState == GameState::GameOver)
         Set(false);
 }
 

@@ -4,11 +4,11 @@
 
 #include "battle/Bullet.h"
 #include "battle/ObjectBuffer.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -52,7 +52,7 @@ void ElectricityBullet::OnContactEnter(Collider& other) {
     if (hit.HasTag("Enemy") && MeshShown()) {
         bulletMesh->SetActive(false);
         _currentDamage = Bullet::PlayerDamage();
-        if (!UIManager::bossInvincible) hit.SendByName(Message::ApplyPlayDamage, _currentDamage);
+        if (!shared.game.bossInvincible) hit.SendByName(Message::ApplyPlayDamage, _currentDamage);
     }
     ObjectBuffer::DestroyBufferObject(owner());
 }

@@ -1,8 +1,8 @@
 #include "battle/ExploControl.h"
 
 #include "battle/ObjectBuffer.h"
-#include "flow/UIManager.h"
 #include "platform/scene/World.h"
+#include "shared/BattleHost.h"
 
 namespace tw {
 
@@ -22,7 +22,7 @@ void ExploControl::OnLateFrame() {
 }
 
 void ExploControl::SetOff() {
-    if (exploClip) UIManager::PlayMusic(exploClip);
+    if (exploClip) BattleHost::PlayMusic(exploClip);
     // A part due when the explosion is gone would never show.
     for (const ExplosionPart& part : ambientEmitters)
         if (part.delay < kLifetime) StartSequence(MakePart(part));

@@ -1,11 +1,12 @@
 #include "battle/FloatingEffect.h"
 
-#include "flow/UIManager.h"
 #include "battle/EffectRandom.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Sprite.h"
+#include "shared/BattleHost.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -29,9 +30,9 @@ void SpecialEffect::OnFrame() {
         LeaveBattle(owner());
         return;
     }
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     time += clock().frameTime;
-    if (time >= TimeDispear && IsDestory) UIManager::HandBackFloatingWidget(owner());
+    if (time >= TimeDispear && IsDestory) BattleHost::HandBackFloatingWidget(owner());
 }
 
 void SpecialEffect::LeaveBattle(SceneObject& widget) {
@@ -39,14 +40,14 @@ void SpecialEffect::LeaveBattle(SceneObject& widget) {
     // One an owner placed stays its owner's, hidden: handed back now, it could be handed out
     // again while the owner still holds it.
     if (effect && !effect->IsDestory) widget.SetActive(false);
-    else UIManager::HandBackFloatingWidget(widget);
+    else BattleHost::HandBackFloatingWidget(widget);
 }
 
 bool SpecialEffect::ShouldGoNow() const {
-    const GameState state = UIManager::gameState;
+    const GameState state = shared.game.gameState;
     if (state == GameState::MainMenu || state == GameState::GameMenu) return true;
     // The battle was left while its frozen scene stays loaded.
-    return UIManager::UIManagerScript && !UIManager::BattleScreenOpen();
+    return BattleHost::current && !BattleHost::BattleScreenOpen();
 }
 
 void SpecialEffect::setPos(const Vec3& pos, bool val) {

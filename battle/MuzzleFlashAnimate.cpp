@@ -1,14 +1,14 @@
 #include "battle/MuzzleFlashAnimate.h"
 
-#include "flow/UIManager.h"
 #include "battle/EffectRandom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
 void MuzzleFlashAnimate::OnFrame() {
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     const Drawable* flash = fireRender.get();
     if (!flash || !flash->enabled()) return;
     if (tankType == 1)

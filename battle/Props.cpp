@@ -4,16 +4,16 @@
 #include "battle/FloatingEffect.h"
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
+#include "battle/PlayerDamage.h"
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
-#include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -21,8 +21,8 @@ namespace {
 
 // A floating widget over `at`, from one of the screen manager's templates.
 SpecialEffect* FloatOver(const Template& recipe, const Vec3& at) {
-    UIManager* manager = UIManager::UIManagerScript;
-    SceneObject* widget = manager ? manager->TakeFloatingWidget(recipe) : nullptr;
+    BattleHost* host = BattleHost::current;
+    SceneObject* widget = host ? host->TakeFloatingWidget(recipe) : nullptr;
     SpecialEffect* effect = widget ? widget->FindComponent<SpecialEffect>() : nullptr;
     if (effect) effect->setPos(at, true);
     return effect;
@@ -67,7 +67,7 @@ void Props::OnDeactivate() {
     isShowBlood = false;
     showBloodTime = 0;
     // Handed back and forgotten: once handed out again the bar is its next holder's alone.
-    if (Transform* bar = _bloodBar.get()) UIManager::HandBackFloatingWidget(bar->owner());
+    if (Transform* bar = _bloodBar.get()) BattleHost::HandBackFloatingWidget(bar->owner());
     _bloodBar.Reset();
 }
 
@@ -79,12 +79,12 @@ void Props::OnMessage(std::string_view name, float value) {
 void Props::DestroyThis() { ObjectBuffer::DestroyBufferObject(owner()); }
 
 void Props::OnFrame() {
-    if (UIManager::gameState != GameState::run || kind_ == Kind::PlayerBomb) return;
+    if (shared.game.gameState != GameState::run || kind_ == Kind::PlayerBomb) return;
     if (kind_ == Kind::EnemyMine) {
         ShowBloodBar();
         return;
     }
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank || CheckDistance(*tank)) return;
     if (kind_ == Kind::Coin || kind_ == Kind::FixBox) {
         if (Transform* spinner = childTransform.get())
@@ -108,14 +108,14 @@ bool Props::CheckDistance(const Transform& tank) {
         return true;
     }
     // Once the last enemy is gone every coin comes to the tank before the victory.
-    const bool gather = kind_ == Kind::Coin && NPCManager::LastEnemyGone();
+    const bool gather = kind_ == Kind::Coin && shared.LastEnemyGone();
     state = dis < adsorbDis || gather ? "move" : "stop";
     return false;
 }
 
 float Props::AttractionRadius() {
     const float own = UserData::Instance().player_attribute.propsAdsorption;
-    if (UIManager::magnetProp <= 0) return own;
+    if (shared.props.magnetProp <= 0) return own;
     const auto& upgrades = GoldPropConfig::Instance().gold_prop_list;
     const auto upgrade = upgrades.find(kAdsorptionUpgrade);
     if (upgrade == upgrades.end()) return own;
@@ -125,18 +125,18 @@ float Props::AttractionRadius() {
 
 void Props::Collect() {
     ObjectBuffer::DestroyBufferObject(owner());
-    UIManager::PlayMusic(collectClip);
+    BattleHost::PlayMusic(collectClip);
     switch (kind_) {
         case Kind::Coin:
-            PlayerManager::AddGold(kGold);
-            if (UIManager* manager = UIManager::UIManagerScript)
-                FloatOver(manager->AddCoinTemplate, transform().worldPosition());
+            shared.player.AddGold(kGold);
+            if (BattleHost* host = BattleHost::current)
+                FloatOver(host->AddCoinTemplate, transform().worldPosition());
             return;
-        case Kind::FixBox: PlayerManager::AddHP(kRepair); break;
-        case Kind::Magnet: UIManager::magnetProp = 1; break;
-        case Kind::Shield: UIManager::shieldProp = 1; break;
-        case Kind::Speed: UIManager::speedProp = 1; break;
-        case Kind::FirePower: UIManager::firePowerProp = 1; break;
+        case Kind::FixBox: shared.player.AddHP(kRepair); break;
+        case Kind::Magnet: shared.props.magnetProp = 1; break;
+        case Kind::Shield: shared.props.shieldProp = 1; break;
+        case Kind::Speed: shared.props.speedProp = 1; break;
+        case Kind::FirePower: shared.props.firePowerProp = 1; break;
         default: return;
     }
     TextSpecialEffect(TextOf(kind_));
@@ -157,9 +157,9 @@ void Props::ShowGlow(bool on) {
 }
 
 void Props::TextSpecialEffect(const std::string& val) {
-    UIManager* manager = UIManager::UIManagerScript;
-    if (!manager) return;
-    if (SpecialEffect* text = FloatOver(manager->AddPropTemplate, transform().worldPosition()))
+    BattleHost* host = BattleHost::current;
+    if (!host) return;
+    if (SpecialEffect* text = FloatOver(host->AddPropTemplate, transform().worldPosition()))
         if (Label* label = text->mainTxt.get()) label->SetText(val);
 }
 
@@ -183,7 +183,7 @@ void Props::OnContactEnter(Collider& other) {
         Explode();
     } else if (kind_ == Kind::EnemyMine && toucher.HasTag("PC")) {
         ObjectBuffer::DestroyBufferObject(owner());
-        PlayerManager::ApplyNPCDamage(kMineDamage);
+        PlayerDamage::ApplyNPCDamage(kMineDamage);
         Explode();
     }
 }
@@ -199,10 +199,10 @@ void Props::ShowBloodBar() {
         HideBloodBar();
         return;
     }
-    UIManager* manager = UIManager::UIManagerScript;
-    if (!manager) return;
+    BattleHost* host = BattleHost::current;
+    if (!host) return;
     if (!_bloodBar) {
-        SceneObject* bar = manager->TakeFloatingWidget(manager->bloodBarTemplate);
+        SceneObject* bar = host->TakeFloatingWidget(host->bloodBarTemplate);
         if (!bar) return;
         _bloodBar = Ref<Transform>(bar->transform());
     }

@@ -1,10 +1,11 @@
 #include "battle/SkillBullet.h"
 
 #include "battle/ObjectBuffer.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -19,9 +20,9 @@ void SkillBullet::OnDeactivate() { target.Reset(); }
 void SkillBullet::OnFrame() {
     if (launchSoundDue_) {
         launchSoundDue_ = false;
-        UIManager::PlayMusic(launchClip);
+        BattleHost::PlayMusic(launchClip);
     }
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     if (const Transform* goal = target.get()) transform().LookAt(goal->worldPosition());
     transform().Translate(Vec3::Forward() * (kSpeed * clock().frameTime));
     const Vec3 at = transform().worldPosition();

@@ -33,6 +33,7 @@
 #include "platform/storage/Preferences.h"
 #include "player/PlayerManager.h"
 #include "player/Weapons.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 namespace {
@@ -130,12 +131,12 @@ public:
         level_.wave_num = 1;
         level_.npc_num = 0;  // the director spawns nothing: the bench places the enemies
         level_.wave_interval = 1;
-        GameLevelQuarn::current_sub_level_info = &level_;
-        GameLevelQuarn::curlevel = 0;
+        shared.level.current_sub_level_info = &level_;
+        shared.level.curlevel = 0;
         world.LoadScene("Game");
         UIManager::UIManagerScript->ShowGameScene();
         Frames(world, 60);
-        PlayerManager::tankInvincible = true;
+        shared.player.tankInvincible = true;
         GrowPools(percent);
         PlaceEnemies(30 * percent / 100);
         WarmUp();
@@ -236,7 +237,7 @@ private:
             const int slot = NPCManager::AddSceneNpc(*npc);
             npc->InitData(slot, kind, 1e9f, 1, kind > 100 ? 1 : 0);
             npc->stopDistance *= spreadOfRing;
-            ++NPCManager::currentSceneNpcSum;
+            ++shared.enemies.currentSceneNpcSum;
         }
     }
 
@@ -263,7 +264,7 @@ void BM_BattleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / frames : 0;
-    state.counters["enemies"] = NPCManager::currentSceneNpcSum;
+    state.counters["enemies"] = shared.enemies.currentSceneNpcSum;
     state.counters["shells"] = LiveShells();
     state.counters["pickups"] = LyingPickups();
     state.counters["contacts"] = battle.world.Service<Physics>().contactCount();

@@ -38,6 +38,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 namespace {
@@ -57,7 +58,7 @@ public:
         manager = UIManager::UIManagerScript;
         // The way into a battle closes the menus.
         if (SceneObject* menu = manager->gameMenu.get()) world.Destroy(*menu);
-        GameLevelQuarn::curlevel = 0;
+        shared.level.curlevel = 0;
         world.LoadScene(BattleScene::kName);
         manager->ShowGameScene();
         // The ground is drawn but its walls stop no shell, so the shells fly on.
@@ -98,7 +99,7 @@ private:
     void Take(int pool, Vec3 at, Quat turn = Quat::Identity()) { last_ = ObjectBuffer::InstantiateObject(pool, at, turn); }
 
     void Fill() {
-        PlayerManager::playerHP = 12;  // the overlay pulses
+        shared.player.playerHP = 12;  // the overlay pulses
         UserData::Instance().player_attribute.propsAdsorption = 1;  // pickups lie still
         // Shells fly in lanes across the field, clear of everything they could hit.
         for (int i = 0; i < 24; ++i) {
@@ -128,7 +129,7 @@ private:
             if (SceneObject* w = manager->TakeFloatingWidget(*widgets[i % 3]))
                 w->FindComponent<SpecialEffect>()->setPos({-16.f + 4 * i, 1, 0}, false);
         // The guns' muzzle flashes flicker as in a burst.
-        if (Transform* tank = PlayerManager::LiveTank()) {
+        if (Transform* tank = shared.player.LiveTank()) {
             std::vector<MuzzleFlashAnimate*> flashes;
             tank->owner().CollectComponentsBelow(flashes);
             for (MuzzleFlashAnimate* flash : flashes)
@@ -190,7 +191,7 @@ void BM_BattleFrameDrawnWithEveryEffect(benchmark::State& state) {
     const auto frame = [&] {
         figure = (figure + 1) % kFigures;
         UserData::Instance().player_gold_num = 1000 + figure * 89;
-        PlayerManager::playerScoreNum = 9999 - figure * 89;
+        shared.player.playerScoreNum = 9999 - figure * 89;
         battle.Frame();
         canvas.Draw(battle.world);
     };

@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 namespace {
@@ -43,7 +44,7 @@ public:
         World::SetCurrent(&world);
         EnemyConfig::Instance().Load();
         BattleLayers::Apply();
-        UIManager::gameState = GameState::run;
+        shared.game.gameState = GameState::run;
         Random::Seed(7);
         SceneObject& camera = world.CreateObject("MainCamera");
         camera.Attach<Camera>().fieldOfView = 50;
@@ -64,9 +65,9 @@ public:
         tank.SetLayer(BattleLayers::kPlayerTank);
         tank.Attach<BoxVolume>(Vec3{3.2f, 1.4f, 4.2f});
         tank.transform().SetWorldPosition({0, 0.5f, 0});
-        PlayerManager::playerTransform = Ref<Transform>(tank.transform());
+        shared.player.playerTransform = Ref<Transform>(tank.transform());
 
-        for (auto& slot : NPCManager::SceneNpc) slot.Reset();
+        for (auto& slot : shared.enemies.SceneNpc) slot.Reset();
         const int kinds[] = {1, 2, 3, 4, 101};
         for (int i = 0; i < enemies; ++i) {
             const int kind = i == 0 ? 101 : kinds[i % 4];
@@ -79,9 +80,9 @@ public:
         }
     }
     ~EnemyBattle() {
-        for (auto& slot : NPCManager::SceneNpc) slot.Reset();
-        PlayerManager::playerTransform.Reset();
-        UIManager::gameState = GameState::Init;
+        for (auto& slot : shared.enemies.SceneNpc) slot.Reset();
+        shared.player.playerTransform.Reset();
+        shared.game.gameState = GameState::Init;
         World::SetCurrent(nullptr);
     }
 

@@ -20,6 +20,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 namespace {
@@ -34,32 +35,32 @@ public:
         for (const int kind : {1, 2, 3, 4, 5, 101, 102, 103, 104, 105, 106, 107}) {
             level.npcs[kind].npc_id = kind;
             level.npcs[kind].num = 3;
-            NPCManager::leftNpcNum[kind] = 3;
+            shared.enemies.leftNpcNum[kind] = 3;
         }
         level.wave_num = 8;
-        GameLevelQuarn::current_sub_level_info = &level;
+        shared.level.current_sub_level_info = &level;
         UserData::Instance().user_props_list = {{11, 2, 0}, {12, 2, 0}, {14, 2, 0}, {15, 2, 0}};
         SceneObject& root = world.CreateObject("InterfaceRoot");
         root.Attach<InterfaceRoot>();
         world.CreateObject("WidgetCamera", &root).Attach<Camera>().role = CameraRole::Widget;
         world.MakeCopy(BattleScreens::HudTemplate(), &root);
-        UIManager::gameState = GameState::run;
-        UIManager::isShowWaveTip = true;
+        shared.game.gameState = GameState::run;
+        shared.game.isShowWaveTip = true;
     }
     ~HudFrame() {
-        GameLevelQuarn::current_sub_level_info = nullptr;
-        NPCManager::leftNpcNum.clear();
-        UIManager::gameState = GameState::Init;
+        shared.level.current_sub_level_info = nullptr;
+        shared.enemies.leftNpcNum.clear();
+        shared.game.gameState = GameState::Init;
         World::SetCurrent(nullptr);
     }
 
     void Frame(bool changing) {
         // Timers that never run out, so every frame runs them down.
-        UIManager::firePowerProp = UIManager::magnetProp = UIManager::shieldProp = UIManager::speedProp = 1;
+        shared.props.firePowerProp = shared.props.magnetProp = shared.props.shieldProp = shared.props.speedProp = 1;
         if (changing) {
             ++UserData::Instance().player_gold_num;
-            PlayerManager::playerHP = static_cast<float>(1 + frame_ % 100);
-            NPCManager::leftNpcNum[1] = frame_ % 4;
+            shared.player.playerHP = static_cast<float>(1 + frame_ % 100);
+            shared.enemies.leftNpcNum[1] = frame_ % 4;
         }
         ++frame_;
         world.Step(1.f / 60.f);

@@ -6,13 +6,13 @@
 #include "bridges/QuarnSdk.h"
 #include "bridges/QuarnSdkListener.h"
 #include "data/UserData.h"
-#include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/storage/TextAssets.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 
 namespace tw {
 
@@ -101,7 +101,7 @@ void AdBridge::OnVideoEvent(const std::string& event, const std::string& message
     } else if (event == "onRewarded") {
         UserData::Instance().AddGold(kVideoReward);
         // Written at once: a player who closes the app right after the video keeps the gold.
-        UIManager::WriteUserData();
+        SaveGate::WriteUserData();
         QuarnSdk::BACK_HOME_AD_TIME = QuarnSdk::NowMilliseconds();
         StartSequence(RaiseRewardFinished());
     }

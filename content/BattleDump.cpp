@@ -9,6 +9,7 @@
 #include "flow/GameLevelQuarn.h"
 #include "platform/script/StateDump.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -16,10 +17,10 @@ namespace {
 
 // The slot of the live enemy the turret aims at; −1 for none.
 int TargetSlot() {
-    const Transform* target = PlayerManager::Target();
+    const Transform* target = shared.player.Target();
     if (!target) return -1;
     for (int i = 0; i < NPCManager::kSlots; ++i)
-        if (NPCManager::IsSlotTaken(i) && &NPCManager::SceneNpc[static_cast<std::size_t>(i)]->transform() == target)
+        if (shared.enemies.IsSlotTaken(i) && &shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->transform() == target)
             return i;
     return -1;
 }
@@ -32,33 +33,33 @@ void BattleDump::AddKeys() {
 }
 
 void BattleDump::AddPlayerKeys() {
-    StateDump::Add("hp", [] { return StateDump::Number(PlayerManager::playerHP); });
-    StateDump::Add("maxHp", [] { return StateDump::Number(PlayerManager::playerMaxHP); });
+    StateDump::Add("hp", [] { return StateDump::Number(shared.player.playerHP); });
+    StateDump::Add("maxHp", [] { return StateDump::Number(shared.player.playerMaxHP); });
     StateDump::Add("playerState",
-                   [] { return StateDump::Quote(PlayerManager::StateName(PlayerManager::playerState)); });
-    StateDump::Add("tank", [] { return StateDump::Number(PlayerManager::currentTank); });
+                   [] { return StateDump::Quote(PlayerManager::StateName(shared.player.playerState)); });
+    StateDump::Add("tank", [] { return StateDump::Number(shared.player.currentTank); });
     StateDump::Add("px", [] {
-        const Transform* tank = PlayerManager::playerTransform.get();
+        const Transform* tank = shared.player.playerTransform.get();
         return StateDump::OneDecimal(tank ? tank->worldPosition().x : 0.f);
     });
     StateDump::Add("pz", [] {
-        const Transform* tank = PlayerManager::playerTransform.get();
+        const Transform* tank = shared.player.playerTransform.get();
         return StateDump::OneDecimal(tank ? tank->worldPosition().z : 0.f);
     });
-    StateDump::Add("battleGold", [] { return StateDump::Number(PlayerManager::playerGoldNum); });
-    StateDump::Add("score", [] { return StateDump::Number(PlayerManager::playerScoreNum); });
+    StateDump::Add("battleGold", [] { return StateDump::Number(shared.player.playerGoldNum); });
+    StateDump::Add("score", [] { return StateDump::Number(shared.player.playerScoreNum); });
 }
 
 void BattleDump::AddDirectorKeys() {
-    StateDump::Add("wave", [] { return StateDump::Number(NPCManager::currentWaveNum); });
+    StateDump::Add("wave", [] { return StateDump::Number(shared.enemies.currentWaveNum); });
     StateDump::Add("waves", [] {
-        const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+        const SubLevelInfo* level = shared.level.current_sub_level_info;
         return StateDump::Number(level ? level->wave_num : 0);
     });
     StateDump::Add("director", [] {
-        return StateDump::Quote(NPCManager::running ? NPCManager::StateName(NPCManager::enemyState) : "");
+        return StateDump::Quote(NPCManager::running ? NPCManager::StateName(shared.enemies.enemyState) : "");
     });
-    StateDump::Add("alive", [] { return StateDump::Number(NPCManager::currentSceneNpcSum); });
+    StateDump::Add("alive", [] { return StateDump::Number(shared.enemies.currentSceneNpcSum); });
     StateDump::Add("spawned", [] {
         const NPCManager* director = NPCManager::running.get();
         return StateDump::Number(director ? director->currentWaveCreatedNpcSum : 0);
@@ -69,7 +70,7 @@ void BattleDump::AddDirectorKeys() {
     });
     StateDump::Add("left", [] {
         std::string json = "{";
-        for (const auto& [kind, count] : NPCManager::leftNpcNum) {
+        for (const auto& [kind, count] : shared.enemies.leftNpcNum) {
             if (json.size() > 1) json += ",";
             json += StateDump::Quote(std::to_string(kind)) + ":" + StateDump::Number(count);
         }

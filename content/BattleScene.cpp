@@ -14,6 +14,7 @@
 #include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -48,6 +49,7 @@ void BuildDirector(World& world) {
 void BattleScene::Register() { Recipes::AddScene(kName, Build); }
 
 void BattleScene::Build(World& world) {
+    shared.ResetForBattle();
     BattleLayers::Apply();
     BuildCamera(world);
     world.Service<SceneLight>().ambientColor = Color(0.55f, 0.55f, 0.6f);

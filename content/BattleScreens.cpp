@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScaleTween.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -155,7 +156,7 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     hud.sceneLabel.push_back(Ref<Label>(gold));
 
     SceneObject& top = UiKit::Corner(root, "top", MyUIAnchor::Side::Top);
-    const std::string title = "LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1);
+    const std::string title = "LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1);
     Sprite& board = UiKit::AddSliced(top, "waveBoard", "panel", {0, -58}, {400, 100}, Color(1, 1, 1, 0.9f), 1);
     UiKit::AddLabel(board.owner(), "level", title, {-110, 22}, 24, UiStyle::kTextDim, 3);
     UiKit::AddLabel(board.owner(), "waveCaption", "WAVE", {50, 22}, 24, UiStyle::kTextDim, 3);

@@ -25,6 +25,7 @@
 #include "platform/scene/World.h"
 #include "platform/script/StateDump.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -159,8 +160,8 @@ std::string Rounded(float value) {
 std::string EnemiesJson() {
     std::string json = "[";
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
-        const NPC& npc = *NPCManager::SceneNpc[static_cast<std::size_t>(i)];
+        if (!shared.enemies.IsSlotTaken(i)) continue;
+        const NPC& npc = *shared.enemies.SceneNpc[static_cast<std::size_t>(i)];
         const Vec3 at = npc.transform().worldPosition();
         const NPCAI* steering = npc.npcAI;
         const char* cmd = npc.isBoss() ? NPC::BossStateName(npc.bossState)
@@ -175,7 +176,7 @@ std::string EnemiesJson() {
 int Bosses() {
     int bosses = 0;
     for (int i = 0; i < NPCManager::kSlots; ++i)
-        if (NPCManager::IsSlotTaken(i) && NPCManager::SceneNpc[static_cast<std::size_t>(i)]->isBoss()) ++bosses;
+        if (shared.enemies.IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->isBoss()) ++bosses;
     return bosses;
 }
 
@@ -190,12 +191,12 @@ int MinesLying() {
 
 // Whole units to the nearest live enemy; −1 without a tank or an enemy.
 int Nearest() {
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank) return -1;
     float best = -1;
     for (int i = 0; i < NPCManager::kSlots; ++i) {
-        if (!NPCManager::IsSlotTaken(i)) continue;
-        const float d = Distance(tank->worldPosition(), NPCManager::SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition());
+        if (!shared.enemies.IsSlotTaken(i)) continue;
+        const float d = Distance(tank->worldPosition(), shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->transform().worldPosition());
         if (best < 0 || d < best) best = d;
     }
     return best < 0 ? -1 : static_cast<int>(std::lround(best));

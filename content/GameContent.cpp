@@ -26,6 +26,7 @@
 #include "platform/scene/World.h"
 #include "platform/script/StateDump.h"
 #include "platform/storage/Preferences.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -56,7 +57,7 @@ void GameContent::AddDumpKeys(World& world) {
 
 void GameContent::AddGameKeys() {
     StateDump::Add("state", [] {
-        return StateDump::Quote(UIManager::UIManagerScript ? GameStateName(UIManager::gameState) : "");
+        return StateDump::Quote(UIManager::UIManagerScript ? GameStateName(shared.game.gameState) : "");
     });
     StateDump::Add("screens", [] {
         return StateDump::Quote(UIManager::UIManagerScript ? UIManager::UIManagerScript->OpenScreens() : "");
@@ -74,8 +75,8 @@ void GameContent::AddGameKeys() {
         const UserData& user = UserData::Instance();
         return StateDump::Quote(std::to_string(user.max_passed_level_id) + "-" + std::to_string(user.max_passed_sub_level_id));
     });
-    StateDump::Add("curlevel", [] { return StateDump::Number(GameLevelQuarn::curlevel); });
-    StateDump::Add("lang", [] { return StateDump::Quote(UIManager::currentLang); });
+    StateDump::Add("curlevel", [] { return StateDump::Number(shared.level.curlevel); });
+    StateDump::Add("lang", [] { return StateDump::Quote(shared.game.currentLang); });
     StateDump::Add("music", [] {
         return StateDump::Number(UIManager::UIManagerScript ? UIManager::UIManagerScript->PlayingBackClip() : -1);
     });

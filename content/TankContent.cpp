@@ -5,7 +5,7 @@
 
 #include "battle/MaterialFlash.h"
 #include "battle/MuzzleFlashAnimate.h"
-#include "battle/WheelSkid.h"
+#include "player/WheelSkid.h"
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
 #include "content/GameSounds.h"
@@ -32,6 +32,7 @@
 #include "player/TankMoveController.h"
 #include "player/TankMovementMotor.h"
 #include "player/Weapons.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -229,30 +230,30 @@ void TankContent::ReleaseStick() {
 
 void TankContent::AddDumpKeys() {
     StateDump::Add("speed", [] {
-        const Transform* tank = PlayerManager::LiveTank();
+        const Transform* tank = shared.player.LiveTank();
         const Body* body = tank ? tank->owner().FindComponent<Body>() : nullptr;
         return StateDump::OneDecimal(body ? Vec3{body->velocity.x, 0, body->velocity.z}.Length() : 0.f);
     });
     StateDump::Add("heading", [] {
-        const Transform* tank = PlayerManager::playerTransform.get();
+        const Transform* tank = shared.player.playerTransform.get();
         const Transform* hull = tank ? tank->Find("armors") : nullptr;
         return StateDump::Number(hull ? std::round(hull->worldEuler().y) : 0);
     });
     StateDump::Add("turret", [] {
-        const Transform* tank = PlayerManager::playerTransform.get();
+        const Transform* tank = shared.player.playerTransform.get();
         const Transform* turret = tank ? tank->Find("weapons") : nullptr;
         return StateDump::Number(turret ? std::round(turret->worldEuler().y) : 0);
     });
     StateDump::Add("volleys", [] {
-        const Weapons* w = PlayerManager::WeaponsScript.get();
+        const Weapons* w = shared.player.WeaponsScript.get();
         return StateDump::Number(w ? w->volleysFired() : 0);
     });
     StateDump::Add("missiles", [] {
-        const Weapons* w = PlayerManager::WeaponsScript.get();
+        const Weapons* w = shared.player.WeaponsScript.get();
         return StateDump::Number(w ? w->missilesFired() : 0);
     });
     StateDump::Add("tankOnScreen", [] {
-        const Transform* tank = PlayerManager::LiveTank();
+        const Transform* tank = shared.player.LiveTank();
         const Camera* camera = Camera::FindByRole(CameraRole::Main);
         if (!tank || !camera) return StateDump::Number(0);
         const Vec3 p = camera->WorldToScreen(tank->worldPosition());

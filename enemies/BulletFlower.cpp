@@ -4,7 +4,7 @@
 #include "battle/ObjectBuffer.h"
 #include "enemies/NPC.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -93,7 +93,7 @@ void BulletFlower::TurnCarriage(const Parameter& p, float dt) const {
     Transform* carriage = p.gunCarriage.get();
     if (!carriage) return;
     if (p.rotateType == 0) {
-        const Transform* tank = PlayerManager::LiveTank();
+        const Transform* tank = shared.player.LiveTank();
         if (!tank) return;
         const Vec3 toTank = tank->worldPosition() - carriage->worldPosition();
         if (toTank.x == 0 && toTank.z == 0) return;

@@ -7,12 +7,12 @@
 #include "battle/FloatingEffect.h"
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
+#include "battle/PlayerDamage.h"
 #include "data/NpcPropConfig.h"
 #include "data/UserData.h"
 #include "enemies/BulletFlower.h"
 #include "enemies/NPCAI.h"
 #include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
@@ -21,8 +21,9 @@
 #include "platform/scene/World.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Image.h"
-#include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -38,20 +39,20 @@ float Armor() { return UserData::Instance().player_attribute.armor; }
 
 // A floating widget from a template of the screen manager, from its pool.
 SceneObject* FloatingWidget(const Template& recipe) {
-    UIManager* manager = UIManager::UIManagerScript;
-    return manager ? manager->TakeFloatingWidget(recipe) : nullptr;
+    BattleHost* host = BattleHost::current;
+    return host ? host->TakeFloatingWidget(recipe) : nullptr;
 }
 
 // Back to the pool, and forgotten: once handed out again it is its next holder's alone.
 void HandBackWidget(Ref<SceneObject>& widget) {
-    if (SceneObject* held = widget.get()) UIManager::HandBackFloatingWidget(*held);
+    if (SceneObject* held = widget.get()) BattleHost::HandBackFloatingWidget(*held);
     widget.Reset();
 }
 
 // A screen point in the floating-widget layer, at z = 1.
 bool ToWidgetSpace(const Vec3& screen, Vec3& out) {
-    const UIManager* manager = UIManager::UIManagerScript;
-    const Camera* widgetCamera = manager ? manager->uiCamera.get() : nullptr;
+    const BattleHost* host = BattleHost::current;
+    const Camera* widgetCamera = host ? host->uiCamera.get() : nullptr;
     if (!widgetCamera) return false;
     out = widgetCamera->ScreenToWorld({screen.x, screen.y, 0});
     out.z = 1;
@@ -119,7 +120,7 @@ void NPC::OnMessage(std::string_view name, float value) {
 // ---- distance check
 
 void NPC::DistanceAndPlayer() {
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank) return;
     npcDis = (tank->worldPosition() - transform().worldPosition()).Length();
     if (isBoss()) CheckBoss();
@@ -163,7 +164,7 @@ void NPC::CheckBoss() {
 // ---- each frame
 
 void NPC::OnFrame() {
-    if (UIManager::gameState != GameState::run) {
+    if (shared.game.gameState != GameState::run) {
         if (npc_id == kTnt && sound && sound->isPlaying()) sound->Pause();
         if (bulletFlower) bulletFlower->SwitchOn(false);
         return;
@@ -192,9 +193,9 @@ void NPC::OrdinaryStep() {
 
 void NPC::ShowBloodBar() {
     if (!_bloodBar) {
-        const UIManager* manager = UIManager::UIManagerScript;
-        if (!manager) return;
-        _bloodBar = Ref<SceneObject>(FloatingWidget(manager->bloodBarTemplate));
+        const BattleHost* host = BattleHost::current;
+        if (!host) return;
+        _bloodBar = Ref<SceneObject>(FloatingWidget(host->bloodBarTemplate));
     }
     SceneObject* bar = _bloodBar.get();
     const Camera* camera = Camera::FindByRole(CameraRole::Main);
@@ -228,9 +229,9 @@ void NPC::PlaceEdgeMarker() {
     }
     inScreen = false;
     if (!_npcDire) {
-        const UIManager* manager = UIManager::UIManagerScript;
-        if (!manager) return;
-        _npcDire = Ref<SceneObject>(FloatingWidget(manager->npcDireTemplate));
+        const BattleHost* host = BattleHost::current;
+        if (!host) return;
+        _npcDire = Ref<SceneObject>(FloatingWidget(host->npcDireTemplate));
     }
     SceneObject* marker = _npcDire.get();
     if (!marker) return;
@@ -281,13 +282,13 @@ void NPC::ApplyPlayDamage(int amount) {
 
 void NPC::Die() {
     // A TNT tank shot nearby blows up as it would by itself: its own blast, whatever shell killed it.
-    if (npc_id == kTnt && npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(damage - Armor());
+    if (npc_id == kTnt && npcDis <= kTntReach) PlayerDamage::ApplyNPCDamage(damage - Armor());
     ChangeUnitsNum();
     DeadSpecialEffect();
     ObjectBuffer::InstantiateObject(explosionPool, transform().worldPosition() + kEffectRise, Quat::Identity());
     InitProp();
     HandBack(false);
-    PlayerManager::AddScore(kScore);
+    shared.player.AddScore(kScore);
 }
 
 // Back to the pool, leaving a scorch mark and debris where the tank stood.
@@ -301,13 +302,13 @@ void NPC::HandBack(bool blastDebris) {
 
 void NPC::ChangeUnitsNum() {
     if (!owner().isActive()) return;
-    --NPCManager::currentSceneNpcSum;
-    --NPCManager::leftNpcNum[npc_id];
+    --shared.enemies.currentSceneNpcSum;
+    --shared.enemies.leftNpcNum[npc_id];
 }
 
 void NPC::DeadSpecialEffect() {
-    const UIManager* manager = UIManager::UIManagerScript;
-    SceneObject* mark = manager ? FloatingWidget(manager->deadlySpecialEffect) : nullptr;
+    const BattleHost* host = BattleHost::current;
+    SceneObject* mark = host ? FloatingWidget(host->deadlySpecialEffect) : nullptr;
     if (SpecialEffect* effect = mark ? mark->FindComponent<SpecialEffect>() : nullptr)
         effect->setPos(transform().worldPosition(), true);
 }
@@ -340,7 +341,7 @@ void NPC::TNTExplodeWait() {
 void NPC::TNTExplode() {
     // Only a live tank that stopped next to the player blows up.
     if (!owner().isActive() || !_once[0]) return;
-    if (npcDis <= kTntReach) PlayerManager::ApplyNPCDamage(damage - Armor());
+    if (npcDis <= kTntReach) PlayerDamage::ApplyNPCDamage(damage - Armor());
     ObjectBuffer::InstantiateObject(tntExplosionPool, transform().worldPosition() + kEffectRise, Quat::Identity());
     ChangeUnitsNum();
     HandBack(true);
@@ -389,7 +390,7 @@ void NPC::BossStep(float dt) {
 }
 
 void NPC::TurnToPlayer(float rate, float dt) {
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     if (!tank) return;
     const Vec3 toTank = tank->worldPosition() - transform().worldPosition();
     if (toTank.x == 0 && toTank.z == 0) return;

@@ -1,13 +1,12 @@
 #include "enemies/NPCAI.h"
 
 #include "enemies/NPC.h"
-#include "flow/UIManager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -58,7 +57,7 @@ void NPCAI::TellOwner(const Collider& sensor, bool touching) const {
 }
 
 void NPCAI::OnFrame() {
-    if (UIManager::gameState != GameState::run || !npc) return;
+    if (shared.game.gameState != GameState::run || !npc) return;
     Checklaster();
     ChangeDirection();
     WallTurn();
@@ -97,7 +96,7 @@ void NPCAI::WallTurn() {
 void NPCAI::Move() {
     const Transform* goal = nullptr;
     switch (npcMovement) {
-        case Movement::FM: goal = PlayerManager::LiveTank(); break;
+        case Movement::FM: goal = shared.player.LiveTank(); break;
         case Movement::LF: goal = target[0].get(); break;
         case Movement::RF: goal = target[1].get(); break;
         case Movement::Stop: return;

@@ -7,8 +7,6 @@
 #include "battle/ObjectBuffer.h"
 #include "data/Utils.h"
 #include "enemies/NPC.h"
-#include "flow/GameLevelQuarn.h"
-#include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -17,8 +15,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -44,31 +43,23 @@ void NPCManager::OnRemove() {
 void NPCManager::OnFirstFrame() { StartBattle(); }
 
 void NPCManager::StartBattle() {
-    leftNpcNum.clear();
-    npc_info_list.clear();
-    currentSceneNpcSum = 0;
-    currentWaveNum = 1;
-    enemyState = EnemyState::NPCUnits;
-    // Nothing of an earlier battle may stay: its enemies, its target, its marker.
-    for (Ref<NPC>& slot : SceneNpc) slot.Reset();
-    PlayerManager::playerTarget.Reset();
-    UIManager::selectPlayerTarget.Reset();
+    // The live-enemy table starts empty: the battle scene's load reset it.
     spawnedInBattle_ = 0;
-    if (!GameLevelQuarn::current_sub_level_info) {
+    if (!shared.level.current_sub_level_info) {
         Log::Error("the battle has no sub-level record: no waves will come");
-        enemyState = EnemyState::Idle;
+        shared.enemies.enemyState = EnemyState::Idle;
     }
 }
 
 void NPCManager::OnFrame() {
-    if (!UIManager::BattleScreenOpen()) {
+    if (!BattleHost::BattleScreenOpen()) {
         // The battle was left: a win declared in its last seconds must not follow the player out.
         CancelCalls(Message::GameOver);
         return;
     }
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     if (changeAmbient) FadeAmbient();
-    switch (enemyState) {
+    switch (shared.enemies.enemyState) {
         case EnemyState::NPCUnits: StartWave(); return;
         case EnemyState::CNPC: SpawnStep(); break;
         case EnemyState::WaitNextWave: WaitNextWave(); break;
@@ -84,38 +75,38 @@ void NPCManager::OnMessage(std::string_view name, float) {
 }
 
 void NPCManager::StartWave() {
-    UIManager::bossInvincible = false;
-    UIManager::currentLevelInvincible = false;
-    destroyNPCBullet = false;
-    const SubLevelInfo& level = *GameLevelQuarn::current_sub_level_info;
-    npc_info_list.clear();
+    shared.game.bossInvincible = false;
+    shared.game.currentLevelInvincible = false;
+    shared.enemies.destroyNPCBullet = false;
+    const SubLevelInfo& level = *shared.level.current_sub_level_info;
+    shared.enemies.npc_info_list.clear();
     for (const auto& [id, info] : level.npcs) {
         for (std::int32_t copy = 0; copy < info.num; ++copy) {
-            npc_info_list.push_back(info);
-            ++leftNpcNum[info.npc_id];
+            shared.enemies.npc_info_list.push_back(info);
+            ++shared.enemies.leftNpcNum[info.npc_id];
         }
     }
-    Utils::Shuffle(npc_info_list);
+    Utils::Shuffle(shared.enemies.npc_info_list);
     currentWaveCreatedNpcSum = 0;
     // A wave never asks for more enemies than its list holds.
-    waveNpcNum = std::clamp(level.npc_num, 0, static_cast<std::int32_t>(npc_info_list.size()));
-    UIManager::isShowWaveTip = true;
-    PlayerManager::tankInvincible = false;
-    enemyState = waveNpcNum > 0 ? EnemyState::CNPC : EnemyState::WaitNextWave;
+    waveNpcNum = std::clamp(level.npc_num, 0, static_cast<std::int32_t>(shared.enemies.npc_info_list.size()));
+    shared.game.isShowWaveTip = true;
+    shared.player.tankInvincible = false;
+    shared.enemies.enemyState = waveNpcNum > 0 ? EnemyState::CNPC : EnemyState::WaitNextWave;
 }
 
 void NPCManager::SpawnStep() {
     const double now = world().clock().gameTime;
     if (now <= nextCreate) return;
-    if (currentSceneNpcSum >= npcUpperLimit) return;
-    const NpcInfo& next = npc_info_list[static_cast<std::size_t>(currentWaveCreatedNpcSum)];
+    if (shared.enemies.currentSceneNpcSum >= shared.enemies.npcUpperLimit) return;
+    const NpcInfo& next = shared.enemies.npc_info_list[static_cast<std::size_t>(currentWaveCreatedNpcSum)];
     if (next.boss == 1 && !BossArrives(next, now)) return;
     nextCreate = static_cast<float>(now + creatTime);
     Spawn(next);
     ++currentWaveCreatedNpcSum;
     ambientValue = AmbientFor(static_cast<float>(currentWaveCreatedNpcSum) / static_cast<float>(waveNpcNum));
     changeAmbient = true;
-    if (currentWaveCreatedNpcSum >= waveNpcNum) enemyState = EnemyState::WaitNextWave;
+    if (currentWaveCreatedNpcSum >= waveNpcNum) shared.enemies.enemyState = EnemyState::WaitNextWave;
 }
 
 void NPCManager::Spawn(const NpcInfo& info) {
@@ -131,14 +122,14 @@ void NPCManager::Spawn(const NpcInfo& info) {
     if (slot < 0) {
         if (object) ObjectBuffer::DestroyBufferObject(*object);
         // The enemy will never come, so it is no longer owed either.
-        if (auto owed = leftNpcNum.find(info.npc_id); owed != leftNpcNum.end() && owed->second > 0) --owed->second;
+        if (auto owed = shared.enemies.leftNpcNum.find(info.npc_id); owed != shared.enemies.leftNpcNum.end() && owed->second > 0) --owed->second;
         Log::Warning("enemy kind " + std::to_string(info.npc_id) + " could not be placed (" +
                      (!point ? "no spawn point" : pool < 0 ? "no pool for this kind" : !npc ? "the pool gave no enemy" : "no free slot") +
                      "); it is skipped");
         return;
     }
     npc->InitData(slot, info.npc_id, info.blood, info.damage, info.boss);
-    ++currentSceneNpcSum;
+    ++shared.enemies.currentSceneNpcSum;
     ++spawnedInBattle_;
 }
 
@@ -154,14 +145,14 @@ bool NPCManager::BossArrives(const NpcInfo& boss, double now) {
 }
 
 float NPCManager::SecondsToNextWave() const {
-    const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
-    if (enemyState != EnemyState::WaitNextWave || !level || currentWaveNum >= level->wave_num || nextWaveTime <= 0)
+    const SubLevelInfo* level = shared.level.current_sub_level_info;
+    if (shared.enemies.enemyState != EnemyState::WaitNextWave || !level || shared.enemies.currentWaveNum >= level->wave_num || nextWaveTime <= 0)
         return -1;
     return std::max(0.f, static_cast<float>(nextWaveTime - world().clock().gameTime));
 }
 
 bool NPCManager::CallNextWave() {
-    if (SecondsToNextWave() < 0 || currentSceneNpcSum > 0 || UIManager::gameState != GameState::run) return false;
+    if (SecondsToNextWave() < 0 || shared.enemies.currentSceneNpcSum > 0 || shared.game.gameState != GameState::run) return false;
     // The timer answers yes at the next frame, which starts the wave and re-arms it from then.
     nextWaveTime = std::max(0.001f, static_cast<float>(world().clock().gameTime));
     return true;
@@ -169,18 +160,18 @@ bool NPCManager::CallNextWave() {
 
 void NPCManager::WaitNextWave() {
     if (!isAllowNextWave()) return;
-    const SubLevelInfo& level = *GameLevelQuarn::current_sub_level_info;
-    if (currentWaveNum < level.wave_num) {
-        ++currentWaveNum;
-        enemyState = EnemyState::NPCUnits;
+    const SubLevelInfo& level = *shared.level.current_sub_level_info;
+    if (shared.enemies.currentWaveNum < level.wave_num) {
+        ++shared.enemies.currentWaveNum;
+        shared.enemies.enemyState = EnemyState::NPCUnits;
     } else {
-        enemyState = EnemyState::WaitResult;
+        shared.enemies.enemyState = EnemyState::WaitResult;
     }
 }
 
 bool NPCManager::isAllowNextWave() {
     const double now = world().clock().gameTime;
-    const float interval = GameLevelQuarn::current_sub_level_info->wave_interval;
+    const float interval = shared.level.current_sub_level_info->wave_interval;
     if (now > nextWaveTime && nextWaveTime > 0) {
         nextWaveTime = static_cast<float>(now + interval);
         return true;
@@ -190,21 +181,21 @@ bool NPCManager::isAllowNextWave() {
 }
 
 void NPCManager::WaitResult() {
-    if (!isSceneNpcAllKilled()) {
+    if (!shared.enemies.isSceneNpcAllKilled()) {
         GetPlayerTarget();
         return;
     }
     CallLater(Message::GameOver, kWinDelay);
-    enemyState = EnemyState::Win;
-    destroyNPCBullet = true;
+    shared.enemies.enemyState = EnemyState::Win;
+    shared.enemies.destroyNPCBullet = true;
 }
 
 void NPCManager::GameOver() {
     // Only a battle still running ends in a win: not one the player left, lost or already finished.
-    if (!UIManager::BattleScreenOpen() || UIManager::gameState != GameState::run || !PlayerManager::LiveTank() ||
-        PlayerManager::playerHP <= 0)
+    if (!BattleHost::BattleScreenOpen() || shared.game.gameState != GameState::run || !shared.player.LiveTank() ||
+        shared.player.playerHP <= 0)
         return;
-    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameWin();
+    if (BattleHost* host = BattleHost::current) host->ShowGameWin();
 }
 
 void NPCManager::FadeAmbient() {
@@ -236,17 +227,17 @@ void NPCManager::GetPlayerTarget() {
             if (SceneObject* enemy = PickEnemy(ray, hit)) MarkTarget(*enemy);
         }
     }
-    if (SceneObject* chosen = UIManager::selectPlayerTarget.get()) {
+    if (SceneObject* chosen = shared.game.selectPlayerTarget.get()) {
         if (!chosen->isActive()) {
             DropSelection();
             return;
         }
-        PlayerManager::playerTarget = Ref<Transform>(chosen->transform());
+        shared.player.playerTarget = Ref<Transform>(chosen->transform());
         return;
     }
     const int nearest = GetNearestNPCIdx();
-    PlayerManager::playerTarget =
-        nearest >= 0 ? Ref<Transform>(SceneNpc[static_cast<std::size_t>(nearest)]->transform()) : Ref<Transform>();
+    shared.player.playerTarget =
+        nearest >= 0 ? Ref<Transform>(shared.enemies.SceneNpc[static_cast<std::size_t>(nearest)]->transform()) : Ref<Transform>();
 }
 
 SceneObject* NPCManager::PickEnemy(const Ray& touchRay, RayHit& touchHit) {
@@ -269,17 +260,17 @@ void NPCManager::MarkTarget(SceneObject& enemy) {
         marker->transform().SetParent(&enemy.transform(), false);
         marker->transform().SetLocalPosition(kMarkerOffset);
     }
-    UIManager::selectPlayerTarget = Ref<SceneObject>(enemy);
+    shared.game.selectPlayerTarget = Ref<SceneObject>(enemy);
 }
 
 void NPCManager::CycleTarget(int step) {
     std::array<NPC*, kSlots> onScreen{};
     int count = 0;
-    for (int i = 0; i < npcUpperLimit; ++i)
-        if (IsSlotTaken(i) && SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = SceneNpc[static_cast<std::size_t>(i)].get();
+    for (int i = 0; i < shared.enemies.npcUpperLimit; ++i)
+        if (shared.enemies.IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = shared.enemies.SceneNpc[static_cast<std::size_t>(i)].get();
     if (count == 0) return;
     std::sort(onScreen.begin(), onScreen.begin() + count, [](const NPC* a, const NPC* b) { return a->npcDis < b->npcDis; });
-    const SceneObject* chosen = UIManager::selectPlayerTarget.get();
+    const SceneObject* chosen = shared.game.selectPlayerTarget.get();
     const auto at = std::find_if(onScreen.begin(), onScreen.begin() + count, [chosen](const NPC* npc) { return &npc->owner() == chosen; });
     const int from = static_cast<int>(at - onScreen.begin());
     const int next = from == count ? 0 : ((from + step) % count + count) % count;
@@ -287,8 +278,8 @@ void NPCManager::CycleTarget(int step) {
 }
 
 void NPCManager::DropSelection() {
-    UIManager::selectPlayerTarget.Reset();
-    PlayerManager::playerTarget.Reset();
+    shared.game.selectPlayerTarget.Reset();
+    shared.player.playerTarget.Reset();
     if (SceneObject* marker = hitArrows.get()) {
         marker->transform().SetParent(nullptr, true);
         marker->SetActive(false);
@@ -296,43 +287,25 @@ void NPCManager::DropSelection() {
 }
 
 int NPCManager::AddSceneNpc(NPC& npc) {
-    for (int i = 0; i < npcUpperLimit; ++i) {
-        if (IsSlotTaken(i)) continue;
-        SceneNpc[static_cast<std::size_t>(i)] = Ref<NPC>(npc);
+    for (int i = 0; i < shared.enemies.npcUpperLimit; ++i) {
+        if (shared.enemies.IsSlotTaken(i)) continue;
+        shared.enemies.SceneNpc[static_cast<std::size_t>(i)] = Ref<NPC>(npc);
         return i;
     }
     return -1;
 }
 
 void NPCManager::RemoveSceneNpc(int index) {
-    if (index >= 0 && index < kSlots) SceneNpc[static_cast<std::size_t>(index)].Reset();
-}
-
-bool NPCManager::IsSlotTaken(int index) {
-    const NPC* npc = SceneNpc[static_cast<std::size_t>(index)].get();
-    return npc && npc->owner().isActive();
-}
-
-bool NPCManager::isSceneNpcAllKilled() {
-    for (int i = 0; i < npcUpperLimit; ++i)
-        if (IsSlotTaken(i)) return false;
-    return true;
-}
-
-bool NPCManager::LastEnemyGone() {
-    if (enemyState == EnemyState::Win) return true;
-    const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
-    const bool lastWaveOut = enemyState == EnemyState::WaitNextWave || enemyState == EnemyState::WaitResult;
-    return lastWaveOut && level && currentWaveNum >= level->wave_num && currentSceneNpcSum == 0 && isSceneNpcAllKilled();
+    if (index >= 0 && index < kSlots) shared.enemies.SceneNpc[static_cast<std::size_t>(index)].Reset();
 }
 
 // Only enemies on screen count; a later slot must be nearer by kNearerBy to win.
 int NPCManager::GetNearestNPCIdx() {
     int best = -1;
-    for (int i = 0; i < npcUpperLimit; ++i) {
-        if (!IsSlotTaken(i) || !SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
+    for (int i = 0; i < shared.enemies.npcUpperLimit; ++i) {
+        if (!shared.enemies.IsSlotTaken(i) || !shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
         if (best < 0 ||
-            SceneNpc[static_cast<std::size_t>(best)]->npcDis - SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
+            shared.enemies.SceneNpc[static_cast<std::size_t>(best)]->npcDis - shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
             best = i;
     }
     return best;

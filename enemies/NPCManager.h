@@ -28,6 +28,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -39,9 +40,9 @@ public:
     static SceneObject* EnemyUnder(Vec2 pixel);
     // The enemy tank a touch ray hits first (the hit is kept in `touchHit`); null for none.
     static SceneObject* PickEnemy(const Ray& touchRay, RayHit& touchHit);
-    enum class EnemyState : std::int32_t { NPCUnits, CNPC, WaitNextWave, WaitResult, Win, Idle };
+    using EnemyState = tw::EnemyState;
 
-    static constexpr int kSlots = 30;
+    static constexpr int kSlots = EnemyTable::kSlots;
     static constexpr float kWinDelay = 5;
     static constexpr float kPickRayLength = 100;
     static constexpr std::uint32_t kPickMask = 1u << 15;
@@ -50,15 +51,6 @@ public:
     static constexpr float kAmbientFadeTime = 3;
     static constexpr float kBossWarning = 2;
 
-    // The live enemies; an empty, destroyed or inactive entry is a free slot.
-    static inline std::array<Ref<NPC>, kSlots> SceneNpc{};
-    static inline std::int32_t npcUpperLimit = kSlots;
-    static inline std::int32_t currentSceneNpcSum = 0;
-    static inline std::int32_t currentWaveNum = 1;
-    static inline EnemyState enemyState = EnemyState::NPCUnits;
-    static inline std::vector<NpcInfo> npc_info_list;
-    static inline std::map<std::int32_t, std::int32_t> leftNpcNum;  // kind → enemies still owed
-    static inline bool destroyNPCBullet = false;
     // The director of the battle that is loaded.
     static inline Ref<NPCManager> running;
 
@@ -86,11 +78,6 @@ public:
 
     static int AddSceneNpc(NPC& npc);
     static void RemoveSceneNpc(int index);
-    // The slot holding an active enemy?
-    static bool IsSlotTaken(int index);
-    static bool isSceneNpcAllKilled();
-    // The last wave is all out and none of it is left: the battle is as good as won.
-    static bool LastEnemyGone();
     static int GetNearestNPCIdx();
     // Chooses the next enemy on screen by distance from the tank: `step` 1 the
     // next farther, -1 the next nearer, wrapping round; the nearest when none
@@ -103,7 +90,7 @@ public:
 
     // Enemies spawned in this battle, and of those the ones that are gone.
     std::int32_t spawnedInBattle() const { return spawnedInBattle_; }
-    std::int32_t killsInBattle() const { return spawnedInBattle_ - currentSceneNpcSum; }
+    std::int32_t killsInBattle() const { return spawnedInBattle_ - shared.enemies.currentSceneNpcSum; }
     static const char* StateName(EnemyState state);
     // The boss kind being announced, 0 while none is.
     std::int32_t AnnouncedBoss() const { return bossDueAt_ >= 0 ? announcedBoss_ : 0; }

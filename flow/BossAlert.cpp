@@ -6,6 +6,7 @@
 #include "flow/GameScene.h"
 #include "flow/UIManager.h"
 #include "platform/time/Clock.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -14,7 +15,7 @@ void BossAlert::OnFirstFrame() {
 }
 
 void BossAlert::OnFrame() {
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     const NPCManager* director = NPCManager::running.get();
     const int boss = director ? director->AnnouncedBoss() : 0;
     if (SceneObject* b = banner.get(); b && b->activeFlag() != (boss != 0)) b->SetActive(boss != 0);

@@ -9,6 +9,7 @@
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -32,12 +33,12 @@ const SubLevelInfo& Placeholder() {
 void GameLevelQuarn::OnFirstFrame() {
     UserData& user = UserData::Instance();
     user.player_attribute.RefreshAttributes();
-    current_sub_level_info = &Placeholder();
+    shared.level.current_sub_level_info = &Placeholder();
     const auto next = LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
-    next_level_id = next.next_level_id;
-    next_sub_level_id = next.next_sub_level_id;
-    current_level_id = next_level_id;
-    current_sub_level_id = next_sub_level_id;
+    shared.level.next_level_id = next.next_level_id;
+    shared.level.next_sub_level_id = next.next_sub_level_id;
+    shared.level.current_level_id = shared.level.next_level_id;
+    shared.level.current_sub_level_id = shared.level.next_sub_level_id;
     FreshLevelContent();
 }
 
@@ -60,9 +61,9 @@ void GameLevelQuarn::EnterSubLevel(std::int32_t level_id, std::int32_t sub_level
         Log::Error("no battle can start: the game's start-up stopped before it finished");
         return;
     }
-    current_level_id = level_id;
-    current_sub_level_id = sub_level_id;
-    current_sub_level_info = LevelConfig::Instance().getSubLevel(level_id, sub_level_id);
+    shared.level.current_level_id = level_id;
+    shared.level.current_sub_level_id = sub_level_id;
+    shared.level.current_sub_level_info = LevelConfig::Instance().getSubLevel(level_id, sub_level_id);
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowLoading();
     world().Destroy(owner());
 }
@@ -73,7 +74,7 @@ void GameLevelQuarn::PlaceContent(float x) {
 
 void GameLevelQuarn::FreshLevelContent() {
     // The screen opens on the page holding the next battle to play.
-    isLeft_ = (next_level_id - 1) * 3 + next_sub_level_id <= kCellsPerPage;
+    isLeft_ = (shared.level.next_level_id - 1) * 3 + shared.level.next_sub_level_id <= kCellsPerPage;
     PlaceContent(isLeft_ ? kFirstPageX : kSecondPageX);
     if (LeftBtn) LeftBtn->SetActive(!isLeft_);
     if (RightBtn) RightBtn->SetActive(isLeft_);
@@ -178,7 +179,7 @@ void GameLevelQuarn::EnterNamedSubLevel(const SceneObject& obj) {
     // A badly named button is a template fault: it does nothing rather than enter a wrong sub-level.
     if (!NumberAfter(obj.name(), "SubLevel_", s) || !parent || !NumberAfter(parent->name(), "Level_", l)) return;
     EnterSubLevel(l, s);
-    curlevel = 3 * l + s - 4;
+    shared.level.curlevel = 3 * l + s - 4;
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 // Level selection: 24 numbered cells on two pages of twelve, locks on the
 // sub-levels not yet open, page slides, and the start of a chosen sub-level
-// through the loading screen. Its statics say which sub-level is in play.
+// through the loading screen. It writes the sub-level in play (shared.level).
 
 #include <cstdint>
 #include <string>
@@ -19,14 +19,6 @@ public:
     static constexpr int kCells = 24;
     static constexpr int kCellsPerPage = 12;
     static constexpr float kFirstPageX = -500, kSecondPageX = -1690, kPageY = 150, kSlideStep = 47.6f;
-
-    static inline std::int32_t current_level_id = 0;
-    static inline std::int32_t current_sub_level_id = 0;
-    // The level table's record of the sub-level in play (the table owns it).
-    static inline const SubLevelInfo* current_sub_level_info = nullptr;
-    static inline std::int32_t next_level_id = 0;
-    static inline std::int32_t next_sub_level_id = 0;
-    static inline std::int32_t curlevel = 1;
 
     Ref<SceneObject> LevelContent, LeftBtn, RightBtn;
     Template levelTemplate;

@@ -5,6 +5,7 @@
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
+#include "shared/SaveGate.h"
 
 namespace tw {
 
@@ -31,7 +32,7 @@ void GameMenu::SetAbout() {
 }
 
 void GameMenu::ExitGamePop() {
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     UIManager::SaveData();
     if (UIManager* manager = UIManager::UIManagerScript) UIManager::AddChild(manager->PopUI.get(), manager->Exit);
 }

@@ -9,6 +9,8 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
 #include "player/PlayerManager.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -28,24 +30,24 @@ void ShowPanel(const Ref<SceneObject>& panel, bool shown) {
 void GameOver::OnFirstFrame() {
     UIManager* manager = UIManager::UIManagerScript;
     if (manager) manager->ShowBackGround();
-    const bool won = UIManager::gameState == GameState::GameWin;
-    const int earned = won ? StarsFor(PlayerManager::playerHP) : 0;
+    const bool won = shared.game.gameState == GameState::GameWin;
+    const int earned = won ? StarsFor(shared.player.playerHP) : 0;
     if (won) {
         UserData& user = UserData::Instance();
-        user.setPassedUserLevelAndSubLevelId(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id);
-        user.RecordStars(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id, earned);
+        user.setPassedUserLevelAndSubLevelId(shared.level.current_level_id, shared.level.current_sub_level_id);
+        user.RecordStars(shared.level.current_level_id, shared.level.current_sub_level_id, earned);
     }
     ShowStars(earned);
     for (const Ref<Label>& name : battleNames)
-        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1));
+        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
     ShowPanel(GameVictory, won);
     ShowPanel(GameLose, !won);
     if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());
     if (Animator* panel = ActivePanel()) panel->PlayState(kOpenState);
     else buttonName_.clear();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     world().clock().timeScale = 0;
-    const std::string gold = std::to_string(PlayerManager::playerGoldNum);
+    const std::string gold = std::to_string(shared.player.playerGoldNum);
     if (Label* label = coinNum.get()) label->SetText(gold);
     if (Label* label = coinNumwin.get()) label->SetText(gold);
     AdPacing::Instance().BattleFinished();
@@ -104,28 +106,28 @@ void GameOver::AnimateFinished() {
 
 bool GameOver::HasNextLevel() {
     const UIManager* manager = UIManager::UIManagerScript;
-    const int next = GameLevelQuarn::curlevel + 1;
+    const int next = shared.level.curlevel + 1;
     if (!manager || next < 0 || next >= static_cast<int>(manager->levelground.size())) return false;
     return LevelConfig::Instance().getSubLevel(next / 3 + 1, next % 3 + 1) != nullptr;
 }
 
-void GameOver::ContinueGame() { PlaySubLevel(GameLevelQuarn::curlevel); }
+void GameOver::ContinueGame() { PlaySubLevel(shared.level.curlevel); }
 
 void GameOver::NextLevel() {
     // After a defeat the next sub-level may still be locked, and after the last one there is none.
-    if (UIManager::gameState != GameState::GameWin || !HasNextLevel()) return;
-    GameLevelQuarn::curlevel += 1;
-    PlaySubLevel(GameLevelQuarn::curlevel);
+    if (shared.game.gameState != GameState::GameWin || !HasNextLevel()) return;
+    shared.level.curlevel += 1;
+    PlaySubLevel(shared.level.curlevel);
 }
 
 void GameOver::PlaySubLevel(int i) {
     UIManager* manager = UIManager::UIManagerScript;
     if (leaving_ || !manager) return;
     leaving_ = true;
-    GameLevelQuarn::current_level_id = i / 3 + 1;
-    GameLevelQuarn::current_sub_level_id = i % 3 + 1;
-    GameLevelQuarn::current_sub_level_info =
-        LevelConfig::Instance().getSubLevel(GameLevelQuarn::current_level_id, GameLevelQuarn::current_sub_level_id);
+    shared.level.current_level_id = i / 3 + 1;
+    shared.level.current_sub_level_id = i % 3 + 1;
+    shared.level.current_sub_level_info =
+        LevelConfig::Instance().getSubLevel(shared.level.current_level_id, shared.level.current_sub_level_id);
     if (i >= 0 && i < static_cast<int>(manager->levelground.size())) {
         SceneObject* ground = world().MakeCopy(manager->levelground[static_cast<std::size_t>(i)]);
         if (manager->curLevelScene) world().Destroy(*manager->curLevelScene);

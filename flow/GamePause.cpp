@@ -6,13 +6,15 @@
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
 void GamePause::OnCreate() { IsGamePausePop = true; }
 
 void GamePause::OnFirstFrame() {
-    if (Label* label = level.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(GameLevelQuarn::curlevel + 1));
+    if (Label* label = level.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
 }
 
 void GamePause::OnFrame() {
@@ -20,7 +22,7 @@ void GamePause::OnFrame() {
 }
 
 void GamePause::OnRemove() {
-    if (UIManager::gameState == GameState::run) world().clock().timeScale = 1;
+    if (shared.game.gameState == GameState::run) world().clock().timeScale = 1;
     IsGamePausePop = false;
 }
 
@@ -36,7 +38,7 @@ void GamePause::ButtonMessage(SceneObject& obj) {
 
 void GamePause::Close() {
     if (owner().IsDestroyed()) return;
-    UIManager::gameState = GameState::run;
+    shared.game.gameState = GameState::run;
     if (UIManager* manager = UIManager::UIManagerScript) manager->CloseBackGround();
     world().Destroy(owner());
 }
@@ -65,7 +67,7 @@ void GamePause::RestartNow() {
 
 void GamePause::SaveAndQuit() {
     UIManager::SaveData();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     Application::Quit();
 }
 

@@ -15,6 +15,8 @@
 #include "platform/ui/ClipPlayer.h"
 #include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -29,7 +31,7 @@ void Show(const Ref<SceneObject>& ref, bool shown) {
 }  // namespace
 
 std::array<float*, GameScene::kPropTimers> GameScene::PropTimers() {
-    return {&UIManager::firePowerProp, &UIManager::magnetProp, &UIManager::shieldProp, &UIManager::speedProp};
+    return {&shared.props.firePowerProp, &shared.props.magnetProp, &shared.props.shieldProp, &shared.props.speedProp};
 }
 
 int GameScene::NpcIdToUnitsLabelIdx(int npc_id) {
@@ -39,7 +41,6 @@ int GameScene::NpcIdToUnitsLabelIdx(int npc_id) {
 }
 
 void GameScene::OnFirstFrame() {
-    PlayerManager::playerGoldNum = 0;
     ShowHud();
     Show(TipWavePanel, false);
     CloseUnits();
@@ -49,8 +50,8 @@ void GameScene::OnFirstFrame() {
 }
 
 void GameScene::OnFrame() {
-    if (UIManager::gameState == GameState::run) {
-        if (UIManager::isShowWaveTip) {
+    if (shared.game.gameState == GameState::run) {
+        if (shared.game.isShowWaveTip) {
             ShowWaveTip();
             ShowUnits();
         }
@@ -67,7 +68,7 @@ void GameScene::OnMessage(std::string_view name, float) {
 }
 
 void GameScene::StartGame() {
-    UIManager::gameState = GameState::run;
+    shared.game.gameState = GameState::run;
     Show(PromptPanel, false);
 }
 
@@ -80,20 +81,20 @@ void GameScene::ShowNumber(Label* label, int& shown, int value, const char* pref
 void GameScene::ShowHud() {
     if (!sceneLabel.empty()) ShowNumber(sceneLabel[0].get(), goldShown_, UserData::Instance().player_gold_num);
     if (sceneLabel.size() > 1) {
-        const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+        const SubLevelInfo* level = shared.level.current_sub_level_info;
         const int waves = level ? level->wave_num : 0;
-        if (Label* label = sceneLabel[1].get(); label && (waveShown_ != NPCManager::currentWaveNum || wavesShown_ != waves)) {
-            waveShown_ = NPCManager::currentWaveNum;
+        if (Label* label = sceneLabel[1].get(); label && (waveShown_ != shared.enemies.currentWaveNum || wavesShown_ != waves)) {
+            waveShown_ = shared.enemies.currentWaveNum;
             wavesShown_ = waves;
             label->SetText(std::to_string(waveShown_) + "/" + std::to_string(waves));
         }
     }
     if (Image* bar = BloodBar.get())
-        bar->SetFillFraction(PlayerManager::playerMaxHP == 0 ? 1.f : PlayerManager::playerHP / PlayerManager::playerMaxHP);
+        bar->SetFillFraction(shared.player.playerMaxHP == 0 ? 1.f : shared.player.playerHP / shared.player.playerMaxHP);
 }
 
 void GameScene::ShowWaveTip() {
-    UIManager::isShowWaveTip = false;
+    shared.game.isShowWaveTip = false;
     if (Label* text = waveSprite.get()) text->SetText("NEW WAVE!");
     Show(TipWavePanel, true);
     if (ClipPlayer* clip = tipWaveClip.get()) clip->Play(kWaveTipClip);
@@ -106,7 +107,7 @@ void GameScene::SetUnitText(int index, int count) {
 }
 
 void GameScene::ShowUnits() {
-    const SubLevelInfo* level = GameLevelQuarn::current_sub_level_info;
+    const SubLevelInfo* level = shared.level.current_sub_level_info;
     if (!level) return;
     for (const auto& [npc_id, info] : level->npcs) {
         const int k = NpcIdToUnitsLabelIdx(npc_id);
@@ -117,7 +118,7 @@ void GameScene::ShowUnits() {
 }
 
 void GameScene::ChangeUnitsNum() {
-    for (const auto& [kind, count] : NPCManager::leftNpcNum) SetUnitText(NpcIdToUnitsLabelIdx(kind), count);
+    for (const auto& [kind, count] : shared.enemies.leftNpcNum) SetUnitText(NpcIdToUnitsLabelIdx(kind), count);
 }
 
 void GameScene::CloseUnits() {
@@ -166,7 +167,7 @@ void GameScene::ClosePropButton() {
 
 void GameScene::UseProp(std::string_view name) {
     // A prop acts on a running battle only: not on a destroyed tank, nor behind a pause or the results.
-    if (UIManager::gameState != GameState::run || !PlayerManager::LiveTank()) return;
+    if (shared.game.gameState != GameState::run || !shared.player.LiveTank()) return;
     UserData& user = UserData::Instance();
     const std::int32_t id = MoneyPropConfig::StringToPropId(name);
     const UserProp* prop = user.GetUserProp(id);
@@ -174,38 +175,38 @@ void GameScene::UseProp(std::string_view name) {
         MoneyShop();
         return;
     }
-    if (name == "FixBox" && PlayerManager::playerHP >= PlayerManager::playerMaxHP) return;
+    if (name == "FixBox" && shared.player.playerHP >= shared.player.playerMaxHP) return;
     user.SubUserProp(id, 1);
-    if (name == "FixBox") PlayerManager::AddHP(kFixBoxHealth);
-    else if (name == "FirePower") UIManager::firePowerProp = 1;
-    else if (name == "Shield") UIManager::shieldProp = 1;
-    else if (name == "Speed") UIManager::speedProp = 1;
-    UIManager::WriteUserData();
+    if (name == "FixBox") shared.player.AddHP(kFixBoxHealth);
+    else if (name == "FirePower") shared.props.firePowerProp = 1;
+    else if (name == "Shield") shared.props.shieldProp = 1;
+    else if (name == "Speed") shared.props.speedProp = 1;
+    SaveGate::WriteUserData();
 }
 
 void GameScene::Pause() {
     UIManager* manager = UIManager::UIManagerScript;
-    if (!manager || !PlayerManager::LiveTank()) return;
+    if (!manager || !shared.player.LiveTank()) return;
     manager->ShowGamePause();
     manager->ShowBackGround();
 }
 
 void GameScene::GoldShop() {
     UIManager* manager = UIManager::UIManagerScript;
-    if (!manager || !PlayerManager::LiveTank()) return;
+    if (!manager || !shared.player.LiveTank()) return;
     manager->ShowBackGround();
     manager->ShowGoldShop();
 }
 
 void GameScene::MoneyShop() {
     UIManager* manager = UIManager::UIManagerScript;
-    if (!manager || !PlayerManager::LiveTank()) return;
+    if (!manager || !shared.player.LiveTank()) return;
     manager->ShowBackGround();
     manager->ShowMoneyShop();
 }
 
 void GameScene::ButtonMessage(SceneObject& obj) {
-    if (!PlayerManager::LiveTank()) return;
+    if (!shared.player.LiveTank()) return;
     const std::string& name = obj.name();
     if (name == "FixBox" || name == "FirePower" || name == "Shield" || name == "Speed") UseProp(name);
     else if (name == "Pause") Pause();
@@ -214,7 +215,7 @@ void GameScene::ButtonMessage(SceneObject& obj) {
 }
 
 void GameScene::Close() {
-    if (UIManager::gameState == GameState::run && !GamePause::IsGamePausePop) Pause();
+    if (shared.game.gameState == GameState::run && !GamePause::IsGamePausePop) Pause();
 }
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Slider.h"
+#include "shared/SaveGate.h"
 
 namespace tw {
 
@@ -100,7 +101,7 @@ void GameSetting::FreshUI() {
 }
 
 void GameSetting::Close() {
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     world().Destroy(owner());
 }
 

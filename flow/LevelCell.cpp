@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "flow/GameLevelQuarn.h"
 #include "data/UserData.h"
+#include "flow/GameLevelQuarn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -21,7 +22,7 @@ void LevelCell::FreshUI() {
     if (!gamelevel_) return;
     const int level = GameLevelQuarn::LevelOfCell(levelId_), sub = GameLevelQuarn::SubLevelOfCell(levelId_);
     const bool open = GameLevelQuarn::isSubLevelOpenForUser(level, sub);
-    const bool next = level == GameLevelQuarn::next_level_id && sub == GameLevelQuarn::next_sub_level_id;
+    const bool next = level == shared.level.next_level_id && sub == shared.level.next_sub_level_id;
     const int earned = open && !next ? UserData::Instance().StarsOf(level, sub) : 0;
     if (locked) locked->SetActive(!open);
     if (Label* label = Level.get()) label->owner().SetActive(open);
@@ -37,7 +38,7 @@ void LevelCell::InGame() {
     GameLevelQuarn* game = gamelevel_.get();
     if (!game) return;
     game->EnterSubLevel(GameLevelQuarn::LevelOfCell(levelId_), GameLevelQuarn::SubLevelOfCell(levelId_));
-    GameLevelQuarn::curlevel = levelId_ - 1;
+    shared.level.curlevel = levelId_ - 1;
 }
 
 }  // namespace tw

@@ -12,6 +12,7 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -130,10 +131,10 @@ void PadControl::PressNamed(std::string_view name) {
 
 void PadControl::HandleBattleButtons() {
     if (Input::padPressed(PadButton::Start)) {
-        if (UIManager::gameState == GameState::run) PressNamed("Pause");
-        else if (UIManager::gameState == GameState::Pause) PressNamed("Continue");
+        if (shared.game.gameState == GameState::run) PressNamed("Pause");
+        else if (shared.game.gameState == GameState::Pause) PressNamed("Continue");
     }
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     for (const auto& prop : kPropButtons)
         if (Input::padPressed(prop.button)) PressNamed(prop.widget);
     NPCManager* enemies = NPCManager::running.get();

@@ -4,6 +4,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Tween.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -12,8 +13,8 @@ std::string Resurrection::TankSpriteName(int tank) {
 }
 
 void Resurrection::OnFirstFrame() {
-    if (Sprite* icon = ResurrectionIco.get()) icon->spriteName = TankSpriteName(PlayerManager::currentTank);
-    if (Label* label = ResurrectionNum.get()) label->SetText("X " + std::to_string(UIManager::ResurrectionNum));
+    if (Sprite* icon = ResurrectionIco.get()) icon->spriteName = TankSpriteName(shared.player.currentTank);
+    if (Label* label = ResurrectionNum.get()) label->SetText("X " + std::to_string(shared.game.ResurrectionNum));
 }
 
 void Resurrection::ButtonMessage(SceneObject& obj) {
@@ -38,12 +39,12 @@ void Resurrection::AnimateFinished() {
     // The opening motion ends here too; only a closing one carries a click out.
     if (!isClickButton_) return;
     UIManager* manager = UIManager::UIManagerScript;
-    if (buttonName_ == "Continue" && UIManager::ResurrectionNum >= 1) {
-        UIManager::ResurrectionNum -= 1;
-        UIManager::shieldProp = 1;
-        PlayerManager::playerState = PlayerManager::PlayerState::Resurrection;
-        UIManager::gameState = GameState::run;
-        UIManager::useSkill = true;
+    if (buttonName_ == "Continue" && shared.game.ResurrectionNum >= 1) {
+        shared.game.ResurrectionNum -= 1;
+        shared.props.shieldProp = 1;
+        shared.player.playerState = PlayerManager::PlayerState::Resurrection;
+        shared.game.gameState = GameState::run;
+        shared.game.useSkill = true;
         world().clock().timeScale = 1;
         world().Destroy(owner());
     } else if (buttonName_ == "Continue" || buttonName_ == "Return") {

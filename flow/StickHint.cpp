@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -25,12 +26,12 @@ void StickHint::Place() {
 
 void StickHint::OnFrame() {
     Place();
-    if (UIManager::gameState != GameState::run) return;
-    if (NPCManager::currentWaveNum > 1) {
+    if (shared.game.gameState != GameState::run) return;
+    if (shared.enemies.currentWaveNum > 1) {
         Hide();
         return;
     }
-    const Transform* tank = PlayerManager::LiveTank();
+    const Transform* tank = shared.player.LiveTank();
     const Body* body = tank ? tank->owner().FindComponent<Body>() : nullptr;
     if (!body || Vec3{body->velocity.x, 0, body->velocity.z}.Length() < kMovedSpeed) return;
     Preferences::SetInt(std::string(PreferenceKeys::StickHintDone), 1);

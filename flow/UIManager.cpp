@@ -24,7 +24,10 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectLayout.h"
 #include "player/PlayerManager.h"
+#include "shared/BattleHost.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -51,8 +54,9 @@ void UIManager::OnCreate() {
     PlayerManager::playerAttribute = {PlayerAttribute{}, PlayerAttribute{}};
     GetData();
     UIManagerScript = this;
-    gameState = GameState::Init;
-    saveFileReady = false;
+    BattleHost::current = this;
+    shared.game.gameState = GameState::Init;
+    SaveGate::saveFileReady = false;
     startupFinished = false;
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
@@ -66,6 +70,7 @@ void UIManager::OnCreate() {
 
 void UIManager::OnRemove() {
     if (UIManagerScript == this) UIManagerScript = nullptr;
+    if (BattleHost::current == this) BattleHost::current = nullptr;
 }
 
 void UIManager::OnFirstFrame() {
@@ -80,20 +85,20 @@ void UIManager::LoadTablesAndSaveFile() {
     try {
         ConfigTables::LoadAll();
         // Beside another running game the save is only read: a first start plays on a new record.
-        const bool shared = DataFolder::HeldElsewhere();
+        const bool heldElsewhere = DataFolder::HeldElsewhere();
         std::error_code unknown;
         const bool saved = std::filesystem::exists(GameData::SaveFilePath(), unknown) || unknown;
-        if (shared && !saved) GameData::Instance().StartUserData();
+        if (heldElsewhere && !saved) GameData::Instance().StartUserData();
         else if (!saved) GameData::Instance().CreateUserData();
-        if (saved || !shared) GameData::Instance().ReadUserData();
-        saveFileReady = !shared;
+        if (saved || !heldElsewhere) GameData::Instance().ReadUserData();
+        SaveGate::saveFileReady = !heldElsewhere;
         startupFinished = true;
     } catch (const SaveFileError& e) {
         // A damaged file kept aside loses nothing when this run saves again; one
         // that is there but cannot be read, or cannot be created, is never
         // written over. Either way the run plays on from a new record, as a first start does.
         Log::Error(std::string("the save file is not used: ") + e.what());
-        saveFileReady = e.KeptAside() && !DataFolder::HeldElsewhere();
+        SaveGate::saveFileReady = e.KeptAside() && !DataFolder::HeldElsewhere();
         if (UserData::Instance().user_props_list.empty()) GameData::Instance().StartUserData();
         startupFinished = true;
     } catch (const std::exception& e) {
@@ -133,10 +138,7 @@ SceneObject* UIManager::TakeFloatingWidget(const Template& recipe) {
     return parent ? floatingWidgets.Take(*parent, recipe) : nullptr;
 }
 
-void UIManager::HandBackFloatingWidget(SceneObject& widget) {
-    if (UIManagerScript) UIManagerScript->floatingWidgets.HandBack(widget);
-    else widget.world().Destroy(widget);
-}
+void UIManager::HandBack(SceneObject& widget) { floatingWidgets.HandBack(widget); }
 
 int UIManager::FloatingWidgetsShown() const {
     const SceneObject* floating = SpecialEffectParent.get();
@@ -149,15 +151,15 @@ int UIManager::FloatingWidgetsShown() const {
 }
 
 void UIManager::ShowGameMenu() {
-    if (Open(gameMenu, gameMenuTemplate, UIParent)) gameState = GameState::GameMenu;
+    if (Open(gameMenu, gameMenuTemplate, UIParent)) shared.game.gameState = GameState::GameMenu;
 }
 
 void UIManager::ShowGameSetting() {
-    if (Open(gameSetting, gameSettingTemplate, PopUI)) gameState = GameState::GameSetting;
+    if (Open(gameSetting, gameSettingTemplate, PopUI)) shared.game.gameState = GameState::GameSetting;
 }
 
 void UIManager::ShowInfo() {
-    if (Open(info, infoTemplate, UIParent)) gameState = GameState::Info;
+    if (Open(info, infoTemplate, UIParent)) shared.game.gameState = GameState::Info;
 }
 
 void UIManager::ShowGameLevelQuarn() {
@@ -165,7 +167,7 @@ void UIManager::ShowGameLevelQuarn() {
         PlayBackSound(0, true);
         if (!Open(gameLevel, GameLevelTemplate, UIParent)) return;
     }
-    gameState = GameState::SelectLevel;
+    shared.game.gameState = GameState::SelectLevel;
 }
 
 void UIManager::ShowLoading() { Open(loading, loadingTemplate, PopUI); }
@@ -174,7 +176,7 @@ void UIManager::ShowGameScene() {
     if (!IsOpen(gameScene)) {
         if (!Open(gameScene, GameSceneTemplate, GameUI)) return;
         if (SceneObject* floating = SpecialEffectParent.get()) floatingWidgets.Prepare(*floating);
-        const int index = GameLevelQuarn::curlevel;
+        const int index = shared.level.curlevel;
         if (index >= 0 && index < static_cast<int>(levelground.size())) {
             SceneObject* ground = world().MakeCopy(levelground[static_cast<std::size_t>(index)]);
             if (ground) {
@@ -187,7 +189,7 @@ void UIManager::ShowGameScene() {
             Log::Error("no ground template for sub-level index " + std::to_string(index));
         }
     } else {
-        gameState = GameState::run;
+        shared.game.gameState = GameState::run;
     }
     battleClip_ = Random::Int(1, 5);
     PlayBackSound(battleClip_, true);
@@ -195,12 +197,12 @@ void UIManager::ShowGameScene() {
 
 void UIManager::ShowGamePause() {
     if (!Open(pause, pauseTemplate, PopUI)) return;
-    gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     world().clock().timeScale = 0;
 }
 
 void UIManager::PauseInTheBackground() {
-    if (gameState != GameState::run || !BattleScreenOpen() || !PlayerManager::LiveTank()) return;
+    if (shared.game.gameState != GameState::run || !BattleScreenOpen() || !shared.player.LiveTank()) return;
     ShowGamePause();
     ShowBackGround();
 }
@@ -208,13 +210,13 @@ void UIManager::PauseInTheBackground() {
 void UIManager::ShowGameOver() {
     if (!Open(gameOver, gameOverTemplate, PopUI)) return;
     PlayBackSound(5, false);
-    gameState = GameState::GameOver;
+    shared.game.gameState = GameState::GameOver;
 }
 
 void UIManager::ShowGameWin() {
     if (!Open(gameOver, gameOverTemplate, PopUI)) return;
     PlayBackSound(6, false);
-    gameState = GameState::GameWin;
+    shared.game.gameState = GameState::GameWin;
 }
 
 void UIManager::ShowGoldShop() {
@@ -230,11 +232,11 @@ void UIManager::ShowMoneyShop() {
 }
 
 void UIManager::ShowGameHelp() {
-    if (Open(gameHelp, GameHelpTemplate, PopUI)) gameState = GameState::Help;
+    if (Open(gameHelp, GameHelpTemplate, PopUI)) shared.game.gameState = GameState::Help;
 }
 
 void UIManager::ShowGameInfo() {
-    if (Open(gameInfo, GameInfoTemplate, PopUI)) gameState = GameState::Info;
+    if (Open(gameInfo, GameInfoTemplate, PopUI)) shared.game.gameState = GameState::Info;
 }
 
 void UIManager::CloseGameScene() {
@@ -252,7 +254,7 @@ void UIManager::CloseInfo() {
 void UIManager::ShowBackGround() { PlayBackSound(0, true); }
 
 void UIManager::CloseBackGround() {
-    if (battleClip_ < 0 || !IsOpen(gameScene) || gameState != GameState::run) return;
+    if (battleClip_ < 0 || !IsOpen(gameScene) || shared.game.gameState != GameState::run) return;
     PlayBackSound(battleClip_, true);
 }
 
@@ -301,7 +303,7 @@ void UIManager::GetData() {
     for (int j = 0; j < Keys::kDayLogInMarks; ++j)
         firstDayLogIn[static_cast<std::size_t>(j)] = ReadInt(Keys::firstDayLogIn, j, 0);
     showQuality = Preferences::GetInt(std::string(Keys::showQuality), 0);
-    currentLang = Preferences::GetString(std::string(Keys::currentLang), Keys::DeviceLanguage());
+    shared.game.currentLang = Preferences::GetString(std::string(Keys::currentLang), Keys::DeviceLanguage());
     preDay = Preferences::GetInt(std::string(Keys::preDay), Keys::kPreDayDefault);
     dayLogIndex = Preferences::GetInt(std::string(Keys::dayLogIndex), Keys::kDayLogIndexDefault);
     for (int j = 0; j < Keys::kStarSlots; ++j) levelStarNum[static_cast<std::size_t>(j)] = ReadInt(Keys::levelStarNum, j, 0);
@@ -313,37 +315,22 @@ void UIManager::SaveData() {
     for (int s = 0; s < Keys::kTankSlots; ++s) Keys::SaveTankLevels(s, PlayerManager::playerAttribute[static_cast<std::size_t>(s)]);
     const UserData& user = UserData::Instance();
     Preferences::SetInt(std::string(Keys::playerGoldNum), user.player_gold_num);
-    Preferences::SetInt(std::string(Keys::playerScoreNum), PlayerManager::playerScoreNum);
+    Preferences::SetInt(std::string(Keys::playerScoreNum), shared.player.playerScoreNum);
     Preferences::SetFloat(std::string(Keys::SoundVulome), user.user_setting.sound_volume);
     Preferences::SetFloat(std::string(Keys::MusicVulome), user.user_setting.music_volume);
     for (int j = 0; j < Keys::kDayLogInMarks; ++j) WriteInt(Keys::firstDayLogIn, j, firstDayLogIn[static_cast<std::size_t>(j)]);
     Preferences::SetInt(std::string(Keys::showQuality), showQuality);
-    Preferences::SetString(std::string(Keys::currentLang), currentLang);
+    Preferences::SetString(std::string(Keys::currentLang), shared.game.currentLang);
     Preferences::SetInt(std::string(Keys::preDay), preDay);
     Preferences::SetInt(std::string(Keys::dayLogIndex), dayLogIndex);
     for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum, j, levelStarNum[static_cast<std::size_t>(j)]);
     for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum02, j, levelStarNum02[static_cast<std::size_t>(j)]);
 }
 
-bool UIManager::WriteUserData() {
-    if (DataFolder::HeldElsewhere()) return false;  // said once at start-up
-    if (!saveFileReady) {
-        Log::Warning("the save file was not read this run, so it is left as it is");
-        return false;
-    }
-    return GameData::Instance().WriteUserData();
-}
-
 void UIManager::SaveAll() {
     SaveData();
     Preferences::Flush();
-    WriteUserData();
-}
-
-void UIManager::PlayMusic(const SoundClipPtr& clip) {
-    const float volume = UserData::Instance().user_setting.sound_volume;
-    if (!clip || volume <= 0) return;
-    if (AudioBackend* out = AudioBackend::Current()) out->Play(clip, volume, false, SoundTime::Game);
+    SaveGate::WriteUserData();
 }
 
 const SceneObject* UIManager::TopScreen() const {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "flow/FloatingWidgetPool.h"
-#include "flow/GameState.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "shared/BattleHost.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -22,30 +23,19 @@ class SoundSource;
 class Camera;
 class Skidmarks;
 
-class UIManager : public Component {
+class UIManager : public Component, public BattleHost {
 public:
     using GameState = tw::GameState;
 
-    // The blackboard.
+    // The manager, and the preferences it carries (the game state and the
+    // battle's flags live in the shared state).
     static inline UIManager* UIManagerScript = nullptr;
-    static inline GameState gameState = GameState::Init;
-    static inline float firePowerProp = 0, magnetProp = 0, shieldProp = 0, speedProp = 0;
-    static inline bool useSkill = false;
-    static inline bool currentLevelInvincible = false;
-    static inline bool bossInvincible = false;
-    static inline bool isShowWaveTip = false;
-    static inline Ref<SceneObject> selectPlayerTarget;
     static inline std::array<std::int32_t, 50> levelStarNum{};
     static inline std::array<std::int32_t, 50> levelStarNum02{};
-    static inline std::int32_t ResurrectionNum = 0;
-    static inline std::string currentLang;
     static inline std::int32_t showQuality = 0;
     static inline std::int32_t preDay = -1;
     static inline std::int32_t dayLogIndex = 2;
     static inline std::array<std::int32_t, 3> firstDayLogIn{};
-    // Whether this run may write the save file: it read (or created) it, or
-    // kept an unreadable one aside.
-    static inline bool saveFileReady = false;
     // Start-up ran to its end: every table and the save file were read. No battle starts before.
     static inline bool startupFinished = false;
 
@@ -65,11 +55,9 @@ public:
     std::vector<SoundClipPtr> backClip;  // 0 menu, 1–4 battle, 5 defeat, 6 victory
 
     // Shared templates and objects.
+    // (The battle's templates, the widget camera and the skid marks are the battle host's.)
     Ref<SceneObject> SpecialEffectParent;
-    Ref<Camera> uiCamera;
-    Ref<Skidmarks> skid;
-    Template deadlySpecialEffect, bloodBarTemplate, npcDireTemplate, AddCoinTemplate, AddPropTemplate, NotEnoughCoin,
-        Exit;
+    Template NotEnoughCoin, Exit;
     // Where the floating widgets over the battle come from and go back to.
     FloatingWidgetPool floatingWidgets;
 
@@ -87,8 +75,8 @@ public:
     void ShowGamePause();
     // The window lost its focus or went out of sight: a running battle pauses, and waits for the player.
     void PauseInTheBackground();
-    void ShowGameOver();
-    void ShowGameWin();
+    void ShowGameOver() override;
+    void ShowGameWin() override;
     void ShowGoldShop();
     void ShowMoneyShop();
     void ShowGameHelp();
@@ -103,11 +91,7 @@ public:
 
     // A copy of `recipe` hung at the origin of `parent`, filling it.
     static SceneObject* AddChild(SceneObject* parent, const Template& recipe);
-    // A floating widget of `recipe` over the battle, shown, from the pool; null
-    // without the floating-widget parent or a recipe.
-    SceneObject* TakeFloatingWidget(const Template& recipe);
-    // A floating widget back to the pool of the screen manager (removed when there is none).
-    static void HandBackFloatingWidget(SceneObject& widget);
+    SceneObject* TakeFloatingWidget(const Template& recipe) override;
     // Floating widgets shown now.
     int FloatingWidgetsShown() const;
 
@@ -120,21 +104,16 @@ public:
     static float ChannelLevel(std::string_view key);
     static void GetData();
     static void SaveData();
-    // The save file, written only when saveFileReady.
-    static bool WriteUserData();
     // Every way out of the application: preferences and save file.
     static void SaveAll();
     void MoreGame() {}
     void Grade() {}
-    // A sound effect, once, at the player's sound-effect volume.
-    static void PlayMusic(const SoundClipPtr& clip);
 
     // The device back key, for the screen on top only, once a frame: true when
     // it was released this frame, `screen` is the newest open screen of the
     // topmost parent that holds one, and no other screen took it.
     static bool TakeBackKey(const SceneObject& screen);
-    // Whether the battle screen is open: a battle is on, or frozen behind a pop-up.
-    static bool BattleScreenOpen() { return UIManagerScript && IsOpen(UIManagerScript->gameScene); }
+    bool IsBattleScreenOpen() const override { return IsOpen(gameScene); }
 
     // The index of the background clip that is playing, −1 when none.
     int PlayingBackClip() const;
@@ -143,6 +122,7 @@ public:
     SoundSource& musicSource() const { return *music_; }
 
 private:
+    void HandBack(SceneObject& widget) override;
     static bool IsOpen(const Ref<SceneObject>& slot) { return slot && !slot->IsDestroyed(); }
     // Opens a screen into its slot unless it is open; false when the copy failed.
     bool Open(Ref<SceneObject>& slot, const Template& recipe, const Ref<SceneObject>& parent);

@@ -5,6 +5,7 @@
 
 #include "enemies/NPCManager.h"
 #include "flow/UIManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -22,12 +23,12 @@ void WaveCall::OnFirstFrame() {
 }
 
 void WaveCall::OnFrame() {
-    if (UIManager::gameState != GameState::run) return;
+    if (shared.game.gameState != GameState::run) return;
     NPCManager* director = NPCManager::running.get();
     const float left = director ? director->SecondsToNextWave() : -1;
     Label* label = countdown.get();
     if (label) Show(Ref<SceneObject>(label->owner()), left >= 0);
-    Show(nextWaveButton, left >= 0 && NPCManager::currentSceneNpcSum == 0);
+    Show(nextWaveButton, left >= 0 && shared.enemies.currentSceneNpcSum == 0);
     const int seconds = left >= 0 ? static_cast<int>(std::ceil(left)) : -1;
     // The text changes once a second, not every frame.
     if (label && seconds >= 0 && seconds != shownSeconds_) label->SetText("NEXT WAVE IN " + std::to_string(seconds));

@@ -1,11 +1,11 @@
 #include "layout/ChangeSpriteSize.h"
 
-#include "flow/UIManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
 void ChangeSpriteSize::OnActivate() {
-    const Vec3& size = UIManager::currentLang == "Chinese" ? sizeCN : sizeEN;
+    const Vec3& size = shared.game.currentLang == "Chinese" ? sizeCN : sizeEN;
     transform().SetLocalScale(size);
     if (BoxVolume* collider = thisCollider.get()) collider->size = {size.x, size.y, 0};
 }

@@ -1,8 +1,8 @@
 #include "layout/QuarnGround.h"
 
-#include "flow/GameLevelQuarn.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/SceneObject.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -15,7 +15,7 @@ void QuarnGround::ApplyMaterial() const {
     if (!drawable) return;
     // Level 0 means nothing has been chosen yet; it must still name a scheme.
     const int count = static_cast<int>(mats.size());
-    const int index = ((GameLevelQuarn::current_level_id - 1) % count + count) % count;
+    const int index = ((shared.level.current_level_id - 1) % count + count) % count;
     drawable->SetSharedMaterial(mats[static_cast<std::size_t>(index)]);
 }
 

@@ -2,23 +2,23 @@
 
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/World.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
 void TankMovementMotor::OnCreate() { body_ = Ref<Body>(owner().FindComponent<Body>()); }
 
 float TankMovementMotor::SpeedFactor() {
-    if (UIManager::speedProp <= 0) return kNormalSpeedFactor;
+    if (shared.props.speedProp <= 0) return kNormalSpeedFactor;
     return MoneyPropConfig::Instance().RatioByName("Speed", kNormalSpeedFactor);
 }
 
 void TankMovementMotor::OnFixedStep() {
     Body* body = body_.get();
     if (!body) return;
-    if (UIManager::gameState != GameState::run) {
+    if (shared.game.gameState != GameState::run) {
         body->angularVelocity = Vec3::Zero();
         return;
     }

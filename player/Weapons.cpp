@@ -1,13 +1,11 @@
 #include "player/Weapons.h"
 
-#include "battle/SkillBullet.h"
 #include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
+#include "battle/SkillBullet.h"
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
 #include "enemies/NPC.h"
-#include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/PositionTween.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -107,7 +106,7 @@ void Weapons::AttackSpeedChange() {
 }
 
 void Weapons::OnFrame() {
-    if (UIManager::gameState != GameState::run) {
+    if (shared.game.gameState != GameState::run) {
         if (SoundSource* source = gunSound_.get(); source && source->isPlaying()) source->Pause();
         return;
     }
@@ -120,19 +119,19 @@ void Weapons::OnFrame() {
 }
 
 void Weapons::Aim() {
-    const Transform* target = PlayerManager::Target();
+    const Transform* target = shared.player.Target();
     Transform* turret = weapons.get();
     if (!target || !turret) return;
     const Vec3 toward = target->worldPosition() - turret->worldPosition();
     if (toward.x == 0 && toward.z == 0) return;
     float t = clock().frameTime * Upgrades().turretSpeed;
-    if (UIManager::speedProp > 0) t *= MoneyPropConfig::Instance().RatioByName("Speed", 1);
+    if (shared.props.speedProp > 0) t *= MoneyPropConfig::Instance().RatioByName("Speed", 1);
     turret->SetWorldRotation(Slerp(turret->worldRotation(), Quat::YawAlong(toward), t));
 }
 
 void Weapons::Shoot() {
     SoundSource* source = gunSound_.get();
-    if (!PlayerManager::Target()) {
+    if (!shared.player.Target()) {
         if (source) source->Stop();
         return;
     }
@@ -146,7 +145,7 @@ void Weapons::Shoot() {
 
 void Weapons::PlayGunSound() {
     SoundSource& source = *gunSound_;
-    const SoundClipPtr& wanted = UIManager::firePowerProp > 0 && bulletClip[3] ? bulletClip[3] : _currentClip;
+    const SoundClipPtr& wanted = shared.props.firePowerProp > 0 && bulletClip[3] ? bulletClip[3] : _currentClip;
     if (!wanted) return;
     if (source.clip() != wanted) source.SetClip(wanted);
     source.SetVolume(UserData::Instance().user_setting.sound_volume * 0.5f);
@@ -196,17 +195,17 @@ void Weapons::ShowBurst(Attribute& set, bool on) {
     ShowAll(set.muzzle, on);
 }
 
-void Weapons::ShowShield() { Show(shield, UIManager::shieldProp > 0 || UIManager::currentLevelInvincible); }
+void Weapons::ShowShield() { Show(shield, shared.props.shieldProp > 0 || shared.game.currentLevelInvincible); }
 
 void Weapons::ShowMagnet() {
-    const bool on = UIManager::magnetProp > 0;
+    const bool on = shared.props.magnetProp > 0;
     if (on == Shown(magnetRender)) return;
     if (ClipPlayer* player = magnetAnima.get()) on ? (void)player->Play("idle") : player->Stop("idle");
     ShowAll(magnetRender, on);
 }
 
 void Weapons::ShowFirePower() {
-    const bool on = UIManager::firePowerProp > 0;
+    const bool on = shared.props.firePowerProp > 0;
     if (on) {
         if (fireMat) fireMat->SetMainTextureOffset({static_cast<float>(-clock().gameTime), 0});
         if (!playFireProp) return;
@@ -220,7 +219,7 @@ void Weapons::ShowFirePower() {
 }
 
 void Weapons::ChangeFireProp() {
-    const bool on = UIManager::firePowerProp > 0;
+    const bool on = shared.props.firePowerProp > 0;
     for (int i = 0; i < static_cast<int>(attribute.size()); ++i) {
         Attribute& set = attribute[static_cast<std::size_t>(i)];
         Show(set.armorsFireRender, on && i == ArmorsIndex);
@@ -230,7 +229,7 @@ void Weapons::ChangeFireProp() {
 
 void Weapons::ShowSpeed() {
     Attribute* set = Set(ArmorsIndex);
-    const bool on = UIManager::speedProp > 0;
+    const bool on = shared.props.speedProp > 0;
     if (on == !playSpeedProp) return;
     playSpeedProp = !on;
     if (!set) return;
@@ -239,7 +238,7 @@ void Weapons::ShowSpeed() {
 }
 
 void Weapons::ChangeSpeedProp() {
-    const bool on = UIManager::speedProp > 0;
+    const bool on = shared.props.speedProp > 0;
     for (int i = 0; i < static_cast<int>(attribute.size()); ++i) {
         Attribute& set = attribute[static_cast<std::size_t>(i)];
         const bool current = on && i == ArmorsIndex;
@@ -253,9 +252,9 @@ void Weapons::Skill() { StartSequence(SkillVolley()); }
 // The suppression of enemy shells ends with the volley, however the volley ends.
 Sequence Weapons::SkillVolley() {
     struct EndOfVolley {
-        ~EndOfVolley() { NPCManager::destroyNPCBullet = false; }
+        ~EndOfVolley() { shared.enemies.destroyNPCBullet = false; }
     } endOfVolley;
-    NPCManager::destroyNPCBullet = true;
+    shared.enemies.destroyNPCBullet = true;
     std::size_t points = 0;
     for (const auto& point : skillPos)
         if (const Transform* p = point.get(); p && points < pos.size()) pos[points++] = p->worldPosition();
@@ -264,9 +263,9 @@ Sequence Weapons::SkillVolley() {
         ObjectBuffer::InstantiateObject(ObjectBuffer::kSkillMissile, pos[i], Quat::Identity());
         co_await WaitGameSeconds{kSkillStep};
     }
-    for (int slot = 0; slot < NPCManager::npcUpperLimit; ++slot) {
-        if (!NPCManager::IsSlotTaken(slot)) continue;
-        NPC& enemy = *NPCManager::SceneNpc[static_cast<std::size_t>(slot)];
+    for (int slot = 0; slot < shared.enemies.npcUpperLimit; ++slot) {
+        if (!shared.enemies.IsSlotTaken(slot)) continue;
+        NPC& enemy = *shared.enemies.SceneNpc[static_cast<std::size_t>(slot)];
         if (!enemy.inScreen) continue;
         SceneObject* missile = ObjectBuffer::InstantiateObject(
             ObjectBuffer::kSkillMissile, enemy.transform().worldPosition() + Vec3{0, kSkillHeight, 0}, Quat::Identity());

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "shops/ShopButton.h"
 
 namespace tw {
@@ -135,7 +136,7 @@ void GoldShop::Upgrade(int idx) {
     user.player_gold_num -= price->cost;
     user.player_attribute.setAttributeByPropId(id, level + 1, price->ratio);
     user.player_attribute.RefreshAttributes();
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     Refresh();
 }
 

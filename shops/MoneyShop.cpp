@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "shops/ShopButton.h"
 
 namespace tw {
@@ -100,7 +101,7 @@ void MoneyShop::Purchase(int idx) {
     }
     user.player_gold_num -= entry->cost;
     user.AddUserProp(entry->prop_id, entry->num, entry->ratio);
-    UIManager::WriteUserData();
+    SaveGate::WriteUserData();
     Refresh();
 }
 

@@ -3,7 +3,7 @@
 // `Shop`, time scale 0) and lets it run again when it closes, unless another
 // screen (a pause) has taken the battle over meanwhile.
 
-#include "flow/GameState.h"
+#include "shared/GameState.h"
 
 namespace tw {
 

@@ -48,6 +48,9 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     T* get() const { return ObjectRegistry::Resolve(id_) ? target_ : nullptr; }
+    // The object it names (a component's owner), null once that is destroyed;
+    // read without knowing T's whole type.
+    SceneObject* object() const { return ObjectRegistry::Resolve(id_); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

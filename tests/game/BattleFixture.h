@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw::test {
@@ -32,7 +33,7 @@ protected:
 
     // The sub-level record dies with the fixture: no later test may find it current.
     void TearDown() override {
-        if (GameLevelQuarn::current_sub_level_info == &level) GameLevelQuarn::current_sub_level_info = nullptr;
+        if (shared.level.current_sub_level_info == &level) shared.level.current_sub_level_info = nullptr;
         FlowFixture::TearDown();
     }
 
@@ -50,11 +51,12 @@ protected:
             info.num = copies;
             level.npcs[kind] = info;
         }
-        GameLevelQuarn::current_sub_level_info = &level;
+        shared.level.current_sub_level_info = &level;
     }
 
     // Builds the battle and lets it run; `spawnAt` are the spawn points.
     void StartBattle(int poolSize = 8, std::vector<Vec3> spawnAt = {{0, 0.5f, 20}}) {
+        shared.ResetForBattle();  // as the battle scene's load does
         StartManager(screens);
         manager->ShowGameScene();
         BuildCamera();
@@ -78,7 +80,7 @@ protected:
         player = &world.CreateObject("PlayerManager").Attach<PlayerManager>();
         player->playerTemplate = {TankTemplate(), TankTemplate()};
         Frame();
-        UIManager::gameState = GameState::run;
+        shared.game.gameState = GameState::run;
     }
 
     static Template EnemyTemplate(int kind) {
@@ -101,14 +103,14 @@ protected:
         eye.transform().LookAt({0, 0, 0});
     }
 
-    NPC* Slot(int i) const { return NPCManager::SceneNpc[static_cast<std::size_t>(i)].get(); }
+    NPC* Slot(int i) const { return shared.enemies.SceneNpc[static_cast<std::size_t>(i)].get(); }
     // Kills the enemy in slot i the way a hit does.
     void Kill(int i) {
         if (NPC* npc = Slot(i)) npc->owner().SendByName(Message::ApplyPlayDamage, 1e6f);
     }
     void KillAll() {
         for (int i = 0; i < NPCManager::kSlots; ++i)
-            if (NPCManager::IsSlotTaken(i)) Kill(i);
+            if (shared.enemies.IsSlotTaken(i)) Kill(i);
     }
     // Runs frames until `done` holds, at most `seconds` of game time; false when it never did.
     template <class Done>

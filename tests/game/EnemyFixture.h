@@ -24,6 +24,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 
 namespace tw::test {
 
@@ -51,13 +52,8 @@ protected:
         NpcPropConfig::Instance().Load();
         BattleLayers::Apply();
         ShotProbe::taken.fill(0);
-        UIManager::gameState = GameState::run;
-        ResetDirector();
-        PlayerManager::playerHP = PlayerManager::playerMaxHP = 100;
-        PlayerManager::playerScoreNum = 0;
-        PlayerManager::tankInvincible = false;
-        UIManager::shieldProp = 0;
-        UIManager::currentLevelInvincible = false;
+        shared = SharedState{};
+        shared.game.gameState = GameState::run;
 
         SceneObject& cameraObject = world.CreateObject("MainCamera");
         Camera& camera = cameraObject.Attach<Camera>();
@@ -78,23 +74,15 @@ protected:
         tank->SetLayer(BattleLayers::kPlayerTank);
         tank->transform().SetWorldPosition({0, 0.5f, 0});
         tank->Attach<BoxVolume>(Vec3{3.2f, 1.4f, 4.2f});
-        PlayerManager::playerTransform = Ref<Transform>(tank->transform());
+        shared.player.playerTransform = Ref<Transform>(tank->transform());
     }
 
     void TearDown() override {
-        ResetDirector();
-        PlayerManager::playerTransform.Reset();
-        UIManager::gameState = GameState::Init;
+        shared = SharedState{};
         EnemyConfig::ResetInstance();
         NpcPropConfig::ResetInstance();
         UserData::ResetInstance();
         World::SetCurrent(nullptr);
-    }
-
-    static void ResetDirector() {
-        for (auto& slot : NPCManager::SceneNpc) slot.Reset();
-        NPCManager::currentSceneNpcSum = 0;
-        NPCManager::leftNpcNum.clear();
     }
 
     static Template Probe(int pool) {
@@ -112,8 +100,8 @@ protected:
         NPC& npc = *object->FindComponent<NPC>();
         const int slot = NPCManager::AddSceneNpc(npc);
         npc.InitData(slot, kind, blood, damage, kind > 100 ? 1 : 0);
-        ++NPCManager::currentSceneNpcSum;
-        ++NPCManager::leftNpcNum[kind];
+        ++shared.enemies.currentSceneNpcSum;
+        ++shared.enemies.leftNpcNum[kind];
         return npc;
     }
 

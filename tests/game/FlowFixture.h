@@ -46,11 +46,13 @@ protected:
         UserData::ResetInstance();
         Application::Reset();
         Input::Reset();
+        shared = SharedState{};
         World::SetCurrent(&world);
         Recipes::AddScene("Game", [](World& w) { w.CreateObject("GameScene"); });
     }
     void TearDown() override {
         World::SetCurrent(nullptr);
+        shared = SharedState{};
         Application::Reset();
         Preferences::Reload();
         UserData::ResetInstance();

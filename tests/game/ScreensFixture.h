@@ -12,6 +12,7 @@
 #include "flow/Loading.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerHandler.h"
+#include "shared/SharedState.h"
 #include "tests/game/BattleFixture.h"
 
 namespace tw::test {
@@ -31,11 +32,11 @@ protected:
 
     // A battle whose HUD has started it, with the tank alive.
     void StartRunningBattle() {
-        GameLevelQuarn::current_sub_level_info = &level;  // a results button may have made a table record current
+        shared.level.current_sub_level_info = &level;  // a results button may have made a table record current
         StartBattle();
         Seconds(0.6f);
-        ASSERT_EQ(UIManager::gameState, GameState::run);
-        ASSERT_NE(PlayerManager::LiveTank(), nullptr);
+        ASSERT_EQ(shared.game.gameState, GameState::run);
+        ASSERT_NE(shared.player.LiveTank(), nullptr);
     }
 
     // The active object named `name` below `root`, depth first; null when none.

@@ -20,6 +20,7 @@
 #include "platform/ui/Panel.h"
 #include "player/PlayerManager.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw::test {
@@ -55,17 +56,14 @@ protected:
         world.LoadScene(BattleScene::kName);
         manager->ShowGameScene();
         Seconds(0.6f);
-        ASSERT_EQ(UIManager::gameState, GameState::run);
-        ASSERT_NE(PlayerManager::LiveTank(), nullptr);
+        ASSERT_EQ(shared.game.gameState, GameState::run);
+        ASSERT_NE(shared.player.LiveTank(), nullptr);
     }
     void TearDown() override {
-        UIManager::firePowerProp = UIManager::magnetProp = UIManager::shieldProp = UIManager::speedProp = 0;
-        UIManager::bossInvincible = false;
-        NPCManager::destroyNPCBullet = false;
         FlowFixture::TearDown();
     }
 
-    Transform& Tank() { return *PlayerManager::LiveTank(); }
+    Transform& Tank() { return *shared.player.LiveTank(); }
     void PlaceTank(Vec3 at) {
         Tank().SetWorldPosition(at);
         Frame();

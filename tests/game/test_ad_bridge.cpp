@@ -16,6 +16,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "shared/Message.h"
+#include "shared/SaveGate.h"
 #include "tests/platform/TempFolder.h"
 
 namespace tw {
@@ -136,7 +137,7 @@ protected:
         Application::Reset();
         QuarnSdkListener::Clear();
         UserData::ResetInstance();
-        UIManager::saveFileReady = false;
+        SaveGate::saveFileReady = false;
         AdPacingFixture::TearDown();
     }
     void Seconds(float s) {
@@ -161,7 +162,7 @@ TEST_F(AdBridgeTest, TheBridgeCountsPlayTimeInUnscaledFrames) {
 }
 
 TEST_F(AdBridgeTest, AWatchedVideosGoldIsInTheSaveFileAtOnceAndASecondIsRefused) {
-    UIManager::saveFileReady = true;
+    SaveGate::saveFileReady = true;
     const int gold = UserData::Instance().player_gold_num;
     bridge->showRewardVideo();
     GameData::Instance().ReadUserData();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/SharedState.h"
 #include "tests/game/BattleFixture.h"
 
 namespace tw {
@@ -21,22 +22,22 @@ protected:
 TEST_F(BackgroundPauseTest, ARunningBattlePausesAndDoesNotResumeByItself) {
     Level(1, 1, 1, {{1, 1}});
     StartBattle();
-    for (int i = 0; i < 120 && !PlayerManager::LiveTank(); ++i) Frame();
-    ASSERT_NE(PlayerManager::LiveTank(), nullptr);
+    for (int i = 0; i < 120 && !shared.player.LiveTank(); ++i) Frame();
+    ASSERT_NE(shared.player.LiveTank(), nullptr);
     Application::NotifyPaused(true);
-    EXPECT_EQ(UIManager::gameState, GameState::Pause);
+    EXPECT_EQ(shared.game.gameState, GameState::Pause);
     EXPECT_EQ(world.clock().timeScale, 0);
     Application::NotifyPaused(false);
     Frame();
-    EXPECT_EQ(UIManager::gameState, GameState::Pause) << "the player resumes, not the window";
+    EXPECT_EQ(shared.game.gameState, GameState::Pause) << "the player resumes, not the window";
 }
 
 TEST_F(BackgroundPauseTest, TheMenusAreLeftAsTheyAre) {
     StartManager(screens);
     Frame();
-    const GameState before = UIManager::gameState;
+    const GameState before = shared.game.gameState;
     Application::NotifyPaused(true);
-    EXPECT_EQ(UIManager::gameState, before);
+    EXPECT_EQ(shared.game.gameState, before);
     EXPECT_NE(world.clock().timeScale, 0);
 }
 

@@ -1,7 +1,9 @@
+#include "battle/PlayerDamage.h"
 #include "data/MoneyPropConfig.h"
 #include "flow/GamePause.h"
 #include "flow/GameScene.h"
 #include "platform/ui/Sprite.h"
+#include "shared/SharedState.h"
 #include "shops/GoldShop.h"
 #include "tests/game/ScreensFixture.h"
 
@@ -19,7 +21,7 @@ protected:
 
 TEST_F(BattleHudTest, StartsTheBattleHalfASecondAfterItOpens) {
     StartBattle();
-    UIManager::gameState = GameState::SelectLevel;  // as when level selection loaded it
+    shared.game.gameState = GameState::SelectLevel;  // as when level selection loaded it
     manager->CloseGameScene();
     Frame();
     manager->ShowGameScene();
@@ -32,9 +34,9 @@ TEST_F(BattleHudTest, StartsTheBattleHalfASecondAfterItOpens) {
     BackKey();  // nothing to pause yet
     EXPECT_FALSE(IsOpen(manager->pause));
     Seconds(0.4f);
-    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+    EXPECT_EQ(shared.game.gameState, GameState::SelectLevel);
     Seconds(0.2f);
-    EXPECT_EQ(UIManager::gameState, GameState::run);
+    EXPECT_EQ(shared.game.gameState, GameState::run);
     EXPECT_FALSE(hud.PromptPanel->activeFlag());
 }
 
@@ -42,10 +44,10 @@ TEST_F(BattleHudTest, ShowsWaveHealthAndTheCountersOfTheSubLevelsKinds) {
     Level(8, 3, 20, {{1, 2}, {3, 1}, {101, 4}});
     StartRunningBattle();
     GameScene& hud = Hud();
-    NPCManager::currentWaveNum = 3;
-    NPCManager::leftNpcNum = {{1, 1}, {101, 2}, {50, 9}};
-    UIManager::isShowWaveTip = true;
-    PlayerManager::playerHP = 25;
+    shared.enemies.currentWaveNum = 3;
+    shared.enemies.leftNpcNum = {{1, 1}, {101, 2}, {50, 9}};
+    shared.game.isShowWaveTip = true;
+    shared.player.playerHP = 25;
     Frame();
     EXPECT_EQ(hud.sceneLabel[1]->text, "3/8");
     EXPECT_FLOAT_EQ(hud.BloodBar->fillFraction(), 0.25f);
@@ -56,7 +58,7 @@ TEST_F(BattleHudTest, ShowsWaveHealthAndTheCountersOfTheSubLevelsKinds) {
     EXPECT_EQ(hud.unitsLabel[0]->text, "x1");
     EXPECT_EQ(hud.unitsLabel[2]->text, "x1");  // the per-wave number, while the map has no entry
     EXPECT_EQ(hud.unitsLabel[5]->text, "x2");
-    PlayerManager::playerMaxHP = 0;
+    shared.player.playerMaxHP = 0;
     Frame();
     EXPECT_FLOAT_EQ(hud.BloodBar->fillFraction(), 1.f);
     UserData::Instance().player_gold_num = 1234;
@@ -75,9 +77,9 @@ TEST_F(BattleHudTest, AUsedPropLowersTheStockRunsTenSecondsAndIsSaved) {
         int propId;
         float* timer;
     };
-    const Case cases[] = {{"FirePowerButton", MoneyPropConfig::FirePower, &UIManager::firePowerProp},
-                          {"ShieldButton", MoneyPropConfig::Shield, &UIManager::shieldProp},
-                          {"SpeedButton", MoneyPropConfig::Speed, &UIManager::speedProp}};
+    const Case cases[] = {{"FirePowerButton", MoneyPropConfig::FirePower, &shared.props.firePowerProp},
+                          {"ShieldButton", MoneyPropConfig::Shield, &shared.props.shieldProp},
+                          {"SpeedButton", MoneyPropConfig::Speed, &shared.props.speedProp}};
     StartRunningBattle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -97,10 +99,10 @@ TEST_F(BattleHudTest, AUsedPropLowersTheStockRunsTenSecondsAndIsSaved) {
 
 TEST_F(BattleHudTest, ARepairKitHealsUpToTheMaximum) {
     StartRunningBattle();
-    PlayerManager::playerHP = 90;
+    shared.player.playerHP = 90;
     const int before = Stock(MoneyPropConfig::FixBox);
     ASSERT_TRUE(Click(manager->gameScene, "FixBoxButton"));
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 100.f);
+    EXPECT_FLOAT_EQ(shared.player.playerHP, 100.f);
     EXPECT_EQ(Stock(MoneyPropConfig::FixBox), before - 1);
     ASSERT_TRUE(Click(manager->gameScene, "FixBoxButton"));  // full health: the kit is kept
     EXPECT_EQ(Stock(MoneyPropConfig::FixBox), before - 1);
@@ -117,7 +119,7 @@ TEST_F(BattleHudTest, APropButtonWithNoneInStockLooksGreyedAndOpensThePropShop) 
     ASSERT_TRUE(Click(manager->gameScene, "ShieldButton"));
     Frame();
     EXPECT_TRUE(IsOpen(manager->MoneyShop));
-    EXPECT_EQ(UIManager::shieldProp, 0.f);
+    EXPECT_EQ(shared.props.shieldProp, 0.f);
     UserData::Instance().AddUserProp(MoneyPropConfig::Shield, 1);  // as if bought there
     ASSERT_TRUE(Click(manager->MoneyShop, "Close"));
     Frame();
@@ -128,36 +130,36 @@ TEST_F(BattleHudTest, PropsActOnlyOnARunningBattleWithTheTankAlive) {
     StartRunningBattle();
     GameScene& hud = Hud();
     const int kits = Stock(MoneyPropConfig::FixBox);
-    UIManager::gameState = GameState::GameWin;  // the results are showing
+    shared.game.gameState = GameState::GameWin;  // the results are showing
     hud.UseProp("Shield");
-    EXPECT_EQ(UIManager::shieldProp, 0.f);
-    UIManager::gameState = GameState::run;
-    PlayerManager::ApplyNPCDamage(1000);
+    EXPECT_EQ(shared.props.shieldProp, 0.f);
+    shared.game.gameState = GameState::run;
+    PlayerDamage::ApplyNPCDamage(1000);
     Frame();  // the tank is destroyed and the defeat opens
-    UIManager::gameState = GameState::run;
+    shared.game.gameState = GameState::run;
     hud.UseProp("FixBox");
-    EXPECT_EQ(PlayerManager::playerHP, 0.f);
+    EXPECT_EQ(shared.player.playerHP, 0.f);
     EXPECT_EQ(Stock(MoneyPropConfig::FixBox), kits);
     UserData::Instance().SubUserProp(MoneyPropConfig::Speed, Stock(MoneyPropConfig::Speed));
     hud.UseProp("Speed");
-    EXPECT_EQ(UIManager::speedProp, 0.f);
+    EXPECT_EQ(shared.props.speedProp, 0.f);
 }
 
 TEST_F(BattleHudTest, PropTimersStandWhilePausedOrInAShop) {
     StartRunningBattle();
-    UIManager::shieldProp = 0.6f;
+    shared.props.shieldProp = 0.6f;
     ASSERT_TRUE(Click(manager->gameScene, "Pause"));
     Frame();
-    const float paused = UIManager::shieldProp;
+    const float paused = shared.props.shieldProp;
     Seconds(2);
-    EXPECT_EQ(UIManager::shieldProp, paused);
+    EXPECT_EQ(shared.props.shieldProp, paused);
     ASSERT_TRUE(Click(manager->pause, "Continue"));
     Frame();
     ASSERT_TRUE(Click(manager->gameScene, "MoneyShop"));
     Frame();
-    const float shopping = UIManager::shieldProp;
+    const float shopping = shared.props.shieldProp;
     Seconds(2);
-    EXPECT_EQ(UIManager::shieldProp, shopping);
+    EXPECT_EQ(shared.props.shieldProp, shopping);
 }
 
 TEST_F(BattleHudTest, PauseStopsTimeAndTheBackKeyResumes) {
@@ -167,13 +169,13 @@ TEST_F(BattleHudTest, PauseStopsTimeAndTheBackKeyResumes) {
     BackKey();
     ASSERT_TRUE(IsOpen(manager->pause));
     EXPECT_EQ(manager->PlayingBackClip(), 0);
-    EXPECT_EQ(UIManager::gameState, GameState::Pause);
+    EXPECT_EQ(shared.game.gameState, GameState::Pause);
     EXPECT_EQ(TimeScale(), 0.f);
     EXPECT_TRUE(GamePause::IsGamePausePop);
     BackKey();  // the pause screen takes it, and opens no second one
     Frame();
     EXPECT_FALSE(IsOpen(manager->pause));
-    EXPECT_EQ(UIManager::gameState, GameState::run);
+    EXPECT_EQ(shared.game.gameState, GameState::run);
     EXPECT_EQ(TimeScale(), 1.f);
     EXPECT_FALSE(GamePause::IsGamePausePop);
     EXPECT_EQ(manager->PlayingBackClip(), battleMusic);
@@ -186,14 +188,14 @@ TEST_F(BattleHudTest, OneBackKeyClosesOnlyTheShopAndTheBattleMusicComesBack) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(Click(manager->gameScene, button));
         Frame();
-        EXPECT_EQ(UIManager::gameState, GameState::Shop);
+        EXPECT_EQ(shared.game.gameState, GameState::Shop);
         EXPECT_EQ(TimeScale(), 0.f);
         EXPECT_EQ(manager->PlayingBackClip(), 0);
         BackKey();
         Frame();
         EXPECT_FALSE(IsOpen(*slot));
         EXPECT_FALSE(IsOpen(manager->pause));
-        EXPECT_EQ(UIManager::gameState, GameState::run);
+        EXPECT_EQ(shared.game.gameState, GameState::run);
         EXPECT_EQ(TimeScale(), 1.f);
         EXPECT_EQ(manager->PlayingBackClip(), battleMusic);
     }
@@ -207,15 +209,15 @@ TEST_F(BattleHudTest, ClosingAShopUnderAPauseKeepsTheBattleFrozen) {
     Frame();
     manager->GoldShop->FindComponent<GoldShop>()->Close();
     Frame();
-    EXPECT_EQ(UIManager::gameState, GameState::Pause);
+    EXPECT_EQ(shared.game.gameState, GameState::Pause);
     EXPECT_EQ(TimeScale(), 0.f);
 }
 
 TEST_F(BattleHudTest, ButtonsDoNothingWhileTheTankIsDestroyed) {
     StartRunningBattle();
-    PlayerManager::ApplyNPCDamage(1000);
+    PlayerDamage::ApplyNPCDamage(1000);
     Frame();
-    UIManager::gameState = GameState::run;
+    shared.game.gameState = GameState::run;
     for (const char* name : {"Pause", "GoldShop", "MoneyShop"}) EXPECT_TRUE(Click(manager->gameScene, name)) << name;
     Frame();
     EXPECT_FALSE(IsOpen(manager->pause));

@@ -1,7 +1,9 @@
+#include "battle/PlayerDamage.h"
 #include "flow/GameOver.h"
 #include "flow/GamePause.h"
 #include "flow/Resurrection.h"
 #include "platform/ui/Tween.h"
+#include "shared/SharedState.h"
 #include "tests/game/ScreensFixture.h"
 
 namespace tw {
@@ -11,14 +13,14 @@ class BattleResultsTest : public test::ScreensFixture {
 protected:
     // A running battle of sub-level index `index`, then its end, and the opening motion played.
     void EndBattle(bool won, int index = 0, std::pair<int, int> passed = {-1, -1}) {
-        GameLevelQuarn::curlevel = index;
-        GameLevelQuarn::current_level_id = index / 3 + 1;
-        GameLevelQuarn::current_sub_level_id = index % 3 + 1;
+        shared.level.curlevel = index;
+        shared.level.current_level_id = index / 3 + 1;
+        shared.level.current_sub_level_id = index % 3 + 1;
         StartRunningBattle();
         if (passed.first >= 0) PassUpTo(passed.first, passed.second);
-        PlayerManager::AddGold(75);
+        shared.player.AddGold(75);
         if (won) manager->ShowGameWin();
-        else PlayerManager::ApplyNPCDamage(1000);
+        else PlayerDamage::ApplyNPCDamage(1000);
         Frame();
         if (!won) Seconds(PlayerManager::kDefeatDelay);  // the tank's explosion before the results
         Frame();
@@ -37,7 +39,7 @@ protected:
 
 TEST_F(BattleResultsTest, ADefeatWritesTheSaveAndRecordsNothing) {
     EndBattle(false, 1, {1, 1});
-    EXPECT_EQ(UIManager::gameState, GameState::GameOver);
+    EXPECT_EQ(shared.game.gameState, GameState::GameOver);
     EXPECT_FALSE(Results().GameVictory->activeFlag());
     EXPECT_TRUE(Results().GameLose->activeFlag());
     EXPECT_EQ(TimeScale(), 0.f);
@@ -75,11 +77,11 @@ TEST_F(BattleResultsTest, AWinEarnsStarsByTheHealthLeftAndTheBestAreKept) {
     const Case cases[] = {{70, 3, 3}, {69, 2, 3}, {30, 2, 3}, {29.5f, 1, 3}, {1, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
-        GameLevelQuarn::curlevel = 3;
-        GameLevelQuarn::current_level_id = 2;
-        GameLevelQuarn::current_sub_level_id = 1;
+        shared.level.curlevel = 3;
+        shared.level.current_level_id = 2;
+        shared.level.current_sub_level_id = 1;
         StartRunningBattle();
-        PlayerManager::playerHP = c.health;
+        shared.player.playerHP = c.health;
         manager->ShowGameWin();
         Frame();
         int lit = 0;
@@ -120,11 +122,11 @@ TEST_F(BattleResultsTest, NextLevelIsOfferedOnlyAfterAWinWithASubLevelAfterIt) {
         EXPECT_EQ(Results().nextLevelButton->activeFlag(), c.offered);
         Results().NextLevel();  // a call that still arrives
         Frame();
-        EXPECT_EQ(GameLevelQuarn::curlevel, c.offered ? c.index + 1 : c.index);
+        EXPECT_EQ(shared.level.curlevel, c.offered ? c.index + 1 : c.index);
         if (c.offered) {
-            EXPECT_EQ(GameLevelQuarn::current_level_id, 2);
-            EXPECT_EQ(GameLevelQuarn::current_sub_level_id, 1);
-            EXPECT_NE(GameLevelQuarn::current_sub_level_info, nullptr);
+            EXPECT_EQ(shared.level.current_level_id, 2);
+            EXPECT_EQ(shared.level.current_sub_level_id, 1);
+            EXPECT_NE(shared.level.current_sub_level_info, nullptr);
             EXPECT_TRUE(IsOpen(manager->loading));
         }
         world.DestroyNow(manager->owner());
@@ -156,7 +158,7 @@ TEST_F(BattleResultsTest, EveryButtonLeavesTheTimeScaleRight) {
 }
 
 TEST_F(BattleResultsTest, ClicksWaitForTheOpeningMotionAndAnUnknownNameLocksNothing) {
-    GameLevelQuarn::curlevel = 0;
+    shared.level.curlevel = 0;
     StartRunningBattle();
     manager->ShowGameWin();
     Frame();
@@ -170,7 +172,7 @@ TEST_F(BattleResultsTest, ClicksWaitForTheOpeningMotionAndAnUnknownNameLocksNoth
     ASSERT_TRUE(Click(manager->gameOver, "Return"));
     Seconds(0.4f);
     EXPECT_FALSE(IsOpen(manager->gameOver));
-    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+    EXPECT_EQ(shared.game.gameState, GameState::SelectLevel);
 }
 
 TEST_F(BattleResultsTest, PauseRetryReloadsTheSubLevelAndLevelsReturnsToSelection) {
@@ -190,7 +192,7 @@ TEST_F(BattleResultsTest, PauseRetryReloadsTheSubLevelAndLevelsReturnsToSelectio
         Frame();
         Frame();
         EXPECT_EQ(manager->OpenScreens(), c.screensAfter);
-        EXPECT_EQ(UIManager::gameState, c.state);
+        EXPECT_EQ(shared.game.gameState, c.state);
         EXPECT_EQ(TimeScale(), 1.f);
         EXPECT_FALSE(GamePause::IsGamePausePop);
         world.DestroyNow(manager->owner());
@@ -202,21 +204,21 @@ TEST_F(BattleResultsTest, ARevivePutsTheTankBackOnlyWithAStoredRevive) {
     for (const int stored : {1, 0}) {
         SCOPED_TRACE(stored);
         StartRunningBattle();
-        PlayerManager::ApplyNPCDamage(1000);
+        PlayerDamage::ApplyNPCDamage(1000);
         Frame();
         if (manager->gameOver) world.DestroyNow(*manager->gameOver);
-        UIManager::ResurrectionNum = stored;
+        shared.game.ResurrectionNum = stored;
         // A weak handle: the offer may be gone once it has been answered.
         const Ref<SceneObject> offer(UIManager::AddChild(manager->PopUI.get(), BattleScreens::ReviveTemplate()));
         Seconds(0.3f);
         offer->FindComponent<Resurrection>()->ButtonMessage(*Find(offer.get(), "Continue"));
         Seconds(0.3f);
         EXPECT_TRUE(!offer || offer->IsDestroyed() || !offer->isActive());
-        EXPECT_EQ(UIManager::ResurrectionNum, 0);
-        EXPECT_EQ(UIManager::shieldProp > 0, stored == 1);
-        EXPECT_EQ(PlayerManager::LiveTank() != nullptr, stored == 1);
+        EXPECT_EQ(shared.game.ResurrectionNum, 0);
+        EXPECT_EQ(shared.props.shieldProp > 0, stored == 1);
+        EXPECT_EQ(shared.player.LiveTank() != nullptr, stored == 1);
         // With none left, "Continue" leads on to the defeat result.
-        EXPECT_EQ(UIManager::gameState, stored == 1 ? GameState::run : GameState::GameOver);
+        EXPECT_EQ(shared.game.gameState, stored == 1 ? GameState::run : GameState::GameOver);
         EXPECT_EQ(IsOpen(manager->gameOver), stored == 0);
         world.DestroyNow(manager->owner());
         Frame();

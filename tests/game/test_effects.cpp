@@ -5,21 +5,22 @@
 
 #include "battle/DeathFlash.h"
 #include "battle/ExploControl.h"
-#include "content/BattlePools.h"
+#include "battle/FloatingEffect.h"
 #include "battle/MaterialFlash.h"
 #include "battle/MuzzleFlashAnimate.h"
-#include "data/UserData.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/render/SpriteDrawable.h"
 #include "battle/Skidmarks.h"
-#include "battle/FloatingEffect.h"
 #include "battle/TexAnima.h"
+#include "content/BattlePools.h"
 #include "content/FloatingWidgets.h"
+#include "data/UserData.h"
 #include "enemies/NPC.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Tween.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
+#include "platform/render/SpriteDrawable.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Tween.h"
+#include "shared/SharedState.h"
 #include "tests/game/ShotFixture.h"
 
 namespace tw::test {
@@ -95,7 +96,7 @@ TEST_F(EffectTest, ADeathMarkLives067sOfRunningTimeAndAPauseHoldsIt) {
     Float(manager->deadlySpecialEffect, {0, 0, 10});
     Seconds(2);
     EXPECT_EQ(FloatingWidgets(), 1);
-    UIManager::gameState = GameState::run;
+    shared.game.gameState = GameState::run;
     world.clock().timeScale = 1;
     Seconds(0.6f);
     EXPECT_EQ(FloatingWidgets(), 1);
@@ -213,7 +214,7 @@ TEST_F(EffectTest, LeavingTheBattleLeavesNoFloatingWidget) {
 
 TEST_F(EffectTest, AFloatingWidgetGoesWhenTheBattleScreenIsGoneByAnyRoad) {
     Float(manager->deadlySpecialEffect, {0, 0, 10});
-    UIManager::gameState = GameState::SelectLevel;
+    shared.game.gameState = GameState::SelectLevel;
     world.Destroy(*manager->gameScene);
     Frame();
     Frame();
@@ -228,7 +229,7 @@ struct OverlayCase {
 class LowHealthOverlay : public EffectTest, public ::testing::WithParamInterface<OverlayCase> {};
 
 TEST_P(LowHealthOverlay, ShowsBelow20WhileTheTankLives) {
-    PlayerManager::playerHP = GetParam().health;
+    shared.player.playerHP = GetParam().health;
     Frame();
     EXPECT_EQ(Overlay().shown(), GetParam().shown);
 }
@@ -238,14 +239,14 @@ INSTANTIATE_TEST_SUITE_P(Effects, LowHealthOverlay,
                                            OverlayCase{100, false}));
 
 TEST_F(EffectTest, TheOverlayHidesOnDefeatAndStaysAsItWasInAPause) {
-    PlayerManager::playerHP = 10;
+    shared.player.playerHP = 10;
     Frame();
     ASSERT_TRUE(Overlay().shown());
     manager->ShowGamePause();
-    PlayerManager::playerHP = 50;
+    shared.player.playerHP = 50;
     Frame();
     EXPECT_TRUE(Overlay().shown());
-    UIManager::gameState = GameState::GameOver;
+    shared.game.gameState = GameState::GameOver;
     Frame();
     EXPECT_FALSE(Overlay().shown());
 }
@@ -304,7 +305,7 @@ TEST_F(EffectTest, AScorchMarkFadesOver10sAndKeepsItsCellWhenReused) {
     const int cell = fade._currentIndex;
     Seconds(5);
     EXPECT_NEAR(fade.a, 0.5f, 0.01f);
-    UIManager::gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     Seconds(1);
     EXPECT_NEAR(fade.a, 0.4f, 0.01f) << "it fades in every state";
     Seconds(4.1f);

@@ -5,6 +5,7 @@
 #include "enemies/BulletFlower.h"
 #include "platform/ui/ClipPlayer.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 #include "tests/game/EnemyFixture.h"
 
 namespace tw::test {
@@ -32,7 +33,7 @@ TEST_F(EnemyTankTest, AnOrdinaryTankApproachesAndStopsAtItsStopDistance) {
 TEST_F(EnemyTankTest, NothingMovesOutsideRun) {
     NPC& npc = Spawn(1, {0, 0.5f, 60});
     Frame();
-    UIManager::gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     const Vec3 before = npc.transform().worldPosition();
     Seconds(2);
     EXPECT_EQ(npc.transform().worldPosition(), before);
@@ -92,13 +93,13 @@ TEST(EnemyEdgeMarker, OffScreenTanksAreMarkedOnTheEdgeFacingThem) {
 
 TEST_F(EnemyTankTest, AKillLowersTheCountersDropsPickupsLeavesMarksAndScoresTen) {
     NPC& npc = Spawn(3, {0, 0.5f, 40}, 50);
-    ASSERT_EQ(NPCManager::currentSceneNpcSum, 1);
+    ASSERT_EQ(shared.enemies.currentSceneNpcSum, 1);
     const int slot = npc.index;
     npc.owner().SendByName(Message::ApplyPlayDamage, 80);
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
-    EXPECT_EQ(NPCManager::leftNpcNum[3], 0);
-    EXPECT_FALSE(NPCManager::IsSlotTaken(slot));
-    EXPECT_EQ(PlayerManager::playerScoreNum, NPC::kScore);
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 0);
+    EXPECT_EQ(shared.enemies.leftNpcNum[3], 0);
+    EXPECT_FALSE(shared.enemies.IsSlotTaken(slot));
+    EXPECT_EQ(shared.player.playerScoreNum, NPC::kScore);
     int drops = 0;
     for (int pool : {8, 9, 20, 21, 22, 23}) drops += ActiveIn(pool);
     EXPECT_GE(drops, 1);  // every kind's drop weights add up above 0
@@ -106,8 +107,8 @@ TEST_F(EnemyTankTest, AKillLowersTheCountersDropsPickupsLeavesMarksAndScoresTen)
     EXPECT_EQ(ActiveIn(ObjectBuffer::kDebrisA) + ActiveIn(ObjectBuffer::kDebrisB), 1);
     // A second shell in the same frame finds the tank gone and counts nothing.
     npc.owner().SendByName(Message::ApplyPlayDamage, 80);
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
-    EXPECT_EQ(PlayerManager::playerScoreNum, NPC::kScore);
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 0);
+    EXPECT_EQ(shared.player.playerScoreNum, NPC::kScore);
 }
 
 // The TNT blast costs max(1, damage − armour): also a hit that armour leaves between 0 and 1.
@@ -116,12 +117,12 @@ TEST_F(EnemyTankTest, TheTntBlastCostsItsDamageLessArmourAndAtLeastOne) {
         {40, 0, 40}, {40, 9, 31}, {5, 4.5f, 1}, {5, 4.2f, 1}, {5, 5, 1}, {5, 8, 1}, {1.5f, 0, 1.5f},
     };
     for (const auto& c : cases) {
-        PlayerManager::playerHP = 100;
+        shared.player.playerHP = 100;
         UserData::Instance().player_attribute.armor = c.armour;
         NPC& npc = Spawn(5, {0, 0.5f, 6}, 20, c.damage);
         Seconds(1.2f);
         EXPECT_FALSE(npc.owner().activeFlag()) << "blew up";
-        EXPECT_FLOAT_EQ(100 - PlayerManager::playerHP, c.cost) << c.damage << " against " << c.armour;
+        EXPECT_FLOAT_EQ(100 - shared.player.playerHP, c.cost) << c.damage << " against " << c.armour;
     }
 }
 
@@ -131,9 +132,9 @@ TEST_F(EnemyTankTest, TheTntBlastSparesAPlayerWhoDroveOff) {
     tank->transform().SetWorldPosition({0, 0.5f, -16});  // 22 away when the fuse runs out
     Seconds(1);
     EXPECT_FALSE(npc.owner().activeFlag());
-    EXPECT_EQ(PlayerManager::playerHP, 100);
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
-    EXPECT_EQ(PlayerManager::playerScoreNum, 0);  // a blast scores nothing
+    EXPECT_EQ(shared.player.playerHP, 100);
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 0);
+    EXPECT_EQ(shared.player.playerScoreNum, 0);  // a blast scores nothing
 }
 
 // Killed between "stop" and the blast, its pooled object handed out again: the new tank lives on.
@@ -143,15 +144,15 @@ TEST_F(EnemyTankTest, ATntKilledBeforeItsBlastLeavesNoFuseToItsNextLife) {
     Seconds(0.7f);  // stopped, "explode" playing, the blast due at 1 s
     ASSERT_TRUE(npc.IsCallPending(Message::TNTExplode));
     npc.owner().SendByName(Message::ApplyPlayDamage, 6);
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 100 - (40 - 1));  // killed within 20: its own blast less armour
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 0);
+    EXPECT_FLOAT_EQ(shared.player.playerHP, 100 - (40 - 1));  // killed within 20: its own blast less armour
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 0);
     ReuseNext(npc.owner());
     NPC& again = Spawn(5, {0, 0.5f, 70}, 20, 40);
     ASSERT_EQ(&again, &npc);
     Seconds(1.5f);
     EXPECT_TRUE(again.owner().activeFlag());
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 1);
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 61);
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 1);
+    EXPECT_FLOAT_EQ(shared.player.playerHP, 61);
 }
 
 // A TNT tank shot dead costs its blast damage less armour within 20 units, nothing beyond:
@@ -162,12 +163,12 @@ TEST_F(EnemyTankTest, ATntShotDeadCostsItsOwnBlastWhateverTheShell) {
     };
     UserData::Instance().player_attribute.armor = 2;
     for (const auto& c : cases) {
-        PlayerManager::playerHP = 100;
+        shared.player.playerHP = 100;
         NPC& npc = Spawn(5, {0, 0.5f, c.distance}, 1, c.blast);
         Frame();  // its distance to the player measured
         npc.owner().SendByName(Message::ApplyPlayDamage, c.shell);
         EXPECT_FALSE(npc.owner().activeFlag());
-        EXPECT_FLOAT_EQ(100 - PlayerManager::playerHP, c.cost) << c.shell << " at " << c.distance;
+        EXPECT_FLOAT_EQ(100 - shared.player.playerHP, c.cost) << c.shell << " at " << c.distance;
     }
 }
 
@@ -192,7 +193,7 @@ TEST_F(EnemyTankTest, APatternSwitchesOnWithinFiftyAndStaysOn) {
     npc.transform().SetWorldPosition({0, 0.5f, 70});
     Seconds(0.6f);
     EXPECT_TRUE(npc.bulletFlower->switchedOn());
-    UIManager::gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     Frame();
     EXPECT_FALSE(npc.bulletFlower->switchedOn());
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/PreferenceKeys.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "layout/ChangeSpriteSize.h"
@@ -16,13 +17,13 @@
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/ImmediateGui.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/InterfaceRoot.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
-#include "platform/storage/Preferences.h"
-#include "data/PreferenceKeys.h"
+#include "shared/SharedState.h"
 #include "tests/platform/ExpectNear.h"
 
 namespace tw {
@@ -42,8 +43,8 @@ protected:
     void SetUp() override { World::SetCurrent(&world); }
     void TearDown() override {
         Screen::SetSize(1280, 720);
-        UIManager::currentLang.clear();
-        GameLevelQuarn::current_level_id = 0;
+        shared.game.currentLang.clear();
+        shared.level.current_level_id = 0;
         World::SetCurrent(nullptr);
     }
 
@@ -295,7 +296,7 @@ TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {
     change.sizeEN = en;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
-        UIManager::currentLang = c.lang;
+        shared.game.currentLang = c.lang;
         object.SetActive(true);
         ExpectNear(object.transform().localScale(), c.expected);
         ExpectNear(collider.size, {c.expected.x, c.expected.y, 0});
@@ -354,7 +355,7 @@ TEST_F(LayoutTest, GroundTakesTheMaterialOfItsLevel) {
     for (MaterialPtr& m : mats) m = std::make_shared<Material>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        GameLevelQuarn::current_level_id = c.level;
+        shared.level.current_level_id = c.level;
         SceneObject& ground = world.CreateObject("Ground");
         ground.SetActive(false);
         const MeshDrawable& drawable = ground.Attach<MeshDrawable>();
@@ -368,14 +369,14 @@ TEST_F(LayoutTest, GroundTakesTheMaterialOfItsLevel) {
 TEST_F(LayoutTest, GroundTakesTheLevelChosenBeforeItsFirstFrame) {
     std::array<MaterialPtr, 4> mats;
     for (MaterialPtr& m : mats) m = std::make_shared<Material>();
-    GameLevelQuarn::current_level_id = 2;
+    shared.level.current_level_id = 2;
     SceneObject& ground = world.CreateObject("Ground");
     ground.SetActive(false);
     const MeshDrawable& drawable = ground.Attach<MeshDrawable>();
     ground.Attach<QuarnGround>().mats = mats;
     ground.SetActive(true);
     EXPECT_EQ(drawable.sharedMaterial(), mats[1]);
-    GameLevelQuarn::current_level_id = 3;
+    shared.level.current_level_id = 3;
     Frame();
     EXPECT_EQ(drawable.sharedMaterial(), mats[2]);
 }

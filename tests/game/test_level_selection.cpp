@@ -3,6 +3,7 @@
 #include "flow/Loading.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "shared/SharedState.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw {
@@ -65,8 +66,8 @@ TEST_F(LevelSelectionTest, ProgressOpensTheCellsUpToTheFirstSubLevelNotPassed) {
         if (manager->gameLevel) world.DestroyNow(*manager->gameLevel);
         OpenScreen();
         EXPECT_EQ(OpenCells(), c.openCells) << c.passedLevel << "-" << c.passedSub;
-        EXPECT_EQ(GameLevelQuarn::current_level_id, c.currentLevel);
-        EXPECT_EQ(GameLevelQuarn::current_sub_level_id, c.currentSub);
+        EXPECT_EQ(shared.level.current_level_id, c.currentLevel);
+        EXPECT_EQ(shared.level.current_sub_level_id, c.currentSub);
     }
 }
 
@@ -141,10 +142,10 @@ TEST_F(LevelSelectionTest, ALockedCellDoesNothingAndAnOpenOneLeadsToLoading) {
     Frame();
     EXPECT_FALSE(manager->gameLevel);
     EXPECT_TRUE(manager->loading);
-    EXPECT_EQ(GameLevelQuarn::curlevel, 0);
-    ASSERT_NE(GameLevelQuarn::current_sub_level_info, nullptr);
-    EXPECT_EQ(GameLevelQuarn::current_sub_level_info->sub_level_id, 1);
-    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+    EXPECT_EQ(shared.level.curlevel, 0);
+    ASSERT_NE(shared.level.current_sub_level_info, nullptr);
+    EXPECT_EQ(shared.level.current_sub_level_info->sub_level_id, 1);
+    EXPECT_EQ(shared.game.gameState, GameState::SelectLevel);
 }
 
 TEST_F(LevelSelectionTest, NoBattleStartsWhenStartUpStoppedPartWay) {
@@ -184,9 +185,9 @@ TEST_F(LevelSelectionTest, NamedSubLevelButtonsEnterTheirSubLevel) {
     SceneObject& level = world.CreateObject("Level_3", manager->gameLevel.get());
     SceneObject& button = world.CreateObject("SubLevel_2", &level);
     screen.ButtonMessage(button);
-    EXPECT_EQ(GameLevelQuarn::current_level_id, 3);
-    EXPECT_EQ(GameLevelQuarn::current_sub_level_id, 2);
-    EXPECT_EQ(GameLevelQuarn::curlevel, 7);
+    EXPECT_EQ(shared.level.current_level_id, 3);
+    EXPECT_EQ(shared.level.current_sub_level_id, 2);
+    EXPECT_EQ(shared.level.curlevel, 7);
 }
 
 TEST_F(LevelSelectionTest, PagesSlideOncePerRequestAndEndOnTheirPlace) {
@@ -231,7 +232,7 @@ TEST_F(LevelSelectionTest, BackKeyReturnsToTheMainMenu) {
     Frame();
     Frame();
     EXPECT_FALSE(manager->gameLevel);
-    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+    EXPECT_EQ(shared.game.gameState, GameState::GameMenu);
 }
 
 }  // namespace

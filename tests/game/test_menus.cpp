@@ -6,6 +6,7 @@
 #include "flow/Prompt.h"
 #include "flow/UnlockTip.h"
 #include "platform/storage/SafeFile.h"
+#include "shared/SharedState.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw {
@@ -100,7 +101,7 @@ TEST_F(MenuTest, MainMenuIgnoresClicksUntilItsAnimationHasEnded) {
     menu.ButtonMessage(start);
     Frame();
     EXPECT_FALSE(manager->gameMenu);
-    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+    EXPECT_EQ(shared.game.gameState, GameState::SelectLevel);
 }
 
 TEST_F(MenuTest, PromptHidesInTheFirstFrameAfterItsTime) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shared/Message.h"
+#include "shared/SharedState.h"
 #include "tests/game/ShotFixture.h"
 
 namespace tw::test {
@@ -46,7 +47,7 @@ TEST_F(PickupTest, ACoinLiesOutsideTheRadiusThenFliesToTheTankAndAddsTenGold) {
     Seconds(0.3f);
     EXPECT_FALSE(lying->activeFlag()) << "collected";
     EXPECT_EQ(UserData::Instance().player_gold_num, savedGold + 10);
-    EXPECT_EQ(PlayerManager::playerGoldNum, 10);
+    EXPECT_EQ(shared.player.playerGoldNum, 10);
     EXPECT_EQ(FloatingWidgets(), 1) << "the gold-gain text";
 }
 
@@ -67,16 +68,16 @@ TEST_F(PickupTest, OnceTheLastEnemyIsGoneEveryCoinComesToTheTank) {
     const Ref<SceneObject> lying(coin.owner());
     Seconds(0.2f);
     ASSERT_EQ(coin.state, "stop");
-    NPCManager::enemyState = NPCManager::EnemyState::Win;
+    shared.enemies.enemyState = NPCManager::EnemyState::Win;
     Seconds(4);
     EXPECT_FALSE(lying->activeFlag()) << "collected before the victory, 5 s after the last enemy";
     EXPECT_EQ(box.state, "stop") << "only the coins";
-    NPCManager::enemyState = NPCManager::EnemyState::NPCUnits;
+    shared.enemies.enemyState = NPCManager::EnemyState::NPCUnits;
 }
 
 TEST_F(PickupTest, TheMagnetWidensTheRadiusToItsTopLevel) {
     EXPECT_FLOAT_EQ(Props::AttractionRadius(), 12);
-    UIManager::magnetProp = 1;
+    shared.props.magnetProp = 1;
     EXPECT_FLOAT_EQ(Props::AttractionRadius(), 45) << "the shipped table's level 15";
     Props& coin = Drop(kCoinPool, {30, 0, 0});
     Frame();
@@ -90,10 +91,10 @@ struct RepairCase {
 class RepairBox : public PickupTest, public ::testing::WithParamInterface<RepairCase> {};
 
 TEST_P(RepairBox, AddsTenHealthUpToTheMaximum) {
-    PlayerManager::playerHP = GetParam().before;
+    shared.player.playerHP = GetParam().before;
     Drop(kRepairPool, {3, 0, 0});
     Frame();
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, GetParam().after);
+    EXPECT_FLOAT_EQ(shared.player.playerHP, GetParam().after);
     EXPECT_EQ(FloatingWidgets(), 1) << "\"Medicine Chest\"";
 }
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Pickups, RepairBox, ::testing::Values(RepairCase{85, 95
 TEST_F(PickupTest, APowerUpStartsItsTimerAndNamesItself) {
     Drop(kShieldPool, {3, 0, 0});
     Frame();
-    EXPECT_GT(UIManager::shieldProp, 0.9f);
+    EXPECT_GT(shared.props.shieldProp, 0.9f);
     std::vector<Label*> labels;
     manager->SpecialEffectParent->CollectComponentsBelow(labels);
     std::erase_if(labels, [](const Label* label) { return !label->isActive(); });  // the pool's spare texts
@@ -157,14 +158,14 @@ TEST_F(PickupTest, AMineShowsItsHealthAndGoesOffAfterFourHitsOf30) {
     Frame();
     EXPECT_NE(world.Find("mineBlast"), nullptr);
     EXPECT_EQ(FloatingWidgets(), 0) << "its health bar went with it";
-    EXPECT_EQ(PlayerManager::playerScoreNum, 0);
+    EXPECT_EQ(shared.player.playerScoreNum, 0);
 }
 
 TEST_F(PickupTest, AMineHurtsTheTankBy30WhateverTheArmour) {
     UserData::Instance().player_attribute.armor = 8;
     const Ref<SceneObject> mine(Take(kMinePool, {0, 0, 2}));
     Seconds(0.1f);
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 70);
+    EXPECT_FLOAT_EQ(shared.player.playerHP, 70);
     EXPECT_FALSE(mine->activeFlag());
 }
 

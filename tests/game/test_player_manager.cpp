@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "battle/PlayerDamage.h"
+#include "content/BattleScene.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 #include "tests/game/BattleFixture.h"
 
 namespace tw {
@@ -13,20 +17,24 @@ protected:
         Level(1, 1, 100, {{1, 1}});
         StartBattle();
         Frame();
-        ASSERT_TRUE(PlayerManager::LiveTank());
-        PlayerManager::tankInvincible = false;
-        UIManager::currentLevelInvincible = false;
-        UIManager::shieldProp = 0;
+        ASSERT_TRUE(shared.player.LiveTank());
+        shared.player.tankInvincible = false;
+        shared.game.currentLevelInvincible = false;
+        shared.props.shieldProp = 0;
     }
 };
 
-TEST_F(PlayerManagerTest, AFreshPlayerManagerShowsFullHealthBeforeTheTankIsBorn) {
-    PlayerManager::playerHP = 12;
-    PlayerManager::playerMaxHP = 100;
-    UIManager::shieldProp = UIManager::speedProp = UIManager::magnetProp = UIManager::firePowerProp = 0.5f;
-    world.CreateObject("PlayerManager").Attach<PlayerManager>();
-    EXPECT_EQ(PlayerManager::playerHP, 100);
-    EXPECT_EQ(UIManager::shieldProp + UIManager::speedProp + UIManager::magnetProp + UIManager::firePowerProp, 0);
+TEST_F(PlayerManagerTest, ABattleScenesLoadShowsFullHealthAndNoPropBeforeTheTankIsBorn) {
+    shared.player.playerHP = 12;
+    shared.player.playerMaxHP = 100;
+    shared.player.playerGoldNum = 40;
+    shared.props.shieldProp = shared.props.speedProp = shared.props.magnetProp = shared.props.firePowerProp = 0.5f;
+    BattleScene::Register();
+    world.LoadScene(BattleScene::kName);
+    ASSERT_NE(world.Find("PlayerManager"), nullptr);
+    EXPECT_EQ(shared.player.playerHP, 100);
+    EXPECT_EQ(shared.player.playerGoldNum, 0);
+    EXPECT_EQ(shared.props.shieldProp + shared.props.speedProp + shared.props.magnetProp + shared.props.firePowerProp, 0);
 }
 
 TEST_F(PlayerManagerTest, EveryHitCostsAtLeastOnePointUnlessSomethingShieldsTheTank) {
@@ -45,70 +53,70 @@ TEST_F(PlayerManagerTest, EveryHitCostsAtLeastOnePointUnlessSomethingShieldsTheT
     };
     StartWithTank();
     for (const Case& c : cases) {
-        PlayerManager::playerHP = 100;
-        UIManager::shieldProp = c.shield;
-        PlayerManager::tankInvincible = c.invincible;
-        PlayerManager::ApplyNPCDamage(c.damage);
-        EXPECT_FLOAT_EQ(PlayerManager::playerHP, c.left) << c.name;
+        shared.player.playerHP = 100;
+        shared.props.shieldProp = c.shield;
+        shared.player.tankInvincible = c.invincible;
+        PlayerDamage::ApplyNPCDamage(c.damage);
+        EXPECT_FLOAT_EQ(shared.player.playerHP, c.left) << c.name;
     }
 }
 
 TEST_F(PlayerManagerTest, AHitWithNoLiveTankDoesNothing) {
     Level(1, 1, 100, {{1, 1}});
     StartBattle();
-    EXPECT_FALSE(PlayerManager::LiveTank());  // not born before the first battle frame
-    PlayerManager::ApplyNPCDamage(40);
-    EXPECT_EQ(PlayerManager::playerHP, 100);
+    EXPECT_FALSE(shared.player.LiveTank());  // not born before the first battle frame
+    PlayerDamage::ApplyNPCDamage(40);
+    EXPECT_EQ(shared.player.playerHP, 100);
     Frame();
-    PlayerManager::playerTransform->owner().SetActive(false);
-    PlayerManager::ApplyNPCDamage(40);
-    EXPECT_EQ(PlayerManager::playerHP, 100);
+    shared.player.playerTransform->owner().SetActive(false);
+    PlayerDamage::ApplyNPCDamage(40);
+    EXPECT_EQ(shared.player.playerHP, 100);
 }
 
 TEST_F(PlayerManagerTest, HealthStopsAtZeroAndTheDefeatIsSavedAtOnceAndShownOnceTheTankBlewUp) {
     StartWithTank();
-    UIManager::saveFileReady = true;
+    SaveGate::saveFileReady = true;
     UserData::Instance().AddGold(70);
-    PlayerManager::ApplyNPCDamage(60);
-    PlayerManager::ApplyNPCDamage(40);
-    EXPECT_EQ(PlayerManager::playerHP, 0);
-    EXPECT_EQ(PlayerManager::playerState, PlayerManager::PlayerState::dead);
+    PlayerDamage::ApplyNPCDamage(60);
+    PlayerDamage::ApplyNPCDamage(40);
+    EXPECT_EQ(shared.player.playerHP, 0);
+    EXPECT_EQ(shared.player.playerState, PlayerManager::PlayerState::dead);
     Frame();
-    EXPECT_EQ(PlayerManager::playerState, PlayerManager::PlayerState::wait);
-    EXPECT_FALSE(PlayerManager::LiveTank());
+    EXPECT_EQ(shared.player.playerState, PlayerManager::PlayerState::wait);
+    EXPECT_FALSE(shared.player.LiveTank());
     const int gold = UserData::Instance().player_gold_num;
     UserData::ResetInstance();
     GameData::Instance().ReadUserData();
     EXPECT_EQ(UserData::Instance().player_gold_num, gold);
-    EXPECT_EQ(UIManager::gameState, GameState::run);
+    EXPECT_EQ(shared.game.gameState, GameState::run);
     Seconds(PlayerManager::kDefeatDelay - 0.1f);
     EXPECT_FALSE(manager->gameOver);
     Seconds(0.2f);
-    EXPECT_EQ(UIManager::gameState, GameState::GameOver);
+    EXPECT_EQ(shared.game.gameState, GameState::GameOver);
     EXPECT_TRUE(manager->gameOver);
-    UIManager::saveFileReady = false;
+    SaveGate::saveFileReady = false;
 }
 
 TEST_F(PlayerManagerTest, ARevivedTankComesBackWhereItFellWithFullHealth) {
     StartWithTank();
-    PlayerManager::playerTransform->SetWorldPosition({7, 0.5f, -4});
-    PlayerManager::ApplyNPCDamage(500);
+    shared.player.playerTransform->SetWorldPosition({7, 0.5f, -4});
+    PlayerDamage::ApplyNPCDamage(500);
     Frame();
-    PlayerManager::playerState = PlayerManager::PlayerState::Resurrection;
-    UIManager::gameState = GameState::run;
-    UIManager::useSkill = true;
+    shared.player.playerState = PlayerManager::PlayerState::Resurrection;
+    shared.game.gameState = GameState::run;
+    shared.game.useSkill = true;
     Frame();
-    ASSERT_TRUE(PlayerManager::LiveTank());
-    EXPECT_EQ(PlayerManager::LiveTank()->worldPosition(), (Vec3{7, 0.5f, -4}));
-    EXPECT_EQ(PlayerManager::playerHP, 100);
-    EXPECT_FALSE(UIManager::useSkill);
+    ASSERT_TRUE(shared.player.LiveTank());
+    EXPECT_EQ(shared.player.LiveTank()->worldPosition(), (Vec3{7, 0.5f, -4}));
+    EXPECT_EQ(shared.player.playerHP, 100);
+    EXPECT_FALSE(shared.game.useSkill);
 }
 
 TEST_F(PlayerManagerTest, RepairStopsAtFullHealth) {
-    PlayerManager::playerMaxHP = 100;
-    PlayerManager::playerHP = 85;
-    PlayerManager::AddHP(30);
-    EXPECT_EQ(PlayerManager::playerHP, 100);
+    shared.player.playerMaxHP = 100;
+    shared.player.playerHP = 85;
+    shared.player.AddHP(30);
+    EXPECT_EQ(shared.player.playerHP, 100);
 }
 
 TEST_F(PlayerManagerTest, GoldIsSpentOnlyWhenThereIsEnough) {
@@ -119,10 +127,10 @@ TEST_F(PlayerManagerTest, GoldIsSpentOnlyWhenThereIsEnough) {
     UserData::Instance().player_gold_num = 49;
     EXPECT_FALSE(PlayerManager::LessenGold(50));
     EXPECT_EQ(UserData::Instance().player_gold_num, 49);
-    PlayerManager::playerGoldNum = 0;
-    PlayerManager::AddGold(10);
+    shared.player.playerGoldNum = 0;
+    shared.player.AddGold(10);
     EXPECT_EQ(UserData::Instance().player_gold_num, 59);
-    EXPECT_EQ(PlayerManager::playerGoldNum, 10);
+    EXPECT_EQ(shared.player.playerGoldNum, 10);
 }
 
 TEST_F(PlayerManagerTest, TheTankTemplateTakesTurnsEveryThreeLevels) {

@@ -12,6 +12,7 @@
 #include "player/ScrollCircle.h"
 #include "player/TankMoveController.h"
 #include "player/Weapons.h"
+#include "shared/SharedState.h"
 #include "tests/game/BattleFixture.h"
 
 namespace tw {
@@ -171,9 +172,9 @@ protected:
         pools.back().bufferSize = 4;
         pools.back().Init(world);
         Frame();
-        weapons = PlayerManager::WeaponsScript.get();
+        weapons = shared.player.WeaponsScript.get();
         ASSERT_TRUE(weapons);
-        ASSERT_TRUE(RunUntil([] { return NPCManager::currentSceneNpcSum == 1; }, 2));
+        ASSERT_TRUE(RunUntil([] { return shared.enemies.currentSceneNpcSum == 1; }, 2));
     }
 
     void ExpectFiveVolleysAFireIntervalApart();
@@ -188,7 +189,7 @@ TEST_F(PlayerTankTest, ABurstIsFiveVolleysAFireIntervalApartThenAShortPause) {
 TEST_F(PlayerTankTest, FirePowerKeepsTheFireInterval) {
     StartWithTarget();
     ASSERT_GT(MoneyPropConfig::Instance().RatioByName("FirePower", 1), 1);
-    UIManager::firePowerProp = 30;
+    shared.props.firePowerProp = 30;
     ExpectFiveVolleysAFireIntervalApart();
 }
 
@@ -231,28 +232,28 @@ TEST_F(PlayerTankTest, TheTurretTurnsToTheTargetWhileTheHullKeepsItsHeading) {
     StartWithTarget();
     Slot(0)->transform().SetWorldPosition({15, 0.5f, 0});
     Seconds(2);
-    const Transform* turret = PlayerManager::playerTransform->Find("weapons");
+    const Transform* turret = shared.player.playerTransform->Find("weapons");
     EXPECT_NEAR(turret->worldEuler().y, 90, 2);
-    EXPECT_NEAR(PlayerManager::playerTransform->Find("model/armors")->worldEuler().y, 0, 0.5f);
+    EXPECT_NEAR(shared.player.playerTransform->Find("model/armors")->worldEuler().y, 0, 0.5f);
 }
 
 TEST_F(PlayerTankTest, ASkillVolleyCutShortStillEndsTheShellSuppression) {
     StartWithTarget();
     weapons->Skill();
     Frame();
-    EXPECT_TRUE(NPCManager::destroyNPCBullet);
-    PlayerManager::playerTransform->owner().SetActive(false);  // the tank is destroyed mid-volley
-    EXPECT_FALSE(NPCManager::destroyNPCBullet);
+    EXPECT_TRUE(shared.enemies.destroyNPCBullet);
+    shared.player.playerTransform->owner().SetActive(false);  // the tank is destroyed mid-volley
+    EXPECT_FALSE(shared.enemies.destroyNPCBullet);
 }
 
 TEST_F(PlayerTankTest, ASecondTankAndStickTakeTheSlotsTheFirstOnesLeft) {
     StartWithTarget();
-    EXPECT_EQ(TankMoveController::Instance, PlayerManager::playerTransform->owner().FindComponent<TankMoveController>());
-    world.DestroyNow(PlayerManager::playerTransform->owner());
+    EXPECT_EQ(TankMoveController::Instance, shared.player.playerTransform->owner().FindComponent<TankMoveController>());
+    world.DestroyNow(shared.player.playerTransform->owner());
     EXPECT_EQ(TankMoveController::Instance, nullptr);
-    PlayerManager::playerState = PlayerManager::PlayerState::birth;
+    shared.player.playerState = PlayerManager::PlayerState::birth;
     Frame();
-    EXPECT_EQ(TankMoveController::Instance, PlayerManager::playerTransform->owner().FindComponent<TankMoveController>());
+    EXPECT_EQ(TankMoveController::Instance, shared.player.playerTransform->owner().FindComponent<TankMoveController>());
 }
 
 TEST_F(PlayerTankTest, AModelSetMissingFromTheTemplateIsSkipped) {

@@ -29,6 +29,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "player/PlayerManager.h"
+#include "shared/SharedState.h"
 #include "tests/platform/TempFolder.h"
 
 namespace tw {
@@ -147,8 +148,8 @@ TEST_F(ScreensTest, TheResultsGoldStaysBesideItsCoinHoweverLong) {
     Frames(40);
     for (const int gold : {0, 150, 240, 99999}) {
         SCOPED_TRACE(gold);
-        PlayerManager::playerGoldNum = gold;
-        UIManager::gameState = GameState::GameWin;
+        shared.player.playerGoldNum = gold;
+        shared.game.gameState = GameState::GameWin;
         manager.ShowGameWin();
         Frames(40);  // past the opening motion
         EXPECT_EQ(LayoutAudit::Summary(world), "ok");

@@ -8,6 +8,7 @@
 #include "data/MoneyPropConfig.h"
 #include "flow/NotEnoughtCoin.h"
 #include "platform/ui/Button.h"
+#include "shared/SharedState.h"
 #include "shops/GoldShop.h"
 #include "shops/MoneyShop.h"
 #include "shops/ShopButton.h"
@@ -22,7 +23,7 @@ protected:
     void Start(int gold) {
         std::filesystem::remove(GameData::SaveFilePath());  // each case starts from a new save file
         StartManager(screens);
-        UIManager::gameState = GameState::SelectLevel;
+        shared.game.gameState = GameState::SelectLevel;
         UserData::Instance().player_gold_num = gold;
         UserData::Instance().player_attribute = PlayerAttribute{};  // the preferences keep the levels of a case before
     }
@@ -228,24 +229,24 @@ TEST_F(ShopsTest, SlotsWithoutASoundEntryAreHiddenAndCannotBeBought) {
 TEST_F(ShopsTest, AShopOpenedInBattleFreezesItAndOneFromLevelSelectionLeavesTheStateAlone) {
     Start(0);
     OpenGoldShop();
-    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+    EXPECT_EQ(shared.game.gameState, GameState::SelectLevel);
     EXPECT_EQ(TimeScale(), 1.f);
     ASSERT_TRUE(Click(manager->GoldShop, "Close"));
     Frame();
     EXPECT_FALSE(IsOpen(manager->GoldShop));
-    EXPECT_EQ(UIManager::gameState, GameState::SelectLevel);
+    EXPECT_EQ(shared.game.gameState, GameState::SelectLevel);
     world.DestroyNow(manager->owner());
     Frame();
 
     StartRunningBattle();
-    PlayerManager::playerHP = 50;
+    shared.player.playerHP = 50;
     ASSERT_TRUE(Click(manager->gameScene, "GoldShop"));
     Seconds(1);
-    EXPECT_EQ(UIManager::gameState, GameState::Shop);
+    EXPECT_EQ(shared.game.gameState, GameState::Shop);
     EXPECT_EQ(TimeScale(), 0.f);
     ASSERT_TRUE(Click(manager->GoldShop, "Close"));
     Frame();
-    EXPECT_EQ(UIManager::gameState, GameState::run);
+    EXPECT_EQ(shared.game.gameState, GameState::run);
     EXPECT_EQ(TimeScale(), 1.f);
 }
 

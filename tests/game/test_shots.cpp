@@ -9,6 +9,7 @@
 #include "content/BattlePools.h"
 #include "data/UserData.h"
 #include "platform/render/SpriteDrawable.h"
+#include "shared/SharedState.h"
 #include "tests/game/ShotFixture.h"
 
 namespace tw::test {
@@ -42,10 +43,10 @@ TEST_P(PlayerShellDamage, IsTheWeaponDamageReadAtTheHit) {
     const FirePowerCase c = GetParam();
     Attributes().weapons = 12;
     DamageRecorder& enemy = Enemy({0, 1, 20});
-    UIManager::firePowerProp = c.atShot;
+    shared.props.firePowerProp = c.atShot;
     const Ref<SceneObject> shell(PlayerShell({0, 1, 12}).owner());
     Frame();
-    UIManager::firePowerProp = c.atHit;
+    shared.props.firePowerProp = c.atHit;
     Seconds(0.3f);
     ASSERT_EQ(enemy.hits.size(), 1u);
     EXPECT_FLOAT_EQ(enemy.hits[0], c.damage);
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Shells, PlayerShellDamage,
 
 TEST_F(ShotTest, AnInvincibleBossTakesNoDamageButStillStopsTheShell) {
     DamageRecorder& enemy = Enemy({0, 1, 20});
-    UIManager::bossInvincible = true;
+    shared.game.bossInvincible = true;
     const Ref<SceneObject> shell(PlayerShell({0, 1, 12}).owner());
     Seconds(0.3f);
     EXPECT_TRUE(enemy.hits.empty());
@@ -77,7 +78,7 @@ TEST_P(EnemyShellDamage, CostsThePlayerItsDamageLessArmour) {
     Attributes().armor = GetParam().armour;
     const Ref<SceneObject> shell(EnemyShellAtTank(GetParam().damage).owner());
     Seconds(0.6f);
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, GetParam().healthAfter);
+    EXPECT_FLOAT_EQ(shared.player.playerHP, GetParam().healthAfter);
     EXPECT_FALSE(shell->activeFlag());
 }
 
@@ -97,11 +98,11 @@ TEST_F(ShotTest, EnemyShellsVanishAtOnceWhileSuppressedEvenInAPause) {
     const Ref<SceneObject> shell(EnemyShellAtTank(10).owner());
     const Ref<SceneObject> own(PlayerShell({0, 1, -12}).owner());
     manager->ShowGamePause();
-    NPCManager::destroyNPCBullet = true;
+    shared.enemies.destroyNPCBullet = true;
     Frame();
     EXPECT_FALSE(shell->activeFlag());
     EXPECT_TRUE(own->activeFlag()) << "the player's shells are not suppressed";
-    EXPECT_FLOAT_EQ(PlayerManager::playerHP, 100);
+    EXPECT_FLOAT_EQ(shared.player.playerHP, 100);
 }
 
 TEST_F(ShotTest, AHomingMissileWithoutATargetFliesStraightAndOneWithATargetTurnsToIt) {
@@ -111,7 +112,7 @@ TEST_F(ShotTest, AHomingMissileWithoutATargetFliesStraightAndOneWithATargetTurns
     EXPECT_GT(straight.transform().worldPosition().z, 10);
 
     DamageRecorder& enemy = Enemy({15, 1, 0});
-    PlayerManager::playerTarget = Ref<Transform>(enemy.transform());
+    shared.player.playerTarget = Ref<Transform>(enemy.transform());
     SceneObject& homing = Take(BattlePools::kHomingMissile, {0, 1, 25});
     Seconds(0.6f);
     EXPECT_GT(homing.transform().forward().x, 0.3f) << "it turned toward the target";
@@ -171,7 +172,7 @@ TEST_F(ShotTest, ALightningShotHitsTheFirstEnemyOnlyAndFliesInAnyState) {
     EXPECT_FALSE(flying->activeFlag());
 
     SceneObject& paused = Take(BattlePools::kLightningShot, {-40, 1, -40});
-    UIManager::gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     Frame();
     EXPECT_GT(paused.transform().worldPosition().z, -40);
 }

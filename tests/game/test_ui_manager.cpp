@@ -11,6 +11,8 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SafeFile.h"
 #include "platform/storage/TextAssets.h"
+#include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 #include "tests/game/FlowFixture.h"
 
 namespace tw {
@@ -22,12 +24,12 @@ class UIManagerTest : public test::FlowFixture {};
 
 TEST_F(UIManagerTest, StartUpOpensTheMenuPlaysMenuMusicAndCreatesTheSaveFile) {
     StartManager();
-    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+    EXPECT_EQ(shared.game.gameState, GameState::GameMenu);
     EXPECT_EQ(manager->OpenScreens(), "gameMenu");
     EXPECT_EQ(manager->PlayingBackClip(), 0);
     EXPECT_TRUE(manager->musicSource().loop());
     EXPECT_TRUE(std::filesystem::exists(GameData::SaveFilePath()));
-    EXPECT_TRUE(UIManager::saveFileReady);
+    EXPECT_TRUE(SaveGate::saveFileReady);
     EXPECT_FALSE(UserData::Instance().user_props_list.empty());  // the starting props
 }
 
@@ -74,9 +76,9 @@ TEST_F(UIManagerTest, AnOpenScreenIsNotCopiedAgainButTheStateIsSetAndShopsRefres
     StartManager();
     manager->ShowGameSetting();
     manager->ShowGameMenu();
-    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+    EXPECT_EQ(shared.game.gameState, GameState::GameMenu);
     manager->ShowGameSetting();
-    EXPECT_EQ(UIManager::gameState, GameState::GameSetting);
+    EXPECT_EQ(shared.game.gameState, GameState::GameSetting);
     EXPECT_EQ(ChildCount(manager->PopUI), 1);
     EXPECT_EQ(ChildCount(manager->UIParent), 1);
 
@@ -97,20 +99,20 @@ TEST_F(UIManagerTest, ADestroyedScreenFreesItsSlot) {
 
 TEST_F(UIManagerTest, BattleViewIsMadeOnceThenOnlyResumesWithABattleTrack) {
     StartManager();
-    GameLevelQuarn::curlevel = 4;
+    shared.level.curlevel = 4;
     manager->ShowGameScene();
     EXPECT_TRUE(manager->gameScene);
     ASSERT_TRUE(manager->curLevelScene);
     EXPECT_EQ(manager->curLevelScene->name(), "ground4");
     const SceneObject* ground = manager->curLevelScene.get();
-    EXPECT_NE(UIManager::gameState, GameState::run);
+    EXPECT_NE(shared.game.gameState, GameState::run);
     for (int i = 0; i < 20; ++i) {
         manager->ShowGameScene();
         EXPECT_EQ(manager->curLevelScene.get(), ground);
         EXPECT_GE(manager->PlayingBackClip(), 1);
         EXPECT_LE(manager->PlayingBackClip(), 4);
     }
-    EXPECT_EQ(UIManager::gameState, GameState::run);
+    EXPECT_EQ(shared.game.gameState, GameState::run);
     EXPECT_EQ(ChildCount(manager->GameUI), 1);
 }
 
@@ -127,7 +129,7 @@ TEST_F(UIManagerTest, MusicFollowsTheVolumeAndTheResultsStings) {
     manager->ShowGameOver();
     EXPECT_EQ(manager->PlayingBackClip(), 5);
     EXPECT_FALSE(manager->musicSource().loop());
-    EXPECT_EQ(UIManager::gameState, GameState::GameOver);
+    EXPECT_EQ(shared.game.gameState, GameState::GameOver);
     manager->PlayBackSound(0, true);  // the results screen's first-frame step
     EXPECT_EQ(manager->PlayingBackClip(), 0);
     EXPECT_TRUE(manager->musicSource().loop());
@@ -136,7 +138,7 @@ TEST_F(UIManagerTest, MusicFollowsTheVolumeAndTheResultsStings) {
 TEST_F(UIManagerTest, PauseFreezesTime) {
     StartManager();
     manager->ShowGamePause();
-    EXPECT_EQ(UIManager::gameState, GameState::Pause);
+    EXPECT_EQ(shared.game.gameState, GameState::Pause);
     EXPECT_EQ(world.clock().timeScale, 0);
 }
 
@@ -144,7 +146,7 @@ TEST_F(UIManagerTest, AnEmptyTemplateSlotOpensNothingAndKeepsTheState) {
     StartManager();
     manager->ShowGameHelp();  // the fixture leaves the help template unset
     EXPECT_FALSE(manager->gameHelp);
-    EXPECT_EQ(UIManager::gameState, GameState::GameMenu);
+    EXPECT_EQ(shared.game.gameState, GameState::GameMenu);
 }
 
 TEST_F(UIManagerTest, StoredSwitchesSetTheVolumesAtStartUp) {
@@ -193,7 +195,7 @@ TEST_F(UIManagerTest, ASaveFileThatWasNeverReadIsNotOverwritten) {
     TextAssets::SetRoot(folder.path());  // no tables here
     StartManager();
     TextAssets::SetRoot(previousRoot);
-    EXPECT_FALSE(UIManager::saveFileReady);
+    EXPECT_FALSE(SaveGate::saveFileReady);
     Application::Quit();
     EXPECT_EQ(SafeFile::Read(GameData::SaveFilePath()), saved);
 }
@@ -210,7 +212,7 @@ TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReads
         Preferences::SetFloat(std::string(PreferenceKeys::MusicOn), c.stored);
         UserData::ResetInstance();
         StartManager();
-        EXPECT_TRUE(UIManager::saveFileReady);
+        EXPECT_TRUE(SaveGate::saveFileReady);
         EXPECT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
         EXPECT_EQ(UserData::Instance().user_setting.music_volume, c.volume);
         UserData::ResetInstance();
@@ -254,7 +256,7 @@ class DamagedSaveTest : public UIManagerTest, public ::testing::WithParamInterfa
 TEST_P(DamagedSaveTest, OnceKeptAsideTheRunSavesAsUsual) {
     ASSERT_TRUE(SafeFile::Write(GameData::SaveFilePath(), GetParam()));
     StartManager();
-    EXPECT_TRUE(UIManager::saveFileReady);
+    EXPECT_TRUE(SaveGate::saveFileReady);
     UserData::Instance().AddGold(1000);  // a watched video
     Application::Quit();
     UserData::ResetInstance();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/PlayerDamage.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneLight.h"
+#include "shared/SharedState.h"
 #include "tests/game/BattleFixture.h"
 
 namespace tw {
@@ -10,16 +12,16 @@ namespace {
 class WaveDirectorTest : public test::BattleFixture {
 protected:
     bool Spawned(int n) const { return director->currentWaveCreatedNpcSum >= n; }
-    bool AtWave(int n) const { return NPCManager::currentWaveNum >= n; }
+    bool AtWave(int n) const { return shared.enemies.currentWaveNum >= n; }
 };
 
 TEST_F(WaveDirectorTest, TheFirstWaveComesOneEnemyASecondAfterTheTankIsBorn) {
     Level(3, 4, 20, {{1, 4}});
     StartBattle();
     Frame();
-    EXPECT_EQ(PlayerManager::playerHP, 100);
-    EXPECT_TRUE(PlayerManager::LiveTank());
-    EXPECT_EQ(NPCManager::currentWaveNum, 1);
+    EXPECT_EQ(shared.player.playerHP, 100);
+    EXPECT_TRUE(shared.player.LiveTank());
+    EXPECT_EQ(shared.enemies.currentWaveNum, 1);
     std::vector<double> spawnTimes;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -29,9 +31,9 @@ TEST_F(WaveDirectorTest, TheFirstWaveComesOneEnemyASecondAfterTheTankIsBorn) {
         6));
     ASSERT_EQ(spawnTimes.size(), 4u);
     for (std::size_t i = 1; i < spawnTimes.size(); ++i) EXPECT_NEAR(spawnTimes[i] - spawnTimes[i - 1], 1.0, 0.02);
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 4);
-    EXPECT_EQ(NPCManager::leftNpcNum.at(1), 4);
-    EXPECT_EQ(NPCManager::enemyState, NPCManager::EnemyState::WaitNextWave);
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 4);
+    EXPECT_EQ(shared.enemies.leftNpcNum.at(1), 4);
+    EXPECT_EQ(shared.enemies.enemyState, NPCManager::EnemyState::WaitNextWave);
 }
 
 TEST_F(WaveDirectorTest, ABossIsAnnouncedTwoSecondsBeforeItComes) {
@@ -50,7 +52,7 @@ TEST_F(WaveDirectorTest, TheNextWaveIsCalledOnlyBetweenWavesWhileNoEnemyIsAlive)
     Level(2, 2, 20, {{1, 2}});
     StartBattle();
     EXPECT_EQ(director->SecondsToNextWave(), -1);  // still spawning
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
     Frame();
     EXPECT_NEAR(director->SecondsToNextWave(), 20, 0.1);
     EXPECT_FALSE(director->CallNextWave()) << "two enemies alive";
@@ -58,8 +60,8 @@ TEST_F(WaveDirectorTest, TheNextWaveIsCalledOnlyBetweenWavesWhileNoEnemyIsAlive)
     Frame();
     ASSERT_TRUE(director->CallNextWave());
     Frame();
-    EXPECT_EQ(NPCManager::currentWaveNum, 2);
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
+    EXPECT_EQ(shared.enemies.currentWaveNum, 2);
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
     KillAll();
     Frame();
     EXPECT_EQ(director->SecondsToNextWave(), -1) << "the last wave has no next one";
@@ -69,7 +71,7 @@ TEST_F(WaveDirectorTest, TheNextWaveIsCalledOnlyBetweenWavesWhileNoEnemyIsAlive)
 TEST_F(WaveDirectorTest, WavesStartTheirIntervalApartAndTheLastOneWaitsItOutToo) {
     Level(3, 2, 20, {{1, 2}});
     StartBattle();
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.enemyState == NPCManager::EnemyState::WaitNextWave; }, 5));
     const double armed = Now();
     ASSERT_TRUE(RunUntil([&] { return AtWave(2); }, 25));
     EXPECT_NEAR(Now() - armed, 20, 0.05);
@@ -77,25 +79,25 @@ TEST_F(WaveDirectorTest, WavesStartTheirIntervalApartAndTheLastOneWaitsItOutToo)
     ASSERT_TRUE(RunUntil([&] { return AtWave(3); }, 25));
     EXPECT_NEAR(Now() - second, 20, 0.05);
     const double third = Now();
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitResult; }, 25));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.enemyState == NPCManager::EnemyState::WaitResult; }, 25));
     EXPECT_NEAR(Now() - third, 20, 0.05);
     KillAll();
     Frame();
-    EXPECT_EQ(NPCManager::enemyState, NPCManager::EnemyState::Win);
+    EXPECT_EQ(shared.enemies.enemyState, NPCManager::EnemyState::Win);
 }
 
 TEST_F(WaveDirectorTest, AtThirtyAliveTheNextSpawnWaitsForADeathAndThenComesAtOnce) {
     Level(1, 40, 100, {{1, 20}, {2, 20}});
     StartBattle(25);
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::currentSceneNpcSum == 30; }, 40));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.currentSceneNpcSum == 30; }, 40));
     for (int i = 0; i < 120; ++i) Frame();
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 30);
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 30);
     EXPECT_EQ(director->currentWaveCreatedNpcSum, 30);
     Kill(7);
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 29);
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 29);
     Frame();
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, 30);
-    EXPECT_TRUE(NPCManager::IsSlotTaken(7));
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, 30);
+    EXPECT_TRUE(shared.enemies.IsSlotTaken(7));
 }
 
 TEST_F(WaveDirectorTest, TheAmbientLightAimsAtTheColourOfHowMuchOfTheWaveIsOut) {
@@ -118,14 +120,14 @@ TEST_P(OddWaveTest, GoesOnInsteadOfStopping) {
     const OddWave& c = GetParam();
     Level(1, c.npcNum, 1, c.kinds);
     StartBattle();
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitResult ||
-                                      NPCManager::enemyState == NPCManager::EnemyState::Win; },
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.enemyState == NPCManager::EnemyState::WaitResult ||
+                                      shared.enemies.enemyState == NPCManager::EnemyState::Win; },
                          10));
-    EXPECT_EQ(NPCManager::currentSceneNpcSum, c.alive);
-    const auto owed = NPCManager::leftNpcNum.find(1);
-    EXPECT_EQ(owed == NPCManager::leftNpcNum.end() ? 0 : owed->second, c.owed);
-    if (NPCManager::leftNpcNum.contains(77)) {
-        EXPECT_EQ(NPCManager::leftNpcNum.at(77), 0) << "a kind that never comes is owed no more";
+    EXPECT_EQ(shared.enemies.currentSceneNpcSum, c.alive);
+    const auto owed = shared.enemies.leftNpcNum.find(1);
+    EXPECT_EQ(owed == shared.enemies.leftNpcNum.end() ? 0 : owed->second, c.owed);
+    if (shared.enemies.leftNpcNum.contains(77)) {
+        EXPECT_EQ(shared.enemies.leftNpcNum.at(77), 0) << "a kind that never comes is owed no more";
     }
 }
 
@@ -138,24 +140,24 @@ INSTANTIATE_TEST_SUITE_P(Waves, OddWaveTest,
 
 TEST_F(WaveDirectorTest, WithoutASubLevelRecordTheDirectorIdles) {
     StartBattle();
-    GameLevelQuarn::current_sub_level_info = nullptr;
+    shared.level.current_sub_level_info = nullptr;
     SceneObject& second = world.CreateObject("NPCManager");
     NPCManager& idle = second.Attach<NPCManager>();
     for (int i = 0; i < 120; ++i) Frame();
-    EXPECT_EQ(NPCManager::enemyState, NPCManager::EnemyState::Idle);
+    EXPECT_EQ(shared.enemies.enemyState, NPCManager::EnemyState::Idle);
     EXPECT_EQ(idle.spawnedInBattle(), 0);
 }
 
 TEST_F(WaveDirectorTest, TheWinComesFiveSecondsAfterTheLastEnemyAndOnlyOnce) {
     Level(1, 2, 1, {{1, 2}});
     StartBattle();
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitResult; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.enemyState == NPCManager::EnemyState::WaitResult; }, 10));
     KillAll();
     Frame();
-    EXPECT_EQ(NPCManager::enemyState, NPCManager::EnemyState::Win);
-    EXPECT_TRUE(NPCManager::destroyNPCBullet);
+    EXPECT_EQ(shared.enemies.enemyState, NPCManager::EnemyState::Win);
+    EXPECT_TRUE(shared.enemies.destroyNPCBullet);
     const double won = Now();
-    ASSERT_TRUE(RunUntil([&] { return UIManager::gameState == GameState::GameWin; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return shared.game.gameState == GameState::GameWin; }, 6));
     EXPECT_NEAR(Now() - won, 5, 0.05);
     EXPECT_TRUE(manager->gameOver);
 }
@@ -168,20 +170,20 @@ TEST_P(WinDelayTest, LeavingOrLosingRecordsNoWin) {
     const bool leave = GetParam();
     Level(1, 1, 1, {{1, 1}});
     StartBattle();
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::enemyState == NPCManager::EnemyState::WaitResult; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.enemyState == NPCManager::EnemyState::WaitResult; }, 10));
     KillAll();
     Seconds(2);
     if (leave) {
         manager->CloseGameScene();
         manager->ShowGameLevelQuarn();
     } else {
-        PlayerManager::ApplyNPCDamage(1000);
+        PlayerDamage::ApplyNPCDamage(1000);
         Seconds(PlayerManager::kDefeatDelay + 0.1f);
-        EXPECT_EQ(UIManager::gameState, GameState::GameOver);
+        EXPECT_EQ(shared.game.gameState, GameState::GameOver);
         world.clock().timeScale = 1;  // even with time running on behind the results
     }
     Seconds(6);
-    EXPECT_NE(UIManager::gameState, GameState::GameWin);
+    EXPECT_NE(shared.game.gameState, GameState::GameWin);
     EXPECT_EQ(UserData::Instance().max_passed_level_id, 0);
     if (leave) {
         EXPECT_FALSE(manager->gameOver);
@@ -195,24 +197,25 @@ INSTANTIATE_TEST_SUITE_P(Battle, WinDelayTest, ::testing::Values(true, false),
 TEST_F(WaveDirectorTest, ANewBattleStartsWithEmptySlotsAndNoTarget) {
     Level(1, 1, 1, {{1, 1}});
     StartBattle();
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::currentSceneNpcSum == 1; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.currentSceneNpcSum == 1; }, 3));
     // Leftovers of an earlier battle: a live enemy in every slot, a chosen target.
     SceneObject& stray = *world.MakeCopy(EnemyTemplate(1));
-    for (auto& slot : NPCManager::SceneNpc) slot = Ref<NPC>(stray.FindComponent<NPC>());
-    UIManager::selectPlayerTarget = Ref<SceneObject>(stray);
+    for (auto& slot : shared.enemies.SceneNpc) slot = Ref<NPC>(stray.FindComponent<NPC>());
+    shared.game.selectPlayerTarget = Ref<SceneObject>(stray);
     world.DestroyNow(director->owner());
+    shared.ResetForBattle();  // the next battle scene loads
     SceneObject& next = world.CreateObject("NPCManager");
     NPCManager& fresh = next.Attach<NPCManager>();
     fresh.createPos.push_back(Ref<Transform>(world.CreateObject("createPos", &next).transform()));
     director = &fresh;
     Frame();
     for (int i = 0; i < NPCManager::kSlots; ++i)
-        EXPECT_FALSE(NPCManager::SceneNpc[static_cast<std::size_t>(i)]) << i;
-    EXPECT_FALSE(UIManager::selectPlayerTarget);
-    EXPECT_FALSE(PlayerManager::playerTarget);
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::currentSceneNpcSum == 1; }, 3));
+        EXPECT_FALSE(shared.enemies.SceneNpc[static_cast<std::size_t>(i)]) << i;
+    EXPECT_FALSE(shared.game.selectPlayerTarget);
+    EXPECT_FALSE(shared.player.playerTarget);
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.currentSceneNpcSum == 1; }, 3));
     KillAll();
-    ASSERT_TRUE(RunUntil([&] { return UIManager::gameState == GameState::GameWin; }, 8));
+    ASSERT_TRUE(RunUntil([&] { return shared.game.gameState == GameState::GameWin; }, 8));
 }
 
 TEST_F(WaveDirectorTest, TheNearestEnemyOnScreenIsTheTargetAndALaterSlotMustBeThreeNearer) {
@@ -226,7 +229,7 @@ TEST_F(WaveDirectorTest, TheNearestEnemyOnScreenIsTheTargetAndALaterSlotMustBeTh
                           {16.5f, 20, false, true, 1}, {20, 40, false, true, 1},   {20, 40, false, false, -1}};
     Level(1, 2, 100, {{1, 2}});
     StartBattle();
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::currentSceneNpcSum == 2; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.currentSceneNpcSum == 2; }, 3));
     for (const Case& c : cases) {
         Slot(0)->npcDis = c.first;
         Slot(0)->inScreen = c.firstOnScreen;
@@ -239,7 +242,7 @@ TEST_F(WaveDirectorTest, TheNearestEnemyOnScreenIsTheTargetAndALaterSlotMustBeTh
 TEST_F(WaveDirectorTest, ATouchedEnemyIsTheTargetUntilItDiesThenTheNearestAgain) {
     Level(1, 2, 100, {{1, 2}});
     StartBattle(8, {{-10, 0.5f, 10}, {10, 0.5f, 10}});
-    ASSERT_TRUE(RunUntil([&] { return NPCManager::currentSceneNpcSum == 2; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return shared.enemies.currentSceneNpcSum == 2; }, 3));
     Slot(0)->transform().SetWorldPosition({-10, 0.5f, 10});
     Slot(1)->transform().SetWorldPosition({10, 0.5f, 10});
     Seconds(0.6f);
@@ -250,30 +253,30 @@ TEST_F(WaveDirectorTest, ATouchedEnemyIsTheTargetUntilItDiesThenTheNearestAgain)
     Frame();
     Input::FeedTouchUp(0, {at.x, at.y});
     Frame();
-    EXPECT_EQ(UIManager::selectPlayerTarget.get(), &Slot(touched)->owner());
-    EXPECT_EQ(PlayerManager::Target(), &Slot(touched)->transform());
+    EXPECT_EQ(shared.game.selectPlayerTarget.get(), &Slot(touched)->owner());
+    EXPECT_EQ(shared.player.Target(), &Slot(touched)->transform());
     for (int i = 0; i < 60; ++i) Frame();
-    EXPECT_EQ(PlayerManager::Target(), &Slot(touched)->transform());
+    EXPECT_EQ(shared.player.Target(), &Slot(touched)->transform());
 
     Kill(touched);
-    EXPECT_FALSE(PlayerManager::Target());  // a dead enemy is no target, not even for a frame
+    EXPECT_FALSE(shared.player.Target());  // a dead enemy is no target, not even for a frame
     Frame();
-    EXPECT_FALSE(UIManager::selectPlayerTarget);
+    EXPECT_FALSE(shared.game.selectPlayerTarget);
     Frame();
     const int other = 1 - touched;
     Slot(other)->inScreen = true;
     Frame();
-    EXPECT_EQ(PlayerManager::Target(), &Slot(other)->transform());
+    EXPECT_EQ(shared.player.Target(), &Slot(other)->transform());
 }
 
 TEST_F(WaveDirectorTest, NothingAdvancesOutsideTheBattleState) {
     Level(1, 4, 1, {{1, 4}});
     StartBattle();
-    UIManager::gameState = GameState::Pause;
+    shared.game.gameState = GameState::Pause;
     world.clock().timeScale = 0;
     Seconds(3);
     EXPECT_EQ(director->currentWaveCreatedNpcSum, 0);
-    EXPECT_EQ(PlayerManager::playerState, PlayerManager::PlayerState::birth);
+    EXPECT_EQ(shared.player.playerState, PlayerManager::PlayerState::birth);
 }
 
 }  // namespace

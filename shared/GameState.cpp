@@ -1,4 +1,4 @@
-#include "flow/GameState.h"
+#include "shared/GameState.h"
 
 namespace tw {
 

@@ -1,15 +1,15 @@
-#include "battle/WheelSkid.h"
+#include "player/WheelSkid.h"
 
 #include "battle/Skidmarks.h"
-#include "flow/UIManager.h"
 #include "platform/time/Clock.h"
 #include "player/TankMoveController.h"
+#include "shared/BattleHost.h"
 
 namespace tw {
 
 void WheelSkid::OnFirstFrame() {
     if (!skidmarksController)
-        if (const UIManager* manager = UIManager::UIManagerScript) skidmarksController = manager->skid;
+        if (const BattleHost* host = BattleHost::current) skidmarksController = host->skid;
 }
 
 void WheelSkid::OnLateFrame() {
