@@ -24,6 +24,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/script/ScriptReader.h"
+#include "platform/script/StateDump.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/SdlWindowLoop.h"
@@ -82,6 +83,16 @@ int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
               << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(limit)) + " s" : "")
               << std::endl;
     return stuck ? 1 : 0;
+}
+
+// A script that compares a key the dump does not have could never pass: status 2, before any save is touched.
+int RefuseUnknownKeys(const std::string& script, const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        if ((c.verb != ScriptVerb::Until && c.verb != ScriptVerb::Expect) || StateDump::Has(c.key)) continue;
+        std::cerr << script << ":" << c.line << ": \"" << c.key << "\" is no key of the dump" << std::endl;
+        return 2;
+    }
+    return 0;
 }
 
 // The script, read and checked before the game starts, so a bad one touches no save; status 2 when refused.
@@ -169,12 +180,13 @@ int main(int argc, char** argv) {
         if (const int refused = ReadScript(options->script, commands)) return refused;
 
     DeviceLocale::SetPreferred(SdlLocale::Preferred());
-    StoredRanges::Install();  // what the preference store reads is held to its ranges
-    DataFolder::Claim();      // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);
     GameContent::AddDumpKeys(world);
+    if (const int refused = RefuseUnknownKeys(options->script, commands)) return refused;
+    StoredRanges::Install();  // what the preference store reads is held to its ranges
+    DataFolder::Claim();      // a second game on the folder says so and plays without saving
     InputFeeds feeds;
     if (!feeds.Open(*options, world, window.get(), seed, error)) {
         std::cerr << "tankwaves: " << error << std::endl;
