@@ -78,6 +78,28 @@ bool SafeFile::Write(const std::string& path, std::string_view text, std::string
     return true;
 }
 
+std::string SafeFile::StagingPathFor(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return path;
+    return TemporaryPathFor(path);
+}
+
+bool SafeFile::Commit(const std::string& staged, const std::string& path, bool written, std::string* error) {
+    if (staged == path) return written;
+    const std::string& temporary = staged;
+    const int fd = written ? ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!flushed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (written) SetError(error, flushed ? "cannot replace" : "cannot flush", flushed ? path : temporary);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    Stored();
+    return true;
+}
+
 std::function<void()>& SafeFile::StoredHook() {
     static std::function<void()> hook;
     return hook;

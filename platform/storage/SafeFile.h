@@ -46,6 +46,15 @@ public:
     // write cannot destroy it; returns the new path, or empty when it failed.
     static std::string SetAside(const std::string& path);
 
+    // Where a file written bit by bit (a recording, a sound file) is written:
+    // the temporary, or `path` itself when that is something else than a
+    // regular file (a device such as /dev/null, a pipe), which is never replaced.
+    static std::string StagingPathFor(const std::string& path);
+    // Once the staged file is closed: flushes it to disk and renames it over
+    // `path`. With `written` false, or when that fails, the temporary goes and
+    // `path` stays as it was; `error` (if given) says why.
+    static bool Commit(const std::string& staged, const std::string& path, bool written, std::string* error = nullptr);
+
     // The temporary of this process: two games writing one file never share it.
     static std::string TemporaryPathFor(const std::string& path);
     // A temporary is the file's name, this mark and the writing process's number.

@@ -16,6 +16,7 @@
 #include "platform/script/ScriptRecorder.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/StateDump.h"
+#include "platform/storage/SafeFile.h"
 
 namespace tw {
 namespace {
@@ -177,6 +178,28 @@ TEST(ScriptRecorderTest, ARecordingTheDiskCannotTakeIsReported) {
     std::string error;
     EXPECT_FALSE(recorder.Finish(&error));
     EXPECT_NE(error.find("could not be written whole"), std::string::npos) << error;
+    Input::Reset();
+}
+
+// A recording is written beside its file and takes its place only once whole.
+TEST(ScriptRecorderTest, AnEarlierRecordingStaysUntilTheNewOneIsWhole) {
+    const std::string path = ::testing::TempDir() + "/recording-" + std::to_string(::getpid()) + ".tw";
+    std::ofstream(path) << ScriptRecorder::kFirstWords << "--seed 1\nframes 5\n";
+    const auto text = [&path] {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string earlier = text();
+    {
+        ScriptRecorder recorder(path, "--seed 2");
+        Input::FeedBackKey();
+        recorder.BeforeFrame();
+        EXPECT_EQ(text(), earlier);
+        EXPECT_TRUE(recorder.Finish());
+    }
+    EXPECT_NE(text().find("input back"), std::string::npos) << text();
+    EXPECT_FALSE(std::filesystem::exists(SafeFile::TemporaryPathFor(path)));
+    std::filesystem::remove(path);
     Input::Reset();
 }
 
