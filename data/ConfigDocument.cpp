@@ -194,6 +194,11 @@ void ConfigDocument::Fail(pugi::xml_node node, const std::string& message) const
     throw ConfigError(file_, LineOf(node), message);
 }
 
+void ConfigDocument::RequireName(pugi::xml_node element, const char* name) const {
+    if (std::strcmp(element.name(), name) != 0)
+        Fail(element, ElementName(element) + " where a <" + name + "> must stand");
+}
+
 void ConfigDocument::RequireElement(pugi::xml_node node) const {
     if (node.type() != pugi::node_element)
         Fail(node, std::string(NodeKind(node.type())) + " where an element must stand; these files hold only elements");

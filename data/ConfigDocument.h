@@ -37,6 +37,18 @@ public:
         }
     }
 
+    // The same for a parent whose children all carry one name: a child named
+    // otherwise is a fault there.
+    template <class Visit>
+    void ForEachEntry(pugi::xml_node parent, const char* name, Visit&& visit) const {
+        ForEachEntry(parent, [&](pugi::xml_node child) {
+            RequireName(child, name);
+            visit(child);
+        });
+    }
+    // An element of another name than `name` (the root of another table, a misspelt row) is a fault there.
+    void RequireName(pugi::xml_node element, const char* name) const;
+
     // Required attributes.
     std::int32_t Int(pugi::xml_node element, const char* attribute) const;
     float Float(pugi::xml_node element, const char* attribute) const;

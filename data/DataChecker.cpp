@@ -76,6 +76,7 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
         InRange(out, npc.line, "Blood", npc.blood, PlayableRanges::kBlood);
         InRange(out, npc.line, "Damage", npc.damage, PlayableRanges::kDamage);
         InRange(out, npc.line, "Num", npc.num, PlayableRanges::kNum);
+        if (npc.boss != 0 && npc.boss != 1) out.Add(npc.line, "Boss " + std::to_string(npc.boss) + " must be 0 or 1");
     }
     InRange(out, sub.line, "WaveNum", sub.wave_num, PlayableRanges::kWaveNum);
     InRange(out, sub.line, "WaveInterval", sub.wave_interval, PlayableRanges::kWaveInterval);
@@ -139,6 +140,8 @@ void CheckLevels(const LevelConfig& table, std::vector<DataFault>& faults) {
 void CheckDrops(const NpcPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
     FaultList out(faults, assetFile);
     for (const auto& [npcId, entry] : table.npc_prop_list) {
+        if (!DataChecker::HasEnemyTemplate(npcId))
+            out.Add(entry.line, "drops for " + Id("NpcId", npcId) + ", which is no enemy kind (kinds are 1-5 and 101-107)");
         std::int64_t weights = 0;
         for (const Prop& prop : entry.prop_list) {
             if (prop.prop_id < NpcPropConfig::kFirstDropId || prop.prop_id > NpcPropConfig::kLastDropId)
@@ -177,6 +180,21 @@ void CheckLevelRows(const GoldProp& prop, FaultList& out) {
     if (runStart >= 0) missingRun(runStart, prop.max_level);
 }
 
+// Rows outside 0 ... MaxLevel are never bought: one fault, at the first of them.
+void CheckRowsBeyond(const GoldProp& prop, FaultList& out) {
+    const PropLevel* first = nullptr;
+    int more = 0;
+    for (const auto& [level, row] : prop.prop_levels) {
+        if (level >= 0 && level <= prop.max_level) continue;
+        if (first) ++more;
+        else first = &row;
+    }
+    if (!first) return;
+    out.Add(first->line, Id("Level", first->level) + " is outside 0-" + std::to_string(prop.max_level) + " (MaxLevel)" +
+                             (more ? ", and so are " + std::to_string(more) + " more rows of " + Id("upgrade", prop.prop_id)
+                                   : std::string()));
+}
+
 constexpr int kAttractionUpgrade = 11;
 
 std::string Number(float value) {
@@ -198,6 +216,11 @@ void CheckMagnetReach(const GoldProp& prop, FaultList& out) {
 
 void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
     FaultList out(faults, assetFile);
+    for (const auto& [id, prop] : table.gold_prop_list)
+        if (id < GoldPropConfig::kFirstAttributeId || id > GoldPropConfig::kLastAttributeId)
+            out.Add(prop.line, Id("PropId", id) + " is no upgrade (upgrades are " +
+                                   std::to_string(GoldPropConfig::kFirstAttributeId) + "-" +
+                                   std::to_string(GoldPropConfig::kLastAttributeId) + ")");
     for (int id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
         const auto found = table.gold_prop_list.find(id);
         if (found == table.gold_prop_list.end()) {
@@ -217,6 +240,7 @@ void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, st
                                    ", higher levels are taken back to it");
             continue;
         }
+        CheckRowsBeyond(prop, out);
         CheckLevelRows(prop, out);
         CheckMagnetReach(prop, out);
     }

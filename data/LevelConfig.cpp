@@ -26,7 +26,7 @@ SubLevelInfo ReadSubLevel(const ConfigDocument& doc, pugi::xml_node node) {
     sub.npc_num = doc.Int(node, "NpcNum");
     sub.wave_num = doc.Int(node, "WaveNum");
     sub.wave_interval = doc.Float(node, "WaveInterval");
-    doc.ForEachEntry(node, [&](pugi::xml_node child) {
+    doc.ForEachEntry(node, "Npc", [&](pugi::xml_node child) {
         const NpcInfo npc = ReadNpc(doc, child);
         doc.AddUnique(sub.npcs, npc.npc_id, npc, child, "NpcId", "in this sub-level");
     });
@@ -40,7 +40,7 @@ LevelInfo ReadLevel(const ConfigDocument& doc, pugi::xml_node node) {
     level.level_name = doc.String(node, "Name");
     level.sub_level_num = ConfigDocument::CountEntries(node);
     level.wave_interval = doc.Float(node, "WaveInterval");
-    doc.ForEachEntry(node, [&](pugi::xml_node child) {
+    doc.ForEachEntry(node, "SubLevel", [&](pugi::xml_node child) {
         SubLevelInfo sub = ReadSubLevel(doc, child);
         const std::int32_t id = sub.sub_level_id;
         doc.AddUnique(level.sub_levels, id, std::move(sub), child, "SubLevelId", "in this level");
@@ -54,7 +54,8 @@ bool LevelConfig::Load() {
     const ConfigDocument doc(kAssetFile);
     levels_num = ConfigDocument::CountEntries(doc.Root());
     levels = {};
-    doc.ForEachEntry(doc.Root(), [&](pugi::xml_node child) {
+    doc.RequireName(doc.Root(), "Levels");
+    doc.ForEachEntry(doc.Root(), "Level", [&](pugi::xml_node child) {
         LevelInfo level = ReadLevel(doc, child);
         const std::int32_t id = level.level_id;
         doc.AddUnique(levels, id, std::move(level), child, "LevelId");
