@@ -75,6 +75,21 @@ const SubLevelInfo* LevelConfig::getSubLevel(std::int32_t level_id, std::int32_t
     return found == level->sub_levels.end() ? nullptr : &found->second;
 }
 
+std::string LevelConfig::WhyNoBattleOpens(std::int32_t passedLevelId, std::int32_t passedSubLevelId, int cells) const {
+    const NextLevelAndSubLevel next = getNextLevelAndSubLevelId(passedLevelId, passedSubLevelId);
+    for (const auto& [levelId, level] : levels)
+        for (const auto& [subId, sub] : level.sub_levels) {
+            const bool hasCell = subId >= 1 && subId <= max_sub_level_num && levelId >= 1 &&
+                                 (levelId - 1) * max_sub_level_num + subId <= cells;
+            const bool reached = levelId < next.next_level_id ||
+                                 (levelId == next.next_level_id && subId <= next.next_sub_level_id);
+            if (hasCell && reached) return {};
+        }
+    return "the level table has no sub-level " + std::to_string(next.next_level_id) + "-" +
+           std::to_string(next.next_sub_level_id) + ", the next to play, so every level stays locked (" +
+           kAssetFile + " numbers its levels and sub-levels from 1; tankwaves-check-data says where it does not)";
+}
+
 NextLevelAndSubLevel LevelConfig::getNextLevelAndSubLevelId(std::int32_t currentLevelId,
                                                              std::int32_t currentSubLevelId) const {
     if (currentLevelId == 0) return currentSubLevelId == 0 ? NextLevelAndSubLevel{1, 1} : NextLevelAndSubLevel{0, 0};
