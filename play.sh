@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds what changed and starts the game: a window where there is a display,
-# headless otherwise. Options are passed on (see README: --headless, --script ...).
+# headless otherwise. Options are passed on (see docs/headless.md: --headless, --script ...).
 #   ./play.sh --package            builds the Debian package build/package/tankwaves_VERSION_amd64.deb instead
 #   ./play.sh --web [--port N]     builds the web version and serves it on 127.0.0.1
 #   ./play.sh --web --build-only   only builds it (build-web/page/)

@@ -69,7 +69,7 @@ void Bullet::OnContactEnter(Collider& other) {
 
 void Bullet::HitEnemy(SceneObject& enemy) {
     MakeAtShell(sparkPool);
-    BattleHost::PlayMusic(hitClip);
+    BattleHost::PlayMusic(hitClip, transform().worldPosition());
     _currentDamage = PlayerDamage();
     if (!shared.game.bossInvincible) enemy.SendByName(Message::ApplyPlayDamage, _currentDamage);
     ObjectBuffer::DestroyBufferObject(owner());
@@ -78,7 +78,7 @@ void Bullet::HitEnemy(SceneObject& enemy) {
 void Bullet::HitPlayer() {
     ObjectBuffer::DestroyBufferObject(owner());
     MakeAtShell(sparkPool);
-    BattleHost::PlayMusic(hitClip);
+    BattleHost::PlayMusic(hitClip, transform().worldPosition());
     PlayerDamage::ApplyNPCDamage(_currentDamage - UserData::Instance().player_attribute.armor);
 }
 

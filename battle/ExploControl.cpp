@@ -22,7 +22,7 @@ void ExploControl::OnLateFrame() {
 }
 
 void ExploControl::SetOff() {
-    if (exploClip) BattleHost::PlayMusic(exploClip);
+    if (exploClip) BattleHost::PlayMusic(exploClip, transform().worldPosition());
     // A part due when the explosion is gone would never show.
     for (const ExplosionPart& part : ambientEmitters)
         if (part.delay < kLifetime) StartSequence(MakePart(part));

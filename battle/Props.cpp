@@ -124,8 +124,8 @@ float Props::AttractionRadius() {
 }
 
 void Props::Collect() {
+    BattleHost::PlayMusic(collectClip, transform().worldPosition());
     ObjectBuffer::DestroyBufferObject(owner());
-    BattleHost::PlayMusic(collectClip);
     switch (kind_) {
         case Kind::Coin:
             shared.player.AddGold(kGold);

@@ -15,12 +15,13 @@ namespace {
 
 using namespace tw;
 
-// Music under 31 effects, each clip as often as the mixer lets it sound at once.
+// Music under 31 effects spread across the speakers, each clip as often as the mixer lets it sound at once.
 void FillEveryVoice(Mixer& mixer) {
-    mixer.Play(GameSounds::Get("battle1"), 1, true, SoundTime::Game);
+    mixer.Play(GameSounds::Get("battle1"), {.loop = true, .time = SoundTime::Real, .bus = SoundBus::Music});
     const std::vector<std::string> effects = {"gun1", "gun2", "gun3", "gun4", "explosion", "missile", "hit", "coin"};
     for (int voice = 1; voice < Mixer::kVoices; ++voice)
-        mixer.Play(GameSounds::Get(effects[static_cast<std::size_t>(voice) % effects.size()]), 1, true, SoundTime::Game);
+        mixer.Play(GameSounds::Get(effects[static_cast<std::size_t>(voice) % effects.size()]),
+                   {.loop = true, .pan = -1.f + 2.f * static_cast<float>(voice) / Mixer::kVoices});
 }
 
 void BM_MixOneSecondAtFullLoad(benchmark::State& state) {

@@ -27,16 +27,24 @@ struct Chord {
     }
 };
 
+// Where the instruments stand between the speakers.
+constexpr float kArpeggioPan = -0.6f;  // the menu's arpeggio, on the left
+constexpr float kStabPan = -0.6f;
+constexpr float kHiHatPan = 0.5f;
+constexpr float kLeadPan = 0.2f;
+
+// The chord spread across: its root on the left, its fifth on the right.
 void Pad(Synth& s, const Chord& c, float start, float length, float volume) {
-    for (const int note : {c.root, c.third(), c.fifth()})
+    for (const auto& [note, pan] : {std::pair{c.root, -0.7f}, std::pair{c.third(), 0.f}, std::pair{c.fifth(), 0.7f}})
         s.Add({.wave = Wave::Saw, .frequency = Hz(note), .start = start, .duration = length, .volume = volume,
-               .envelope = {0.25f, 0.4f, 0.8f, 0.35f}, .cutoff = 1100, .detune = 0.12f});
+               .envelope = {0.25f, 0.4f, 0.8f, 0.35f}, .cutoff = 1100, .detune = 0.12f, .pan = pan});
 }
 
 void Stab(Synth& s, int root, float start, float volume) {
     for (const int note : {root, root + 7, root + 12})
         s.Add({.wave = Wave::Square, .frequency = Hz(note), .start = start, .duration = 0.09f, .volume = volume,
-               .envelope = {0.002f, 0.06f, 0.5f, 0.08f}, .cutoff = 2600, .endCutoff = 700, .detune = 0.1f});
+               .envelope = {0.002f, 0.06f, 0.5f, 0.08f}, .cutoff = 2600, .endCutoff = 700, .detune = 0.1f,
+               .pan = kStabPan});
 }
 
 void Bass(Synth& s, int note, float start, float length, float volume) {
@@ -44,9 +52,10 @@ void Bass(Synth& s, int note, float start, float length, float volume) {
            .envelope = {0.003f, 0.08f, 0.6f, 0.05f}, .cutoff = 1400, .endCutoff = 300});
 }
 
-void Lead(Synth& s, int note, float start, float length, float volume) {
+void Lead(Synth& s, int note, float start, float length, float volume, float pan = kLeadPan) {
     s.Add({.wave = Wave::Pulse, .frequency = Hz(note), .start = start, .duration = length, .volume = volume,
-           .envelope = {0.01f, 0.1f, 0.75f, 0.08f}, .cutoff = 4200, .vibratoDepth = 0.25f, .detune = 0.07f});
+           .envelope = {0.01f, 0.1f, 0.75f, 0.08f}, .cutoff = 4200, .vibratoDepth = 0.25f, .detune = 0.07f,
+           .pan = pan});
 }
 
 struct BattleStyle {
@@ -97,16 +106,44 @@ float EightBars(float bpm) { return 8 * 4 * (60.f / bpm); }
 
 }  // namespace
 
+const std::vector<GameSounds::Recipe>& GameSounds::Recipes() {
+    constexpr int kStereo = 2, kMono = 1;
+    static const std::vector<Recipe> recipes = {
+        {"menu", EightBars(kMenuBpm), kStereo, &MenuLoop},
+        {"battle1", EightBars(kBattleStyles[0].bpm), kStereo, [](float s) { return BattleLoop(0, s); }},
+        {"battle2", EightBars(kBattleStyles[1].bpm), kStereo, [](float s) { return BattleLoop(1, s); }},
+        {"battle3", EightBars(kBattleStyles[2].bpm), kStereo, [](float s) { return BattleLoop(2, s); }},
+        {"battle4", EightBars(kBattleStyles[3].bpm), kStereo, [](float s) { return BattleLoop(3, s); }},
+        {"defeat", kStingSeconds, kStereo, &DefeatSting},
+        {"victory", kStingSeconds, kStereo, &VictorySting},
+        {"gun1", kGunSeconds[0] + kGunTail, kMono, [](float s) { return Gun(0, s); }},
+        {"gun2", kGunSeconds[1] + kGunTail, kMono, [](float s) { return Gun(1, s); }},
+        {"gun3", kGunSeconds[2] + kGunTail, kMono, [](float s) { return Gun(2, s); }},
+        {"gun4", kGunSeconds[3] + kGunTail, kMono, [](float s) { return Gun(3, s); }},
+        {"explosion", 1.7f, kMono, &Explosion},
+        {"missile", 1.f, kMono, &MissileLaunch},
+        {"hit", 0.35f, kMono, &Hit},
+        {"coin", 0.45f, kMono, &Coin},
+    };
+    return recipes;
+}
+
+const GameSounds::Recipe* GameSounds::Find(std::string_view name) {
+    for (const Recipe& recipe : Recipes())
+        if (recipe.name == name) return &recipe;
+    return nullptr;
+}
+
 SoundClipPtr GameSounds::Get(std::string_view name) {
     static std::map<std::string, SoundClipPtr, std::less<>> made;
     if (const auto found = made.find(name); found != made.end()) return found->second;
-    bool known = false;
-    for (const auto& n : Names()) known = known || n == name;
-    if (!known) return nullptr;
+    const Recipe* recipe = Find(name);
+    if (!recipe) return nullptr;
     // Only the length now; the samples when a mixer first asks for them.
-    const int sampleCount = static_cast<int>(Seconds(name) * static_cast<float>(Synth::kSampleRate));
-    auto clip = std::make_shared<const SoundClip>(std::string(name), Synth::kSampleRate, sampleCount,
-                                                  [key = std::string(name)] { return Build(key); });
+    const int frames = static_cast<int>(recipe->seconds * static_cast<float>(Synth::kSampleRate));
+    auto clip = std::make_shared<const SoundClip>(
+        std::string(name), Synth::kSampleRate, frames, [recipe] { return recipe->make(recipe->seconds); },
+        recipe->channels);
     made.emplace(std::string(name), clip);
     return clip;
 }
@@ -115,37 +152,16 @@ void GameSounds::PrepareAll() {
     for (const auto& name : Names()) Get(name)->Prepare();
 }
 
-float GameSounds::Seconds(std::string_view name) {
-    if (name == "menu") return EightBars(kMenuBpm);
-    if (name.starts_with("battle")) return EightBars(kBattleStyles[static_cast<std::size_t>(name.back() - '1')].bpm);
-    if (name == "defeat" || name == "victory") return kStingSeconds;
-    if (name.starts_with("gun")) return kGunSeconds[static_cast<std::size_t>(name.back() - '1')] + kGunTail;
-    if (name == "explosion") return 1.7f;
-    if (name == "missile") return 1.f;
-    if (name == "hit") return 0.35f;
-    return 0.45f;
-}
-
 const std::vector<std::string>& GameSounds::Names() {
-    static const std::vector<std::string> names = {
-        "menu", "battle1", "battle2", "battle3", "battle4", "defeat", "victory", "gun1",
-        "gun2", "gun3", "gun4", "explosion", "missile", "hit", "coin"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const Recipe& recipe : Recipes()) all.emplace_back(recipe.name);
+        return all;
+    }();
     return names;
 }
 
-GameSounds::Samples GameSounds::Build(std::string_view name) {
-    if (name == "menu") return MenuLoop();
-    if (name.starts_with("battle")) return BattleLoop(name.back() - '1');
-    if (name == "defeat") return DefeatSting();
-    if (name == "victory") return VictorySting();
-    if (name.starts_with("gun")) return Gun(name.back() - '1');
-    if (name == "explosion") return Explosion();
-    if (name == "missile") return MissileLaunch();
-    if (name == "hit") return Hit();
-    return Coin();
-}
-
-GameSounds::Samples GameSounds::MenuLoop() {
+GameSounds::Samples GameSounds::MenuLoop(float seconds) {
     const float beat = 60.f / kMenuBpm, bar = 4 * beat, sixteenth = beat / 4;
     const std::array<Chord, 8> chords = {{{57, true}, {53, false}, {48, false}, {55, false},
                                            {57, true}, {53, false}, {55, false}, {52, false}}};
@@ -156,7 +172,7 @@ GameSounds::Samples GameSounds::MenuLoop() {
                                                       {4, 0, 76, 6},  {4, 8, 79, 8},  {5, 0, 77, 6},
                                                       {5, 8, 76, 4},  {5, 12, 74, 4}, {6, 0, 74, 8},
                                                       {7, 0, 71, 14}}};
-    Synth s(Seconds("menu"), true);
+    Synth s(seconds, true, 2);
     const int arpeggio[8] = {0, 1, 2, 3, 4, 3, 2, 1};
     for (int b = 0; b < 8; ++b) {
         const float t0 = b * bar;
@@ -165,7 +181,7 @@ GameSounds::Samples GameSounds::MenuLoop() {
         for (int i = 0; i < 16; ++i)
             s.Add({.wave = Wave::Pulse, .frequency = Hz(c.Note(arpeggio[i % 8])), .start = t0 + i * sixteenth,
                    .duration = sixteenth * 0.5f, .volume = 0.06f, .envelope = {0.002f, 0.05f, 0.4f, 0.1f},
-                   .cutoff = 2800});
+                   .cutoff = 2800, .pan = kArpeggioPan});
         s.Add({.wave = Wave::Triangle, .frequency = Hz(c.root - 24), .start = t0, .duration = beat * 1.5f,
                .volume = 0.35f, .envelope = {0.005f, 0.2f, 0.7f, 0.1f}});
         s.Add({.wave = Wave::Triangle, .frequency = Hz(c.root - 24), .start = t0 + 2 * beat, .duration = beat * 1.5f,
@@ -176,7 +192,7 @@ GameSounds::Samples GameSounds::MenuLoop() {
             s.Snare(t0 + beat, 0.12f);
             s.Snare(t0 + 3 * beat, 0.12f);
         }
-        for (int i = 0; i < 8; ++i) s.HiHat(t0 + i * beat / 2, i % 2 ? 0.05f : 0.03f);
+        for (int i = 0; i < 8; ++i) s.HiHat(t0 + i * beat / 2, i % 2 ? 0.05f : 0.03f, false, kHiHatPan);
     }
     s.Echo(3 * sixteenth, 0.35f, 0.5f);
     for (const auto& [b, step, note, len] : tune)
@@ -184,10 +200,10 @@ GameSounds::Samples GameSounds::MenuLoop() {
     return s.Finish(kMusicPeak);
 }
 
-GameSounds::Samples GameSounds::BattleLoop(int variant) {
+GameSounds::Samples GameSounds::BattleLoop(int variant, float seconds) {
     const BattleStyle& style = kBattleStyles[static_cast<std::size_t>(variant)];
     const float beat = 60.f / style.bpm, bar = 4 * beat, sixteenth = beat / 4;
-    Synth s(Seconds("battle" + std::to_string(variant + 1)), true);
+    Synth s(seconds, true, 2);
     for (int b = 0; b < 8; ++b) {
         const float t0 = b * bar;
         const Chord& c = style.chords[b];
@@ -195,7 +211,7 @@ GameSounds::Samples GameSounds::BattleLoop(int variant) {
             const float t = t0 + step * sixteenth;
             if (style.kick[step] == 'x') s.Kick(t, 0.6f);
             if (style.snare[step] == 'x') s.Snare(t, step % 4 == 0 ? 0.32f : 0.16f);
-            s.HiHat(t, step % 2 ? 0.04f : 0.07f, step == 14 && b % 2 == 1);
+            s.HiHat(t, step % 2 ? 0.04f : 0.07f, step == 14 && b % 2 == 1, kHiHatPan);
             if (style.stabs[step] == 'x') Stab(s, c.root, t, 0.045f);
         }
         for (int e = 0; e < 8; ++e) {
@@ -219,11 +235,11 @@ GameSounds::Samples GameSounds::BattleLoop(int variant) {
     return s.Finish(kMusicPeak);
 }
 
-GameSounds::Samples GameSounds::DefeatSting() {
-    Synth s(Seconds("defeat"), false);
+GameSounds::Samples GameSounds::DefeatSting(float seconds) {
+    Synth s(seconds, false, 2);
     const int fall[4] = {67, 66, 65, 63};
     for (int i = 0; i < 4; ++i)
-        Lead(s, fall[i], i * 0.38f, 0.33f, 0.16f);
+        Lead(s, fall[i], i * 0.38f, 0.33f, 0.16f, 0);
     Pad(s, {48, true}, 1.52f, 1.2f, 0.09f);
     s.Add({.wave = Wave::Saw, .frequency = Hz(36), .start = 1.52f, .duration = 1.2f, .volume = 0.25f,
            .envelope = {0.01f, 0.4f, 0.6f, 0.6f}, .cutoff = 500, .endCutoff = 120});
@@ -234,29 +250,29 @@ GameSounds::Samples GameSounds::DefeatSting() {
     return s.Finish(kStingPeak);
 }
 
-GameSounds::Samples GameSounds::VictorySting() {
-    Synth s(Seconds("victory"), false);
+GameSounds::Samples GameSounds::VictorySting(float seconds) {
+    Synth s(seconds, false, 2);
     const float triplet = 0.11f;
     const std::array<std::array<float, 3>, 6> fanfare = {
         {{0, 67, 0.09f}, {triplet, 67, 0.09f}, {2 * triplet, 67, 0.09f}, {0.36f, 72, 0.3f}, {0.7f, 76, 0.3f},
          {1.04f, 79, 1.3f}}};
     for (const auto& [start, note, length] : fanfare) {
-        Lead(s, static_cast<int>(note), start, length, 0.14f);
-        Lead(s, static_cast<int>(note) - 12, start, length, 0.06f);
+        Lead(s, static_cast<int>(note), start, length, 0.14f, 0.25f);
+        Lead(s, static_cast<int>(note) - 12, start, length, 0.06f, -0.25f);
     }
     Pad(s, {60, false}, 1.04f, 1.4f, 0.08f);
     s.Add({.wave = Wave::Triangle, .frequency = Hz(36), .start = 1.04f, .duration = 1.3f, .volume = 0.35f,
            .envelope = {0.005f, 0.3f, 0.7f, 0.5f}});
     for (int i = 0; i < 8; ++i) s.Snare(0.36f + i * 0.085f, 0.06f + 0.02f * i);
     s.Kick(1.04f, 0.8f);
-    s.HiHat(1.04f, 0.15f, true);
+    s.HiHat(1.04f, 0.15f, true, kHiHatPan);
     s.Echo(0.17f, 0.3f, 0.35f);
     return s.Finish(kStingPeak);
 }
 
-GameSounds::Samples GameSounds::Gun(int level) {
+GameSounds::Samples GameSounds::Gun(int level, float seconds) {
     const auto& length = kGunSeconds;
-    Synth s(Seconds("gun" + std::to_string(level + 1)), false);
+    Synth s(seconds, false);
     const float weight = 1.f - 0.25f * std::min(level, 2);
     s.Add({.wave = Wave::Sine, .frequency = 150.f / weight, .endFrequency = 40.f / weight, .duration = 0.01f,
            .volume = 0.9f * weight, .envelope = {0.001f, 0.01f, 1.f, length[level] * 0.7f}});
@@ -269,8 +285,8 @@ GameSounds::Samples GameSounds::Gun(int level) {
     return s.Finish(kGunPeak);
 }
 
-GameSounds::Samples GameSounds::Explosion() {
-    Synth s(Seconds("explosion"), false);
+GameSounds::Samples GameSounds::Explosion(float seconds) {
+    Synth s(seconds, false);
     s.Add({.wave = Wave::Noise, .duration = 0.05f, .volume = 1.f, .envelope = {0.002f, 0.05f, 1.f, 1.5f},
            .cutoff = 3500, .endCutoff = 90});
     s.Add({.wave = Wave::Sine, .frequency = 95, .endFrequency = 28, .duration = 0.05f, .volume = 1.f,
@@ -286,8 +302,8 @@ GameSounds::Samples GameSounds::Explosion() {
     return s.Finish(kExplosionPeak);
 }
 
-GameSounds::Samples GameSounds::MissileLaunch() {
-    Synth s(Seconds("missile"), false);
+GameSounds::Samples GameSounds::MissileLaunch(float seconds) {
+    Synth s(seconds, false);
     s.Add({.wave = Wave::Noise, .duration = 0.5f, .volume = 0.8f, .envelope = {0.08f, 0.2f, 0.8f, 0.4f},
            .cutoff = 500, .endCutoff = 4500});
     s.Add({.wave = Wave::Saw, .frequency = 180, .endFrequency = 700, .duration = 0.6f, .volume = 0.15f,
@@ -297,8 +313,8 @@ GameSounds::Samples GameSounds::MissileLaunch() {
     return s.Finish(kMissilePeak);
 }
 
-GameSounds::Samples GameSounds::Hit() {
-    Synth s(Seconds("hit"), false);
+GameSounds::Samples GameSounds::Hit(float seconds) {
+    Synth s(seconds, false);
     for (const auto& [freq, volume] : {std::pair{820.f, 0.4f}, std::pair{1235.f, 0.3f}, std::pair{1940.f, 0.2f}})
         s.Add({.wave = Wave::Sine, .frequency = freq, .duration = 0.005f, .volume = volume,
                .envelope = {0.001f, 0.005f, 1.f, 0.25f}});
@@ -307,8 +323,8 @@ GameSounds::Samples GameSounds::Hit() {
     return s.Finish(kHitPeak);
 }
 
-GameSounds::Samples GameSounds::Coin() {
-    Synth s(Seconds("coin"), false);
+GameSounds::Samples GameSounds::Coin(float seconds) {
+    Synth s(seconds, false);
     const Synth::Envelope ping = {0.002f, 0.05f, 0.6f, 0.2f};
     s.Add({.wave = Wave::Square, .frequency = Hz(83), .duration = 0.07f, .volume = 0.4f, .envelope = ping});
     s.Add({.wave = Wave::Square, .frequency = Hz(88), .start = 0.075f, .duration = 0.15f, .volume = 0.4f,

@@ -1,6 +1,9 @@
 #pragma once
 // The game's sounds and music, shared by every source. A clip's length is
 // known at once; its samples are synthesised when a mixer first needs them.
+// The music and the stings are stereo, each instrument in its place and the
+// echo bouncing between the speakers; the effects are mono, and the mixer
+// places each one where it happens.
 //
 //   music:   "menu", "battle1" … "battle4" (seamless loops), "defeat", "victory"
 //   effects: "gun1" … "gun4" (heavy cannon to rapid fire), "explosion",
@@ -25,17 +28,25 @@ public:
 
 private:
     using Samples = std::vector<std::int16_t>;
-    static float Seconds(std::string_view name);
-    static Samples Build(std::string_view name);
-    static Samples MenuLoop();
-    static Samples BattleLoop(int variant);
-    static Samples DefeatSting();
-    static Samples VictorySting();
-    static Samples Gun(int level);
-    static Samples Explosion();
-    static Samples MissileLaunch();
-    static Samples Hit();
-    static Samples Coin();
+    // One sound of the game. A new one is a row of Recipes() and the function that makes it.
+    struct Recipe {
+        std::string_view name;
+        float seconds;
+        int channels;  // the music is stereo, the effects mono (the mixer places them)
+        Samples (*make)(float seconds);
+    };
+    static const std::vector<Recipe>& Recipes();
+    static const Recipe* Find(std::string_view name);
+
+    static Samples MenuLoop(float seconds);
+    static Samples BattleLoop(int variant, float seconds);
+    static Samples DefeatSting(float seconds);
+    static Samples VictorySting(float seconds);
+    static Samples Gun(int level, float seconds);
+    static Samples Explosion(float seconds);
+    static Samples MissileLaunch(float seconds);
+    static Samples Hit(float seconds);
+    static Samples Coin(float seconds);
 };
 
 }  // namespace tw

@@ -176,6 +176,7 @@ void NPC::OnFrame() {
         else ShowBloodBar();
     }
     PlaceEdgeMarker();
+    if (sound && sound->isPlaying()) sound->SetPan(BattleHost::ScreenPan(transform().worldPosition()));
     if (isBoss()) BossStep(dt);
     else if (boss == 0) OrdinaryStep();
 }
@@ -350,6 +351,7 @@ void NPC::TNTExplode() {
 void NPC::StartFuseSound(bool loop) const {
     if (!sound) return;
     sound->SetVolume(SoundVolume());
+    sound->SetPan(BattleHost::ScreenPan(transform().worldPosition()));
     sound->SetLoop(loop);
     sound->Play();
 }

@@ -29,7 +29,7 @@ void ShowPanel(const Ref<SceneObject>& panel, bool shown) {
 
 void GameOver::OnFirstFrame() {
     UIManager* manager = UIManager::UIManagerScript;
-    if (manager) manager->ShowBackGround();
+    if (manager) manager->ShowBackGroundAfterSting();
     const bool won = shared.game.gameState == GameState::GameWin;
     const int earned = won ? StarsFor(shared.player.playerHP) : 0;
     if (won) {

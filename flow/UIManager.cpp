@@ -61,6 +61,7 @@ void UIManager::OnCreate() {
     music_ = owner().FindComponent<SoundSource>();
     if (!music_) music_ = &owner().Attach<SoundSource>();
     music_->time = SoundTime::Real;  // a paused battle still hears its music
+    music_->bus = SoundBus::Music;
     // Every way out of the application keeps the player's progress.
     Application::AddQuitHandler([] { SaveAll(); });
     Application::AddPauseHandler([self = Ref<UIManager>(*this)](bool paused) {
@@ -252,6 +253,11 @@ void UIManager::CloseInfo() {
 }
 
 void UIManager::ShowBackGround() { PlayBackSound(0, true); }
+
+void UIManager::ShowBackGroundAfterSting() {
+    if (music_->isPlaying() && !music_->loop() && !backClip.empty()) music_->PlayNext(backClip[0], true);
+    else ShowBackGround();
+}
 
 void UIManager::CloseBackGround() {
     if (battleClip_ < 0 || !IsOpen(gameScene) || shared.game.gameState != GameState::run) return;

@@ -85,6 +85,8 @@ public:
     void CloseGameScene();
     void CloseInfo();
     void ShowBackGround();
+    // The menu music once the defeat or victory sting that plays now has been heard whole.
+    void ShowBackGroundAfterSting();
     // Closing a pause or a shop over a running battle brings the battle's music back.
     void CloseBackGround();
     void ShowGame();

@@ -2,10 +2,11 @@
 // What the battle's objects ask of the screens around them: floating widgets
 // over the battle (health bars, edge markers, texts) from the host's pool and
 // its templates, the widget camera, the skid marks, the result screens and
-// the sound effects. The screen manager is the host while it lives
+// the sound effects, each heard from where it happens. The screen manager is the host while it lives
 // (`current`); without one a battle object does without.
 
 #include "platform/audio/SoundClip.h"
+#include "platform/core/Vec.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
 
@@ -34,13 +35,21 @@ public:
     // A floating widget back to the host's pool (removed when there is no host).
     static void HandBackFloatingWidget(SceneObject& widget);
     static bool BattleScreenOpen() { return current && current->IsBattleScreenOpen(); }
-    // A sound effect, once, at the player's sound-effect volume.
+    // A sound effect, once, at the player's sound-effect volume, in the middle (the tank's own).
     static void PlayMusic(const SoundClipPtr& clip);
+    // The same, heard from where it happens on screen.
+    static void PlayMusic(const SoundClipPtr& clip, const Vec3& where);
+    // Where a point of the battlefield is heard: -1 at the screen's left edge
+    // and beyond, 1 at its right; 0 with no battle camera.
+    static float ScreenPan(const Vec3& where);
 
 protected:
     BattleHost() = default;
     ~BattleHost() = default;
     virtual void HandBack(SceneObject& widget) = 0;
+
+private:
+    static void PlayEffect(const SoundClipPtr& clip, float pan);
 };
 
 }  // namespace tw

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/storage/DataFolder.h"
-#include "tests/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -24,11 +24,22 @@ void SoundSource::SetLoop(bool loop) {
     if (AudioBackend* out = AudioBackend::Current(); out && voice_) out->SetLoop(voice_, loop_);
 }
 
+void SoundSource::SetPan(float pan) {
+    pan_ = std::clamp(pan, -1.f, 1.f);
+    if (AudioBackend* out = AudioBackend::Current(); out && voice_) out->SetPan(voice_, pan_);
+}
+
 void SoundSource::Play() {
     Stop();
     if (!clip_ || !owner().isActive()) return;
     state_ = State::Playing;
-    if (AudioBackend* out = AudioBackend::Current()) voice_ = out->Play(clip_, volume_, loop_, time);
+    if (AudioBackend* out = AudioBackend::Current())
+        voice_ = out->Play(clip_, {.volume = volume_, .loop = loop_, .time = time, .bus = bus, .pan = pan_});
+}
+
+void SoundSource::PlayNext(SoundClipPtr clip, bool loop) {
+    next_ = std::move(clip);
+    nextLoops_ = loop;
 }
 
 void SoundSource::Pause() {
@@ -46,6 +57,7 @@ void SoundSource::Resume() {
 void SoundSource::Stop() {
     if (AudioBackend* out = AudioBackend::Current(); out && voice_) out->Stop(voice_);
     voice_ = 0;
+    next_ = nullptr;
     state_ = State::Stopped;
     position_ = 0;
 }
@@ -59,8 +71,15 @@ void SoundSource::OnFrame() {
     position_ += time == SoundTime::Real ? clock().unscaledFrameTime : clock().frameTime;
     const float length = clip_->length();
     if (position_ < length) return;
-    if (loop_ && length > 0) position_ = std::fmod(position_, length);
-    else Stop();
+    if (loop_ && length > 0) {
+        position_ = std::fmod(position_, length);
+    } else if (next_) {
+        clip_ = next_;
+        loop_ = nextLoops_;
+        Play();
+    } else {
+        Stop();
+    }
 }
 
 void SoundSource::OnDeactivate() { Stop(); }

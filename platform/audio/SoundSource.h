@@ -1,8 +1,8 @@
 #pragma once
-// A sound source on an object: one clip, a volume and a loop flag. It keeps
-// its own play position, in game time or in real time as its sound runs, so
-// whether it is playing reads the same with a mixer and without one.
-// Deactivating the object stops it.
+// A sound source on an object: one clip, a volume, a loop flag and a place
+// between the speakers. It keeps its own play position, in game time or in
+// real time as its sound runs, so whether it is playing reads the same with a
+// mixer and without one. Deactivating the object stops it.
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundClip.h"
@@ -24,12 +24,19 @@ public:
     bool loop() const { return loop_; }
     // Also for a voice that plays: the mixer hears it.
     void SetLoop(bool loop);
+    float pan() const { return pan_; }
+    // -1 the left speaker … 1 the right; also for a voice that plays.
+    void SetPan(float pan);
     bool playOnCreate = false;
     // Music plays on in real time behind a paused game; other sounds hold with it.
     SoundTime time = SoundTime::Game;
+    SoundBus bus = SoundBus::Effects;
 
     // From the beginning, also when it was paused or is playing.
     void Play();
+    // When the clip that plays now ends by itself, `clip` follows it; the
+    // next SetClip, Play or Stop forgets it.
+    void PlayNext(SoundClipPtr clip, bool loop);
     void Pause();
     void Resume();
     void Stop();
@@ -49,6 +56,9 @@ private:
     SoundClipPtr clip_;
     float volume_ = 1.f;
     bool loop_ = false;
+    float pan_ = 0;
+    SoundClipPtr next_;
+    bool nextLoops_ = false;
     State state_ = State::Stopped;
     float position_ = 0;
     VoiceId voice_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/audio/Synth.h"
 
+#include "platform/audio/SpeakerGains.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -31,16 +33,24 @@ float OnePoleCoefficient(float cutoff, int sampleRate) {
 
 }  // namespace
 
-Synth::Synth(float seconds, bool loop, int sampleRate)
-    : sampleRate_(sampleRate), loop_(loop), buffer_(static_cast<std::size_t>(seconds * sampleRate), 0.f) {}
+Synth::Synth(float seconds, bool loop, int channels)
+    : channels_(channels),
+      loop_(loop),
+      buffer_(static_cast<std::size_t>(seconds * kSampleRate) * static_cast<std::size_t>(channels), 0.f) {}
 
 float Synth::MidiToFrequency(float note) { return 440.f * std::pow(2.f, (note - 69.f) / 12.f); }
 
-void Synth::Mix(long index, float value) {
-    const long size = static_cast<long>(buffer_.size());
-    if (loop_) index = ((index % size) + size) % size;
-    else if (index < 0 || index >= size) return;
-    buffer_[static_cast<std::size_t>(index)] += value;
+void Synth::Mix(long frame, float value, const std::array<float, 2>& gains) {
+    const long size = frames();
+    if (loop_) frame = ((frame % size) + size) % size;
+    else if (frame < 0 || frame >= size) return;
+    const auto at = static_cast<std::size_t>(frame * channels_);
+    if (channels_ == 1) {
+        buffer_[at] += value;
+        return;
+    }
+    buffer_[at] += value * gains[0];
+    buffer_[at + 1] += value * gains[1];
 }
 
 float Synth::NextNoise() {
@@ -55,7 +65,7 @@ float Synth::Oscillator(Wave wave, float phase) {
     switch (wave) {
         case Wave::Sine: return std::sin(kTwoPi * p);
         case Wave::Square: return p < 0.5f ? 0.7f : -0.7f;
-        case Wave::Pulse: return p < 0.25f ? 0.7f : -0.7f;
+        case Wave::Pulse: return p < 0.25f ? 1.05f : -0.35f;  // a quarter up: the same swing as the square, centred
         case Wave::Saw: return 2.f * p - 1.f;
         case Wave::Triangle: return 4.f * std::abs(p - 0.5f) - 1.f;
         case Wave::Noise: return NextNoise();
@@ -65,13 +75,14 @@ float Synth::Oscillator(Wave wave, float phase) {
 
 void Synth::Add(const Tone& tone) {
     const float total = tone.duration + tone.envelope.release;
-    const long first = static_cast<long>(tone.start * sampleRate_);
-    const long count = static_cast<long>(total * sampleRate_);
-    const float dt = 1.f / sampleRate_;
+    const long first = static_cast<long>(tone.start * kSampleRate);
+    const long count = static_cast<long>(total * kSampleRate);
+    const float dt = 1.f / kSampleRate;
     const float glide = tone.endFrequency > 0 ? std::log(tone.endFrequency / tone.frequency) : 0.f;
     const float detuneRatio = std::pow(2.f, tone.detune / 12.f);
     const bool sweep = tone.endCutoff > 0 && tone.endCutoff != tone.cutoff;
-    const float fixedCoefficient = tone.cutoff > 0 ? OnePoleCoefficient(tone.cutoff, sampleRate_) : 0.f;
+    const float fixedCoefficient = tone.cutoff > 0 ? OnePoleCoefficient(tone.cutoff, kSampleRate) : 0.f;
+    const std::array<float, 2> gains = SpeakerGains(tone.pan);
     float phase = 0, phase2 = 0.37f, filtered = 0;
     for (long i = 0; i < count; ++i) {
         const float t = i * dt;
@@ -87,12 +98,12 @@ void Synth::Add(const Tone& tone) {
             sample = 0.5f * (sample + Oscillator(tone.wave, phase2));
         }
         if (tone.cutoff > 0) {
-            const float k = sweep ? OnePoleCoefficient(tone.cutoff + (tone.endCutoff - tone.cutoff) * along, sampleRate_)
+            const float k = sweep ? OnePoleCoefficient(tone.cutoff + (tone.endCutoff - tone.cutoff) * along, kSampleRate)
                                   : fixedCoefficient;
             filtered += k * (sample - filtered);
             sample = filtered;
         }
-        Mix(first + i, sample * tone.volume * EnvelopeAt(tone.envelope, t, tone.duration));
+        Mix(first + i, sample * tone.volume * EnvelopeAt(tone.envelope, t, tone.duration), gains);
     }
 }
 
@@ -110,25 +121,28 @@ void Synth::Snare(float start, float volume) {
          .volume = volume * 0.6f, .envelope = {0.001f, 0.01f, 1.f, 0.08f}});
 }
 
-void Synth::HiHat(float start, float volume, bool open) {
+void Synth::HiHat(float start, float volume, bool open, float pan) {
     // Noise minus its own low-passed copy leaves the hiss of a cymbal.
     const float release = open ? 0.18f : 0.035f;
-    const long first = static_cast<long>(start * sampleRate_);
-    const long count = static_cast<long>(release * sampleRate_);
-    const float a = OnePoleCoefficient(5000, sampleRate_);
+    const long first = static_cast<long>(start * kSampleRate);
+    const long count = static_cast<long>(release * kSampleRate);
+    const float a = OnePoleCoefficient(5000, kSampleRate);
+    const std::array<float, 2> gains = SpeakerGains(pan);
     float low = 0;
     for (long i = 0; i < count; ++i) {
         const float n = NextNoise();
         low += a * (n - low);
         const float env = 1.f - static_cast<float>(i) / count;
-        Mix(first + i, (n - low) * volume * env * env);
+        Mix(first + i, (n - low) * volume * env * env, gains);
     }
 }
 
 void Synth::Echo(float delaySeconds, float feedback, float mix) {
-    const long size = static_cast<long>(buffer_.size());
-    const long delay = static_cast<long>(delaySeconds * sampleRate_);
+    const long size = frames();
+    const long delay = static_cast<long>(delaySeconds * kSampleRate);
     if (delay <= 0 || delay >= size) return;
+    // In stereo the sound enters the left line, whose repeats feed the right line and back.
+    const int lines = channels_;
     std::vector<float> wet(buffer_.size(), 0.f);
     // Two passes round the buffer let a loop's tail feed its own start.
     const int passes = loop_ ? 2 : 1;
@@ -139,9 +153,18 @@ void Synth::Echo(float delaySeconds, float feedback, float mix) {
                 if (!loop_) continue;
                 from += size;
             }
-            wet[i] = (buffer_[from] + wet[from]) * feedback;
+            const auto now = static_cast<std::size_t>(i * lines), then = static_cast<std::size_t>(from * lines);
+            if (lines == 1) {
+                wet[now] = (buffer_[then] + wet[then]) * feedback;
+                continue;
+            }
+            const float dry = 0.5f * (buffer_[then] + buffer_[then + 1]);
+            wet[now] = (dry + wet[then + 1]) * feedback;
+            wet[now + 1] = wet[then] * feedback;
         }
-    for (long i = 0; i < size; ++i) buffer_[i] += wet[i] * mix;
+    // A repeat from one side alone is as loud as one from the middle.
+    const float side = lines == 1 ? 1.f : std::numbers::sqrt2_v<float>;
+    for (std::size_t i = 0; i < buffer_.size(); ++i) buffer_[i] += wet[i] * mix * side;
 }
 
 std::vector<std::int16_t> Synth::Finish(float peak) const {

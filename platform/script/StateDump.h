@@ -1,6 +1,6 @@
 #pragma once
 // The state dump of the headless runner: one line of JSON whose keys are
-// stable (the README lists them). Subsystems add their keys once; the dump
+// stable (docs/headless.md lists them). Subsystems add their keys once; the dump
 // asks each for its current value.
 
 #include <concepts>

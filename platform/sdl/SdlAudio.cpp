@@ -53,11 +53,15 @@ void SdlAudio::Pull(void* self, Uint8* stream, int bytes) {
 }
 
 void SdlAudio::SetHeard(bool heard) {
-    if (ok()) SDL_PauseAudioDevice(device_, heard ? 0 : 1);
+    if (!ok()) return;
+    // Standing the pulling device still would cut the sound off mid-wave: a click.
+    if (queued_) SDL_PauseAudioDevice(device_, heard ? 0 : 1);
+    else mixer_.SetHeard(heard);
 }
 
 void SdlAudio::PlayQueued() {
     if (!ok()) return;
+    queued_ = true;
     CloseDevice();
     Open(false);
 }

@@ -23,7 +23,8 @@ public:
     // What the speakers pull from; the window installs it as the game's sound.
     Mixer& mixer() { return mixer_; }
 
-    // A window out of sight is not heard: the device stands still until heard again.
+    // A window out of sight is not heard: the mix fades out and holds until heard
+    // again (a device playing queued blocks stands still instead).
     void SetHeard(bool heard);
 
     // From now on the speakers play only what Queue hands them.
@@ -37,6 +38,7 @@ private:
 
     Mixer mixer_{Mixer::Clips::MakeMeanwhile};
     SDL_AudioDeviceID device_ = 0;
+    bool queued_ = false;
 };
 
 }  // namespace tw

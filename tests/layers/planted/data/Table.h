@@ -1,0 +1,2 @@
+// A table that stands on the engine only: in order.
+#include "platform/storage/TextAssets.h"
