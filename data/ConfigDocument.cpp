@@ -83,12 +83,25 @@ std::optional<Tag> InnermostOpen(std::string_view text, std::size_t end, std::op
     return open.back();
 }
 
+// What stands in the table's place, said without its path (the fault names the file already).
+std::string WhyUnread(const SafeFile::ReadResult& file) {
+    switch (file.status) {
+        case SafeFile::ReadStatus::Folder: return "is a folder, not a table file";
+        case SafeFile::ReadStatus::NotAFile: return "is no regular file (a pipe, a socket or a device)";
+        case SafeFile::ReadStatus::TooLarge:
+            return "is larger than " + std::to_string(SafeFile::kLargestFile >> 20) + " MiB, more than any table";
+        default: break;
+    }
+    const std::size_t reason = file.error.rfind(": ");
+    return "cannot be read: " + (reason == std::string::npos ? file.error : file.error.substr(reason + 2));
+}
+
 }  // namespace
 
 ConfigDocument::ConfigDocument(const std::string& assetFile) : file_(assetFile) {
     const SafeFile::ReadResult file = Utils::ReadConfig(assetFile);
     if (file.status == SafeFile::ReadStatus::Missing) throw ConfigError(file_, 0, "missing asset");
-    if (file.status != SafeFile::ReadStatus::Read) throw ConfigError(file_, 0, "cannot be read: " + file.error);
+    if (file.status != SafeFile::ReadStatus::Read) throw ConfigError(file_, 0, WhyUnread(file));
     Parse(file.text);
 }
 

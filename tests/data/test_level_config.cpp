@@ -170,11 +170,11 @@ TEST_F(LevelConfigTest, ATableThatIsNoFileIsToldApartFromAMissingOne) {
         std::function<void()> make;
         const char* message;
     } cases[] = {
-        {"a folder", [&] { fs::create_directory(table); }, "is a folder, not a file"},
+        {"a folder", [&] { fs::create_directory(table); }, "is a folder, not a table file"},
         {"a pipe", [&] { ::mkfifo(table.c_str(), 0600); }, "is no regular file"},
         {"a loop of links", [&] { fs::create_symlink("Levels.xml", table); }, "Too many levels of symbolic links"},
         {"a huge file", [&] { std::ofstream{table}.close(); fs::resize_file(table, SafeFile::kLargestFile + 1); },
-         "is larger than"},
+         "is larger than 16 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
