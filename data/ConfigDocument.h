@@ -55,13 +55,17 @@ public:
     std::string String(pugi::xml_node element, const char* attribute) const;
 
     // Adds `record` to `table` under `key`; a key the table already holds is a
-    // fault at `node`: "duplicate KEYNAME KEY", followed by `where` if given.
+    // fault at `node`: "duplicate KEYNAME KEY", followed by `where` if given and
+    // the line of the first one (either of the two may be the one mistyped).
     template <class Table>
     void AddUnique(Table& table, std::int32_t key, typename Table::mapped_type record, pugi::xml_node node,
                    const char* keyName, const char* where = nullptr) const {
-        if (table.emplace(key, std::move(record)).second) return;
+        const auto [at, added] = table.emplace(key, std::move(record));
+        if (added) return;
         std::string message = std::string("duplicate ") + keyName + " " + std::to_string(key);
         if (where) message += std::string(" ") + where;
+        if constexpr (requires { at->second.line; })
+            if (at->second.line > 0) message += " (the first stands on line " + std::to_string(at->second.line) + ")";
         Fail(node, message);
     }
 

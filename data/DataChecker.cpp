@@ -1,5 +1,6 @@
 #include "data/DataChecker.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <cstdio>
@@ -67,6 +68,17 @@ bool Loaded(Table& table, std::vector<DataFault>& faults) {
     }
 }
 
+// Where the counts of a sub-level stand: ": Num on lines 5 and 6".
+std::string NumLines(const SubLevelInfo& sub) {
+    std::vector<int> lines;
+    for (const auto& [id, npc] : sub.npcs) lines.push_back(npc.line);
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+    return text.empty() ? text : (lines.size() == 1 ? ": Num on line " : ": Num on lines ") + text;
+}
+
 void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
     std::int64_t total = 0;  // wide enough that no sum of 32-bit counts wraps
     for (const auto& [id, npc] : sub.npcs) {
@@ -84,7 +96,7 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
         InRange(out, sub.line, "NpcNum", sub.npc_num, PlayableRanges::kNpcNum);
     else if (sub.npc_num < 1 || sub.npc_num > total)
         out.Add(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " must be between 1 and the sum of Num (" +
-                              std::to_string(total) + ")");
+                              std::to_string(total) + ")" + NumLines(sub));
     else if (sub.npc_num != total)
         // The battle screen counts the whole list down, so its counters would never reach 0.
         out.Warn(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " is less than the sum of Num (" +
@@ -180,7 +192,8 @@ void CheckLevelRows(const GoldProp& prop, FaultList& out) {
     if (runStart >= 0) missingRun(runStart, prop.max_level);
 }
 
-// Rows outside 0 ... MaxLevel are never bought: one fault, at the first of them.
+// Rows outside 0 ... MaxLevel are never bought: one fault, at that row when
+// it is one (a mistyped Level), else at the upgrade (a mistyped MaxLevel).
 void CheckRowsBeyond(const GoldProp& prop, FaultList& out) {
     const PropLevel* first = nullptr;
     int more = 0;
@@ -190,9 +203,10 @@ void CheckRowsBeyond(const GoldProp& prop, FaultList& out) {
         else first = &row;
     }
     if (!first) return;
-    out.Add(first->line, Id("Level", first->level) + " is outside 0-" + std::to_string(prop.max_level) + " (MaxLevel)" +
-                             (more ? ", and so are " + std::to_string(more) + " more rows of " + Id("upgrade", prop.prop_id)
-                                   : std::string()));
+    const std::string outside = Id("Level", first->level) + " is outside 0-" + std::to_string(prop.max_level) + " (MaxLevel)";
+    if (more == 0) return out.Add(first->line, outside);
+    out.Add(prop.line, Id("upgrade", prop.prop_id) + ": " + outside + " on line " + std::to_string(first->line) +
+                           ", and so are " + std::to_string(more) + " more rows");
 }
 
 constexpr int kAttractionUpgrade = 11;

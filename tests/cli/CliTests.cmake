@@ -11,7 +11,7 @@ if(TARGET tankwaves-check-data)
 
   add_test(NAME check_data.broken_names_the_line COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables})
   set_tests_properties(check_data.broken_names_the_line PROPERTIES
-    PASS_REGULAR_EXPRESSION "^[^\n]*/broken/Config/cn/Levels.xml:7: NpcNum 6 must be between 1 and the sum of Num \\(4\\)\n$")
+    PASS_REGULAR_EXPRESSION "^[^\n]*/broken/Config/cn/Levels.xml:7: NpcNum 6 must be between 1 and the sum of Num \\(4\\): Num on line 8\n$")
 
   add_test(NAME check_data.missing_folder COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables}/no-such-folder)
   set_tests_properties(check_data.missing_folder PROPERTIES WILL_FAIL TRUE)

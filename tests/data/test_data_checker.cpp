@@ -238,7 +238,7 @@ TEST_F(DataCheckerTest, MissingLevelRowsAreReportedAsRuns) {
     const auto faults = DataChecker::Check();
     std::vector<std::string> messages;
     for (const DataFault& fault : faults) messages.push_back(fault.message);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Level 103 is outside 0-15 (MaxLevel), and so are 11 more rows of upgrade 11",
+    EXPECT_EQ(messages, (std::vector<std::string>{"upgrade 11: Level 103 is outside 0-15 (MaxLevel) on line 7, and so are 11 more rows",
                                                   "upgrade 11 has no row for Level 3-4 (MaxLevel 15)",
                                                   "upgrade 11 has no row for Level 6-15 (MaxLevel 15)"}));
 }
