@@ -60,12 +60,13 @@ public:
     template <class Table>
     void AddUnique(Table& table, std::int32_t key, typename Table::mapped_type record, pugi::xml_node node,
                    const char* keyName, const char* where = nullptr) const {
-        const auto [at, added] = table.emplace(key, std::move(record));
-        if (added) return;
+        const auto added = table.emplace(key, std::move(record));
+        if (added.second) return;
         std::string message = std::string("duplicate ") + keyName + " " + std::to_string(key);
         if (where) message += std::string(" ") + where;
-        if constexpr (requires { at->second.line; })
-            if (at->second.line > 0) message += " (the first stands on line " + std::to_string(at->second.line) + ")";
+        const auto& first = added.first->second;
+        if constexpr (requires { first.line; })
+            if (first.line > 0) message += " (the first stands on line " + std::to_string(first.line) + ")";
         Fail(node, message);
     }
 
