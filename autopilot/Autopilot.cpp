@@ -10,6 +10,7 @@
 #include "data/UserData.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/core/Maths.h"
@@ -48,6 +49,7 @@ constexpr double kNoEffectFor = 3;    // seconds of firing at one target without
 constexpr double kRepositionFor = 1.5;
 constexpr int kFailedTapsBeforeBack = 3;
 constexpr int kAsideBeforeBack = 180;  // frames a shop or the pause screen may stay open in battle
+constexpr float kNoviceNextWaveDelay[] = {2, 6};  // seconds a new player takes to see NEXT WAVE
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -96,6 +98,11 @@ void Autopilot::BeforeFrame() {
         case GameState::run: InBattle(); break;
         case GameState::GameWin: LiftStick(); OnResult(true); break;
         case GameState::GameOver: LiftStick(); OnResult(false); break;
+        case GameState::Resurrection:
+            // The bot plays without videos: it declines the revive.
+            LiftStick();
+            if (waitFrames_ == 0 && Tap(ButtonName::Return)) waitFrames_ = kUiPause;
+            break;
         case GameState::Shop:
         case GameState::Pause:
             // A stray tap opened a shop or the pause screen in battle: after a while, back to the fight.
@@ -125,7 +132,7 @@ void Autopilot::TapAt(Vec2 pixel) {
 }
 
 void Autopilot::InMenus() {
-    if (waitFrames_ == 0 && Tap("StartGame")) waitFrames_ = kUiPause;
+    if (waitFrames_ == 0 && Tap(ButtonName::StartGame)) waitFrames_ = kUiPause;
 }
 
 void Autopilot::InLevelSelection() {
@@ -152,11 +159,11 @@ void Autopilot::InLevelSelection() {
     shopGaveUp_ = false;
     if (!shoppedUpgrades_) {
         shoppedUpgrades_ = true;
-        if (ShopPolicy::NextUpgrade(user) && Tap("GoldShop")) return;
+        if (ShopPolicy::NextUpgrade(user) && Tap(ButtonName::GoldShop)) return;
     }
     if (!shoppedProps_) {
         shoppedProps_ = true;
-        if (ShopPolicy::NextProp(user) && Tap("MoneyShop")) return;
+        if (ShopPolicy::NextProp(user) && Tap(ButtonName::MoneyShop)) return;
     }
     const int cell = NextCell();
     // The screen opens on the next battle's page; a cell on the other page is behind the arrow toward it.
@@ -211,6 +218,7 @@ void Autopilot::InBattle() {
     }
     if (!inBattle_) StartBattleRecord();
     CountHealthLost();
+    CallNextWaveWhenClear();
     const Vec3 at = tank->worldPosition();
     if (options_.profile == Profile::novice) {
         InBattleAsNovice(at);
@@ -231,6 +239,19 @@ void Autopilot::InBattleAsNovice(const Vec3& tank) {
     Drive(AvoidWalls(tank, orders.drive));
 }
 
+// With the field clear a player calls the next wave instead of waiting out its timer: the
+// skilled one at once, a new player once they have noticed the button.
+void Autopilot::CallNextWaveWhenClear() {
+    if (!world_.Service<WidgetTree>().FindWidgetCentre("NextWave")) {
+        nextWaveDue_ = -1;
+        return;
+    }
+    const double now = world_.clock().gameTime;
+    if (nextWaveDue_ < 0)
+        nextWaveDue_ = now + (options_.profile == Profile::novice ? Draw(kNoviceNextWaveDelay[0], kNoviceNextWaveDelay[1]) : 0);
+    if (now >= nextWaveDue_ && Tap("NextWave")) nextWaveDue_ = -1;
+}
+
 // Every point lost counts, also those a repair gave back later.
 void Autopilot::CountHealthLost() {
     if (shared.player.playerHP < lastHp_) record_.hpLost += lastHp_ - shared.player.playerHP;
@@ -248,9 +269,12 @@ void Autopilot::StartBattleRecord() {
     record_.level = shared.level.current_level_id;
     record_.subLevel = shared.level.current_sub_level_id;
     record_.attempt = attempt;
+    const int gold = UserData::Instance().player_gold_num;
+    record_.goldSpent = goldAtLastResult_ >= 0 ? std::max(0, goldAtLastResult_ - gold) : 0;
     const PlayerAttribute& a = UserData::Instance().player_attribute;
     for (int i = 0; i < 6; ++i) record_.upgrades[static_cast<std::size_t>(i)] = a.getAttributeLevelByPropId(11 + i);
     battleStart_ = world_.clock().gameTime;
+    nextWaveDue_ = -1;
     lastHp_ = shared.player.playerHP;
     novice_.Reset(battleStart_);
 }
@@ -264,6 +288,7 @@ void Autopilot::OnResult(bool won) {
         CountHealthLost();
         record_.hpLeft = shared.player.playerHP;
         record_.gold = shared.player.playerGoldNum;
+        goldAtLastResult_ = UserData::Instance().player_gold_num;
         ++battles_;
         if (options_.onBattle) options_.onBattle(record_);
         const bool passedTarget = won && options_.untilLevel > 0 &&
@@ -281,7 +306,7 @@ void Autopilot::OnResult(bool won) {
     if (waitFrames_ > 0) return;
     waitFrames_ = kUiPause;
     // Back to level selection, where the gold is spent before the next battle.
-    Tap("Return");
+    Tap(ButtonName::Return);
 }
 
 void Autopilot::Drive(Vec3 direction) {

@@ -13,7 +13,8 @@
 //   level selection → buy (see ShopPolicy), then the first sub-level not passed
 //   battle          → drive, pick the most dangerous enemy (never a TNT tank
 //                     too near to shoot dead safely), use props; or, as a
-//                     novice, play as a new player does (NovicePlay)
+//                     novice, play as a new player does (NovicePlay); with
+//                     the field clear, "NextWave" (a novice after 2–6 s)
 //   results         → "Return" to level selection, to shop before the next battle
 
 #include <cstdint>
@@ -74,6 +75,7 @@ private:
     void InBattle();
     void InBattleAsNovice(const Vec3& tank);
     void CountHealthLost();
+    void CallNextWaveWhenClear();
     void OnResult(bool won);
     bool Tap(const std::string& widget);
     void TapAt(Vec2 pixel);
@@ -120,10 +122,12 @@ private:
     float lastTargetHp_ = 0;
     double lastHitTime_ = 0;
     double repositionUntil_ = 0;
+    double nextWaveDue_ = -1;  // game time at which the bot presses NEXT WAVE; -1: not shown
     Vec3 reposition_;
     bool inBattle_ = false;
     bool resultSeen_ = false;
     float lastHp_ = 0;
+    int goldAtLastResult_ = -1;  // the save's gold when the last battle ended; -1: none yet
     BattleRecord record_;
 };
 

@@ -39,7 +39,7 @@ std::string Levels(const std::array<int, 6>& levels) {
 struct BalanceReport::Tally {
     using Key = std::pair<int, int>;
     std::map<Key, SubLevelRow> rows;
-    std::map<Key, std::vector<double>> tries, seconds, hp, hpLost, gold;
+    std::map<Key, std::vector<double>> tries, seconds, hp, hpLost, gold, goldSpent;
     std::map<Key, std::array<std::vector<double>, 6>> upgrades;
     std::map<Key, int> firstTryWins;
     std::vector<double> winSeconds;  // every won battle
@@ -63,6 +63,7 @@ BalanceReport::Tally BalanceReport::Count() const {
         for (const BattleRecord& b : battles) {
             const auto key = std::make_pair(b.level, b.subLevel);
             t.gold[key].push_back(b.gold);
+            t.goldSpent[key].push_back(b.goldSpent);
             if (b.won) t.winSeconds.push_back(b.seconds);
             if (wonOfSeed[key]) continue;
             ++triesOfSeed[key];
@@ -101,6 +102,7 @@ std::vector<BalanceReport::SubLevelRow> BalanceReport::RowsOf(Tally& t) {
         row.hpLeftMedian = Median(t.hp[key]);
         row.hpLostMedian = Median(t.hpLost[key]);
         row.goldMedian = Median(t.gold[key]);
+        row.goldSpentMedian = Median(t.goldSpent[key]);
         for (std::size_t i = 0; i < 6; ++i) row.upgradesMedian[i] = static_cast<int>(Median(t.upgrades[key][i]));
         out.push_back(row);
     }
@@ -113,7 +115,7 @@ std::vector<BalanceReport::LevelRow> BalanceReport::LevelRowsOf(Tally& t, const 
         LevelRow level;
         level.level = rows[i].level;
         int seeds = 0, firstTryWins = 0;
-        std::pair<double, double> hardest{-1, 0};  // mean tries, then the less health left
+        std::pair<double, double> hardest{-2, 0};  // the fewer first-try wins, then the more health lost
         std::vector<double> hp, lost;
         for (; i < rows.size() && rows[i].level == level.level; ++i) {
             const SubLevelRow& r = rows[i];
@@ -123,8 +125,7 @@ std::vector<BalanceReport::LevelRow> BalanceReport::LevelRowsOf(Tally& t, const 
             level.triesWorst = std::max(level.triesWorst, r.triesWorst);
             hp.insert(hp.end(), t.hp[key].begin(), t.hp[key].end());
             lost.insert(lost.end(), t.hpLost[key].begin(), t.hpLost[key].end());
-            const std::pair<double, double> hardness{r.seeds ? static_cast<double>(r.triesTotal) / r.seeds : 0,
-                                                     -r.hpLeftMedian};
+            const std::pair<double, double> hardness{-r.firstTryWinRate, r.hpLostMedian};
             if (hardness > hardest) hardest = hardness, level.hardestSubLevel = r.subLevel;
         }
         level.firstTryWinRate = seeds ? static_cast<double>(firstTryWins) / seeds : 0;
@@ -192,39 +193,54 @@ std::vector<std::string> BalanceReport::SkilledTargets(const Summary& summary) {
                              t.winSeconds.empty() ? "no battle won"
                                                   : Fixed(*shortest, 0) + " to " + Fixed(*longest, 0) + " s"));
 
-    std::string flat, notBoss;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (i > 0 && levels[i].hpLostMedian <= levels[i - 1].hpLostMedian)
+    std::string flat;
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        if (levels[i].hpLostMedian <= levels[i - 1].hpLostMedian)
             flat += (flat.empty() ? "" : ", ") + std::to_string(levels[i].level);
-        if (levels[i].hardestSubLevel != 3)
-            notBoss += (notBoss.empty() ? "" : ", ") + std::to_string(levels[i].level) + "-" +
-                       std::to_string(levels[i].hardestSubLevel);
-    }
     out.push_back(TargetLine(flat.empty(), "the median health lost in a won battle, repairs counted, rises from level to level",
                              flat.empty() ? "it rises at every level" : "it does not rise at level " + flat));
-    out.push_back(TargetLine(notBoss.empty(), "each level's boss sub-level (the third) is its hardest",
-                             notBoss.empty() ? "the third is hardest at every level" : "harder: " + notBoss));
+    out.push_back(BossTarget(levels, kSkilledJudgesBossFrom, 8));
     return out;
+}
+
+// Judged by the profile that loses there: the novice in the first levels, the skilled player after.
+std::string BalanceReport::BossTarget(const std::vector<LevelRow>& levels, int from, int to) {
+    std::string notBoss;
+    bool any = false;
+    for (const LevelRow& l : levels) {
+        if (l.level < from || l.level > to) continue;
+        any = true;
+        if (l.hardestSubLevel != 3)
+            notBoss += (notBoss.empty() ? "" : ", ") + std::to_string(l.level) + "-" + std::to_string(l.hardestSubLevel);
+    }
+    return TargetLine(any && notBoss.empty(),
+                      "the boss sub-level (the third) of levels " + std::to_string(from) + "–" + std::to_string(to) +
+                          " is its level's hardest: fewest first-try wins, then most health lost",
+                      !any ? "not played" : notBoss.empty() ? "the third is hardest at every level" : "harder: " + notBoss);
 }
 
 std::vector<std::string> BalanceReport::NoviceTargets(const Summary& summary) {
     std::vector<std::string> out;
-    auto level = [&](int n, double least, bool firstByAll) {
+    auto level = [&](int n, double least, bool firstByAll, int mostTriesMedian) {
         bool met = true, any = false;
         std::string figures;
         for (const SubLevelRow& r : summary.rows) {
             if (r.level != n) continue;
             any = true;
             const double needed = firstByAll && r.subLevel == 1 ? 1.0 : least;
-            met = met && r.firstTryWinRate >= needed - 1e-9;
-            figures += (figures.empty() ? "" : ", ") + Name(r) + ": " + Fixed(100 * r.firstTryWinRate, 0) + " %";
+            met = met && r.firstTryWinRate >= needed - 1e-9 && (mostTriesMedian == 0 || r.triesMedian <= mostTriesMedian);
+            figures += (figures.empty() ? "" : ", ") + Name(r) + ": " + Fixed(100 * r.firstTryWinRate, 0) + " %" +
+                       (mostTriesMedian > 0 ? " in " + Fixed(r.triesMedian, 1) : "");
         }
-        const std::string what = "every sub-level of level " + std::to_string(n) + " won at the first try by at least " +
-                                 Fixed(100 * least, 0) + " % of the seeds" + (firstByAll ? ", " + std::to_string(n) + "-1 by all" : "");
+        std::string what = "every sub-level of level " + std::to_string(n) + " won at the first try by at least " +
+                           Fixed(100 * least, 0) + " % of the seeds" + (firstByAll ? ", " + std::to_string(n) + "-1 by all" : "");
+        if (mostTriesMedian > 0) what += ", with a median of at most " + std::to_string(mostTriesMedian) + " tries";
         out.push_back(TargetLine(any && met, what, any ? figures : "not played"));
     };
-    level(1, kNoviceLevel1FirstTry, true);
-    level(2, kNoviceLevel2FirstTry, false);
+    level(1, kNoviceLevel1FirstTry, true, 0);
+    level(2, kNoviceLaterFirstTry, false, kNoviceMostTriesMedian);
+    level(3, kNoviceLaterFirstTry, false, kNoviceMostTriesMedian);
+    out.push_back(BossTarget(summary.levels, 1, kSkilledJudgesBossFrom - 1));
     return out;
 }
 
@@ -237,18 +253,18 @@ std::string BalanceReport::Markdown() const {
                  " enemy, repairs below 30 health).\n\n"
                : " (dodges shells, circles the enemies, picks the most dangerous one, repairs below 40 health).\n\n");
     md << "| sub-level | seeds won | tries to win: median | worst | first-try wins | battle s: median | health left: median"
-          " | health lost: median | gold a battle: median | upgrades 11–16 at the win |\n";
-    md << "|---|---|---|---|---|---|---|---|---|---|\n";
+          " | health lost: median | gold a battle: median | gold spent before it: median | upgrades 11–16 at the win |\n";
+    md << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     int battles = 0;
-    double seconds = 0;
+    double seconds = 0, earned = 0, spent = 0;
     for (const auto& seed : seeds_)
-        for (const BattleRecord& b : seed) ++battles, seconds += b.seconds;
+        for (const BattleRecord& b : seed) ++battles, seconds += b.seconds, earned += b.gold, spent += b.goldSpent;
     for (const SubLevelRow& r : summary.rows)
         md << "| " << r.level << "-" << r.subLevel << " | " << r.seedsWon << "/" << r.seeds << " | "
            << Fixed(r.triesMedian, 1) << " | " << Fixed(r.triesWorst, 0) << " | "
            << Fixed(100 * r.firstTryWinRate, 0) << " % | " << Fixed(r.secondsMedian, 0) << " | "
            << Fixed(r.hpLeftMedian, 0) << " | " << Fixed(r.hpLostMedian, 0) << " | " << Fixed(r.goldMedian, 0) << " | "
-           << Levels(r.upgradesMedian) << " |\n";
+           << Fixed(r.goldSpentMedian, 0) << " | " << Levels(r.upgradesMedian) << " |\n";
     md << "\n| level | first-try wins | tries to win: worst | health left at a win: median | health lost in a win: median"
           " | hardest sub-level |\n";
     md << "|---|---|---|---|---|---|\n";
@@ -258,7 +274,8 @@ std::string BalanceReport::Markdown() const {
            << " |\n";
     const double n = seeds_.empty() ? 1 : static_cast<double>(seeds_.size());
     md << "\nCampaign, on average over " << seeds_.size() << " seeds: " << Fixed(battles / n, 1) << " battles, "
-       << Fixed(seconds / n / 60, 1) << " minutes of play.\n";
+       << Fixed(seconds / n / 60, 1) << " minutes of play; a battle earned " << Fixed(battles ? earned / battles : 0, 0)
+       << " gold and " << Fixed(battles ? spent / battles : 0, 0) << " was spent in the shops before it.\n";
     md << "\nTargets:\n";
     for (const std::string& target : TargetsOf(summary)) md << "- " << target << "\n";
     return md.str();
@@ -267,12 +284,12 @@ std::string BalanceReport::Markdown() const {
 std::string BalanceReport::Csv() const {
     std::ostringstream csv;
     csv << "level,sublevel,seeds,seeds_won,tries_median,tries_worst,first_try_win_rate,seconds_median,hp_left_median,"
-           "gold_median,upgrades,hp_lost_median\n";
+           "gold_median,upgrades,hp_lost_median,gold_spent_median\n";
     for (const SubLevelRow& r : Rows())
         csv << r.level << "," << r.subLevel << "," << r.seeds << "," << r.seedsWon << "," << Fixed(r.triesMedian, 1)
             << "," << Fixed(r.triesWorst, 0) << "," << Fixed(r.firstTryWinRate, 3) << "," << Fixed(r.secondsMedian, 1)
             << "," << Fixed(r.hpLeftMedian, 1) << "," << Fixed(r.goldMedian, 0) << ",\"" << Levels(r.upgradesMedian)
-            << "\"," << Fixed(r.hpLostMedian, 1) << "\n";
+            << "\"," << Fixed(r.hpLostMedian, 1) << "," << Fixed(r.goldSpentMedian, 0) << "\n";
     return csv.str();
 }
 
@@ -300,7 +317,7 @@ bool BalanceReport::Chart(const std::string& path) const {
     };
     const std::vector<Target> targets =
         profile_ == Autopilot::Profile::novice
-            ? std::vector<Target>{{1, kNoviceLevel1FirstTry, 1}, {2, kNoviceLevel2FirstTry, 1}}
+            ? std::vector<Target>{{1, kNoviceLevel1FirstTry, 1}, {2, kNoviceLaterFirstTry, 1}, {3, kNoviceLaterFirstTry, 1}}
             : std::vector<Target>{{1, kFirstLevelFirstTry, 1}, {8, kLastLevelFirstTryLow, kLastLevelFirstTryHigh}};
     std::vector<OffscreenCanvas::Caption> captions;
     auto write = [&captions](std::string line, Vec2 at, int size, Color color, bool centred = false) {
@@ -362,10 +379,11 @@ std::vector<BattleRecord> BalanceReport::ReadRuns(const std::string& text) {
     for (std::string line; std::getline(lines, line);) {
         BattleRecord b;
         int won = 0;
-        const int read = std::sscanf(line.c_str(), "%d,%d,%d,%d,%lf,%f,%d,%d,%d,%d,%d,%d,%d,%f", &b.level, &b.subLevel,
+        const int read = std::sscanf(line.c_str(), "%d,%d,%d,%d,%lf,%f,%d,%d,%d,%d,%d,%d,%d,%f,%d", &b.level, &b.subLevel,
                                      &b.attempt, &won, &b.seconds, &b.hpLeft, &b.gold, &b.upgrades[0], &b.upgrades[1],
-                                     &b.upgrades[2], &b.upgrades[3], &b.upgrades[4], &b.upgrades[5], &b.hpLost);
-        if (read != 14) continue;
+                                     &b.upgrades[2], &b.upgrades[3], &b.upgrades[4], &b.upgrades[5], &b.hpLost,
+                                     &b.goldSpent);
+        if (read != 15) continue;
         b.won = won != 0;
         battles.push_back(b);
     }

@@ -29,6 +29,7 @@ public:
         double hpLeftMedian = 0;   // at the wins
         double hpLostMedian = 0;   // in the won battles, repairs counted
         double goldMedian = 0;     // gold picked up in one battle
+        double goldSpentMedian = 0;  // gold spent in the shops just before one battle
         std::array<int, 6> upgradesMedian{};  // levels of ids 11–16 at the first win
         int triesTotal = 0;        // every seed's tries to its first win, summed
     };
@@ -39,7 +40,7 @@ public:
         double triesWorst = 0;       // the most tries any seed needed at any of them
         double hpLeftMedian = 0;     // over the wins of all its sub-levels
         double hpLostMedian = 0;     // the same, for the health lost
-        int hardestSubLevel = 0;     // the most tries, all seeds together; on a tie the least health left
+        int hardestSubLevel = 0;     // the fewest first-try wins; on a tie the most health lost
     };
 
     // The balance targets the shipped tables are tuned for. The skilled profile:
@@ -49,8 +50,12 @@ public:
     static constexpr double kShortestBattle = 60, kLongestBattle = 240;
     static constexpr double kLastLevelFirstTryLow = 0.4, kLastLevelFirstTryHigh = 0.7;
     static constexpr double kFirstLevelFirstTry = 0.9;  // "about 100 %"
-    // The novice: every sub-level of level 1 (1-1 by every seed) and of level 2.
-    static constexpr double kNoviceLevel1FirstTry = 0.8, kNoviceLevel2FirstTry = 0.5;
+    // The novice: every sub-level of level 1 (1-1 by every seed), and of levels 2 and 3 with a
+    // median of at most 3 tries.
+    static constexpr double kNoviceLevel1FirstTry = 0.8, kNoviceLaterFirstTry = 0.3;
+    static constexpr int kNoviceMostTriesMedian = 3;
+    // Whose first tries say that a level's boss battle is its hardest: the novice's below this level.
+    static constexpr int kSkilledJudgesBossFrom = 4;
 
     explicit BalanceReport(Autopilot::Profile profile = Autopilot::Profile::skilled) : profile_(profile) {}
 
@@ -78,6 +83,7 @@ private:
     static std::vector<LevelRow> LevelRowsOf(Tally& tally, const std::vector<SubLevelRow>& rows);
     static std::vector<std::string> SkilledTargets(const Summary& summary);
     static std::vector<std::string> NoviceTargets(const Summary& summary);
+    static std::string BossTarget(const std::vector<LevelRow>& levels, int from, int to);
     std::vector<std::string> TargetsOf(const Summary& summary) const;
 
     Autopilot::Profile profile_;

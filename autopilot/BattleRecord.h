@@ -14,6 +14,7 @@ struct BattleRecord {
     float hpLeft = 0;
     float hpLost = 0;       // every point of health lost, also those a repair gave back
     int gold = 0;           // gold picked up in the battle
+    int goldSpent = 0;      // gold spent in the shops between the last battle and this one
     std::array<int, 6> upgrades{};  // levels of ids 11–16 when it began
 
     // One line of CSV in the column order of Header().

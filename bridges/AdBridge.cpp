@@ -13,6 +13,7 @@
 #include "platform/storage/TextAssets.h"
 #include "shared/Message.h"
 #include "shared/SaveGate.h"
+#include "shared/SharedState.h"
 
 namespace tw {
 
@@ -74,8 +75,11 @@ void AdBridge::showInterstitial() {
     else service_->LoadInterstitial();
 }
 
-void AdBridge::showRewardVideo() {
+bool AdBridge::videoMayPlay() const { return showad && service_->IsRewardedVideoReady(); }
+
+void AdBridge::showRewardVideo(VideoReward reward) {
     prLoadVIS = false;
+    reward_ = reward;
     if (service_->IsRewardedVideoReady()) service_->ShowRewardedVideo();
     else RequestVideo();
 }
@@ -83,7 +87,11 @@ void AdBridge::showRewardVideo() {
 void AdBridge::RequestVideo() { service_->LoadRewardedVideo(units_.video); }
 
 void AdBridge::OnInterstitialEvent(const std::string& event, const std::string&) {
-    if (event == "onAdClosed") service_->LoadInterstitial();
+    if (event == "onAdOpened") interstitialShowing_ = true;
+    if (event == "onAdClosed") {
+        interstitialShowing_ = false;
+        service_->LoadInterstitial();
+    }
 }
 
 void AdBridge::OnVideoEvent(const std::string& event, const std::string& message) {
@@ -98,6 +106,10 @@ void AdBridge::OnVideoEvent(const std::string& event, const std::string& message
         CallLater(Message::RequestVideo, kRetrySeconds);
     } else if (event == "onAdFailedToLoad" && !prLoadVIS) {
         CallLater(Message::RequestVideo, kRetrySeconds);
+    } else if (event == "onRewarded" && reward_ == VideoReward::Revive) {
+        // A stored revive, which the revive offer spends at once.
+        reward_ = VideoReward::Gold;
+        shared.game.ResurrectionNum += 1;
     } else if (event == "onRewarded") {
         UserData::Instance().AddGold(kVideoReward);
         // Written at once: a player who closes the app right after the video keeps the gold.

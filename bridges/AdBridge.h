@@ -34,7 +34,15 @@ public:
     void OnMessage(std::string_view name, float value) override;
 
     void showInterstitial();
-    void showRewardVideo();
+    // Between the interstitial's opening and its closing.
+    bool interstitialShowing() const { return interstitialShowing_; }
+    // What a watched video gives: gold, or a revive for the destroyed tank.
+    enum class VideoReward { Gold, Revive };
+    void showRewardVideo(VideoReward reward = VideoReward::Gold);
+    // A rewarded video may play now, under the pacing.
+    bool videoMayPlay() const;
+    // Between a video's start and its closing.
+    bool videoShowing() const { return videoStarted_; }
     // The application went to the background (true) or came back (false).
     void OnAppPaused(bool paused);
 
@@ -52,6 +60,8 @@ private:
     std::unique_ptr<AdService> service_;
     AdUnits units_;
     bool videoStarted_ = false;
+    VideoReward reward_ = VideoReward::Gold;
+    bool interstitialShowing_ = false;
 };
 
 }  // namespace tw

@@ -1,10 +1,10 @@
 #include "bridges/AdPacing.h"
 
-#include <ctime>
 #include <string>
 
 #include "data/PreferenceKeys.h"
 #include "platform/storage/Preferences.h"
+#include "platform/time/Calendar.h"
 
 namespace tw {
 
@@ -21,7 +21,7 @@ AdPacing& AdPacing::Instance() {
 
 void AdPacing::Load(DayClock today) {
     played_ = 0;
-    today_ = today ? std::move(today) : DayClock(LocalDay);
+    today_ = today ? std::move(today) : DayClock(Calendar::Today);
     before_ = Preferences::GetFloat(Key(PreferenceKeys::AdPlaySeconds), 0);
     battlesFinished_ = Preferences::GetInt(Key(PreferenceKeys::AdBattlesFinished), 0);
     lastInterstitial_ = Preferences::GetFloat(Key(PreferenceKeys::AdLastInterstitial), -1);
@@ -78,12 +78,5 @@ void AdPacing::Store() const {
     Preferences::SetInt(Key(PreferenceKeys::AdVideosToday), videosThatDay_);
 }
 
-int AdPacing::LocalDay() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    // The local calendar date read as if it were UTC gives whole local days.
-    return static_cast<int>(timegm(&local) / 86400);
-}
 
 }  // namespace tw

@@ -1,7 +1,8 @@
 #pragma once
 // How often the house advertisements may come, as ad networks cap theirs:
 // no interstitial before the player has finished the first battles of the
-// install, then at most one every few minutes of play; a rewarded video at
+// install, then at most one every few minutes of play, only as the player
+// leaves a results screen (never over a result, never on PLAY); a rewarded video at
 // most once every ten minutes of play and three times a calendar day. The
 // counters live in the preference store, so a restart keeps them.
 //
@@ -11,6 +12,8 @@
 
 #include <functional>
 
+#include "platform/time/Calendar.h"
+
 namespace tw {
 
 class AdPacing {
@@ -19,8 +22,8 @@ public:
     static constexpr double kInterstitialGap = 180;    // seconds of play between two interstitials
     static constexpr double kVideoGap = 600;           // seconds of play between two videos
     static constexpr int kVideosADay = 3;
-    static constexpr float kResultAdDelay = 1.5f;      // the result is seen before an interstitial covers it
-    static constexpr float kInterstitialCloseAfter = 1.f;
+    static constexpr float kInterstitialSkipAfter = 1.f;  // seconds before SKIP shows
+    static constexpr float kInterstitialLength = 5.f;     // then it closes by itself
     static constexpr double kNeverToday = -1;          // SecondsUntilVideo: no more videos today
 
     using DayClock = std::function<int()>;
@@ -28,7 +31,7 @@ public:
     static AdPacing& Instance();
 
     // Reads the counters from the preference store; the session's play time starts at 0.
-    void Load(DayClock today = LocalDay);
+    void Load(DayClock today = Calendar::Today);
     void AddPlayTime(double seconds) { played_ += seconds; }
 
     bool InterstitialAllowed() const;
@@ -42,14 +45,12 @@ public:
 
     double PlaySeconds() const;
     int battlesFinished() const { return battlesFinished_; }
-    // Days since 1970 on the local calendar.
-    static int LocalDay();
 
 private:
     int VideosToday() const;
     void Store() const;
 
-    DayClock today_ = LocalDay;
+    DayClock today_ = Calendar::Today;
     double before_ = 0;  // play seconds of the earlier sessions
     double played_ = 0;  // and of this one
     int battlesFinished_ = 0;

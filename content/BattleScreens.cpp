@@ -14,10 +14,12 @@
 #include "content/UiStyle.h"
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/GameOver.h"
 #include "flow/GamePause.h"
 #include "flow/GameScene.h"
+#include "flow/GetReward.h"
 #include "flow/NotEnoughtCoin.h"
 #include "flow/Resurrection.h"
 #include "flow/UIManager.h"
@@ -58,7 +60,7 @@ constexpr Color kTimerColors[] = {Color::Rgb(0xff8a3a), Color::Rgb(0xe05a5a), Co
 
 // A small round "x" in a window's top-right corner that reports "Close".
 void CloseCorner(SceneObject& window, Vec2 windowSize, SceneObject& screen) {
-    Button& button = UiKit::AddReportingButton(window, "Close", "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18},
+    Button& button = UiKit::AddReportingButton(window, ButtonName::Close, "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18},
                                                {76, 76}, "round_button", screen);
     UiKit::AddSprite(button.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
 }
@@ -123,6 +125,7 @@ void BattleScreens::Fill(UIManager& manager) {
     manager.GameSceneTemplate = HudTemplate();
     manager.pauseTemplate = PauseTemplate();
     manager.gameOverTemplate = ResultsTemplate();
+    manager.resurrectionTemplate = ReviveTemplate();
     manager.GoldShopTemplate = ShopScreens::GoldShopTemplate();
     manager.MoneyShopTemplate = ShopScreens::MoneyShopTemplate();
 }
@@ -167,12 +170,12 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     hud.BloodBar = Ref<Image>(Bar(board.owner(), "BloodBar", {18, -18}, {306, 20}, Color::Rgb(0x6ee05a)));
 
     SceneObject& right = UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight);
-    Button& pause = UiKit::AddReportingButton(right, "Pause", "", {-58, -58}, {84, 84}, "round_button", root);
+    Button& pause = UiKit::AddReportingButton(right, ButtonName::Pause, "", {-58, -58}, {84, 84}, "round_button", root);
     UiKit::AddSprite(pause.owner(), "icon", "pause", {0, 0}, {40, 40}, Color::White(), 4);
     // The shops stand in a column under the pause button, clear of the wave board on narrow screens.
-    UiKit::CaptionOf(UiKit::AddReportingButton(right, "GoldShop", "UPGRADE", {-112, -146}, {200, 70}, "button_green", root))
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, ButtonName::GoldShop, "UPGRADE", {-112, -146}, {200, 70}, "button_green", root))
         .fontSize = 28;
-    UiKit::CaptionOf(UiKit::AddReportingButton(right, "MoneyShop", "PROPS", {-112, -224}, {200, 70}, "button_blue", root))
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, ButtonName::MoneyShop, "PROPS", {-112, -224}, {200, 70}, "button_blue", root))
         .fontSize = 28;
 }
 
@@ -251,10 +254,10 @@ void BattleScreens::BuildPause(SceneObject& root) {
     const Vec2 size{620, 520};
     SceneObject& window = UiKit::PopUp(root, "PAUSED", size, ScreenDepth::kPopUI, 0.6f);
     pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "LEVEL 1", {0, 140}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
-    UiKit::AddReportingButton(window, "Continue", "RESUME", {0, 45}, {430, 96}, "button_green", root);
-    UiKit::AddReportingButton(window, "Retry", "RESTART", {-112, -65}, {206, 84}, "button_orange", root);
-    UiKit::AddReportingButton(window, "ReturnGameLevel", "LEVELS", {112, -65}, {206, 84}, "button_blue", root);
-    UiKit::AddReportingButton(window, "Quit", "SAVE & QUIT", {0, -170}, {430, 84}, "button_red", root)
+    UiKit::AddReportingButton(window, ButtonName::Continue, "RESUME", {0, 45}, {430, 96}, "button_green", root);
+    UiKit::AddReportingButton(window, ButtonName::Retry, "RESTART", {-112, -65}, {206, 84}, "button_orange", root);
+    UiKit::AddReportingButton(window, ButtonName::ReturnGameLevel, "LEVELS", {112, -65}, {206, 84}, "button_blue", root);
+    UiKit::AddReportingButton(window, ButtonName::Quit, "SAVE & QUIT", {0, -170}, {430, 84}, "button_red", root)
         .owner().SetActive(Application::canLeave());
     CloseCorner(window, size, root);
 }
@@ -275,9 +278,9 @@ void BattleScreens::BuildResults(SceneObject& root) {
     UiKit::AddLabel(winWindow, "earned", "GOLD EARNED", {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
     screen.coinNumwin = Ref<Label>(GoldLine(winWindow, "coinNumwin", {0, 0}, 48));
     screen.nextLevelButton =
-        Ref<SceneObject>(UiKit::AddReportingButton(winWindow, "NextLevel", "NEXT", {0, -92}, {300, 92}, "button_green", root).owner());
-    SmallCaption(UiKit::AddReportingButton(winWindow, "Restart", "REPLAY", {-225, -196}, {200, 80}, "button_orange", root));
-    SmallCaption(UiKit::AddReportingButton(winWindow, "Return", "LEVELS", {0, -196}, {200, 80}, "button_blue", root));
+        Ref<SceneObject>(UiKit::AddReportingButton(winWindow, ButtonName::NextLevel, "NEXT", {0, -92}, {300, 92}, "button_green", root).owner());
+    SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Restart, "REPLAY", {-225, -196}, {200, 80}, "button_orange", root));
+    SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Return, "LEVELS", {0, -196}, {200, 80}, "button_blue", root));
     SmallCaption(UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); }));
     CloseCorner(winWindow, size, root);
 
@@ -289,7 +292,7 @@ void BattleScreens::BuildResults(SceneObject& root) {
     screen.coinNum = Ref<Label>(GoldLine(loseWindow, "coinNum", {0, 0}, 48));
     UiKit::AddButton(loseWindow, "ContinueGame", "TRY AGAIN", {0, -92}, {300, 92}, "button_orange",
                      [&screen] { screen.ContinueGame(); });
-    SmallCaption(UiKit::AddReportingButton(loseWindow, "Return", "LEVELS", {-120, -196}, {220, 80}, "button_blue", root));
+    SmallCaption(UiKit::AddReportingButton(loseWindow, ButtonName::Return, "LEVELS", {-120, -196}, {220, 80}, "button_blue", root));
     SmallCaption(UiKit::AddButton(loseWindow, "Upgrade", "UPGRADE", {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); }));
     CloseCorner(loseWindow, size, root);
 
@@ -303,9 +306,11 @@ void BattleScreens::BuildRevive(SceneObject& root) {
     Sprite& tank = UiKit::AddSprite(window, "ResurrectionIco", Resurrection::TankSpriteName(0), {0, 70}, {260, 150},
                                     Color::White(), 3);
     offer.ResurrectionIco = Ref<Sprite>(tank);
-    offer.ResurrectionNum = Ref<Label>(UiKit::AddLabel(window, "ResurrectionNum", "X 0", {0, -30}, UiStyle::kHeadingSize, UiStyle::kText, 3));
-    UiKit::AddReportingButton(window, "Continue", "REVIVE", {-130, -140}, {220, 88}, "button_green", root);
-    UiKit::AddReportingButton(window, "Return", "GIVE UP", {130, -140}, {220, 88}, "button_grey", root);
+    offer.ResurrectionNum = Ref<Label>(UiKit::AddLabel(window, "ResurrectionNum", "X 0", {0, -20}, UiStyle::kHeadingSize, UiStyle::kText, 3));
+    UiKit::AddLabel(window, "offer", "Watch a short video to fight on with full armour", {0, -70}, UiStyle::kBodySize,
+                    UiStyle::kText, 3);
+    UiKit::AddReportingButton(window, ButtonName::Continue, "CONTINUE", {-140, -150}, {240, 88}, "button_green", root);
+    UiKit::AddReportingButton(window, ButtonName::Return, "NO THANKS", {140, -150}, {240, 88}, "button_grey", root);
     ScaleTween* pop = window.FindComponent<ScaleTween>();
     pop->from = {0.05f, 0.05f, 1};
     pop->onEnd = [&offer] { offer.AnimateFinished(); };
@@ -348,6 +353,16 @@ void BattleScreens::AddDumpKeys() {
         if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
         return StateDump::Number(static_cast<double>(std::count_if(
             dialogs.begin(), dialogs.end(), [](const NotEnoughtCoin* d) { return !d->owner().IsDestroyed(); })));
+    });
+    // The amount the open reward dialog shows ("+150"); "" when none is open.
+    StateDump::Add("reward", [] {
+        const UIManager* manager = UIManager::UIManagerScript;
+        std::vector<GetReward*> dialogs;
+        if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
+        for (const GetReward* dialog : dialogs)
+            if (const Label* amount = dialog->amount.get(); amount && !dialog->owner().IsDestroyed())
+                return StateDump::Quote(amount->text);
+        return StateDump::Quote("");
     });
 }
 

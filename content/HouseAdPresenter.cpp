@@ -72,21 +72,20 @@ void HouseAdPresenter::AddDumpKey() {
 void HouseAd::OnFirstFrame() { StartSequence(Run()); }
 
 Sequence HouseAd::Run() {
-    const float length = isVideo ? HouseAdPresenter::kVideoLength : HouseAdPresenter::kSkipAfter;
-    const double end = clock().realTime + length;
+    const float length = isVideo ? HouseAdPresenter::kVideoLength : HouseAdPresenter::kInterstitialLength;
+    const double start = clock().realTime, end = start + length;
     while (clock().realTime < end) {
         const int left = static_cast<int>(std::ceil(end - clock().realTime));
         if (Label* label = countdown.get())
-            label->SetText(isVideo ? "Reward in " + std::to_string(left) + " s" : "Skip in " + std::to_string(left) + " s");
+            label->SetText(isVideo ? "Reward in " + std::to_string(left) + " s" : "Closes in " + std::to_string(left) + " s");
+        // An interstitial may be skipped once it has been up a moment.
+        if (!isVideo && clock().realTime >= start + HouseAdPresenter::kSkipAfter)
+            if (SceneObject* skip = skipButton.get(); skip && !skip->activeFlag()) skip->SetActive(true);
         co_await NextFrame{};
     }
+    if (isVideo && finished) finished();
     if (Label* label = countdown.get()) label->SetText(isVideo ? "Reward earned!" : "");
-    if (isVideo) {
-        if (finished) finished();
-        Skip();
-    } else if (skipButton) {
-        skipButton->SetActive(true);
-    }
+    Skip();
 }
 
 void HouseAd::Skip() {

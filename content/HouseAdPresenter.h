@@ -1,6 +1,7 @@
 #pragma once
 // Our house advertisements on screen: an interstitial for the tank upgrades
-// that can be skipped after 1 s, and a rewarded "video" that counts down 5 s.
+// that can be skipped after 1 s and closes by itself after 5 s, and a rewarded
+// "video" that counts down 5 s.
 
 #include <functional>
 
@@ -15,7 +16,8 @@ class Label;
 
 class HouseAdPresenter : public AdPresenter {
 public:
-    static constexpr float kSkipAfter = AdPacing::kInterstitialCloseAfter;
+    static constexpr float kSkipAfter = AdPacing::kInterstitialSkipAfter;
+    static constexpr float kInterstitialLength = AdPacing::kInterstitialLength;
     static constexpr float kVideoLength = 5.f;
 
     static HouseAdPresenter& Instance();

@@ -6,6 +6,7 @@
 #include "content/ScreenDepth.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/LevelCell.h"
 #include "flow/VideoOffer.h"
@@ -29,7 +30,7 @@ void LevelScreen::Build(SceneObject& root) {
 
     Label& title = UiKit::AddLabel(root, "title", "SELECT LEVEL", {0, 292}, UiStyle::kTitleSize, UiStyle::kText, 3);
     title.edge = TextEdge::Outline;
-    UiKit::AddReportingButton(UiKit::Corner(root, "topLeft", MyUIAnchor::Side::TopLeft), "Close", "BACK", {110, -68},
+    UiKit::AddReportingButton(UiKit::Corner(root, "topLeft", MyUIAnchor::Side::TopLeft), ButtonName::Close, "BACK", {110, -68},
                               {180, 80}, "button_grey", root);
 
     // The view the pages slide through; only the page in view shows.
@@ -79,8 +80,8 @@ void LevelScreen::BuildBottomBar(SceneObject& root, GameLevelQuarn& screen) {
     gold.alignment = TextAlign::Left;
     gold.maxWidth = 118;
     gold.owner().Attach<GoldReadout>();
-    UiKit::AddReportingButton(middle, "GoldShop", "UPGRADES", {-105, y}, {240, 88}, "button_green", root);
-    UiKit::AddReportingButton(middle, "MoneyShop", "PROPS", {130, y}, {190, 88}, "button_blue", root);
+    UiKit::AddReportingButton(middle, ButtonName::GoldShop, "UPGRADES", {-105, y}, {240, 88}, "button_green", root);
+    UiKit::AddReportingButton(middle, ButtonName::MoneyShop, "PROPS", {130, y}, {190, 88}, "button_blue", root);
     Button& video = UiKit::AddButton(right, "GetVideoReward", "+1000", {-130, y}, {200, 88}, "button_orange",
                                      [&screen] { screen.GetVideoReward(); });
     SceneObject* caption = video.owner().FindChild("caption");

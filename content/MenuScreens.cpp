@@ -3,6 +3,7 @@
 #include "content/ScreenDepth.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
+#include "flow/ButtonName.h"
 #include "flow/ExitGame.h"
 #include "flow/GameHelp.h"
 #include "flow/GameInfo.h"
@@ -29,7 +30,7 @@ constexpr Vec2 kSmallButton{230, 84};
 
 // A small round "x" in a window's top-right corner.
 void CloseCorner(SceneObject& window, Vec2 windowSize, std::function<void()> close) {
-    Button& button = UiKit::AddButton(window, "Close", "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18}, {76, 76},
+    Button& button = UiKit::AddButton(window, ButtonName::Close, "", {windowSize.x / 2 - 18, windowSize.y / 2 - 18}, {76, 76},
                                       "round_button", std::move(close));
     UiKit::AddSprite(button.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
 }
@@ -80,12 +81,12 @@ void MenuScreens::BuildGameMenu(SceneObject& root) {
     title.edgeColor = UiStyle::kInk;
     UiKit::AddLabel(root, "subtitle", "Hold the line. Wave after wave.", {0, 132}, UiStyle::kBodySize, UiStyle::kText, 3);
 
-    UiKit::AddButton(root, "StartGame", "PLAY", {0, 10}, {380, 118}, "button_orange", [&menu] { menu.GameStartGame(); });
+    UiKit::AddButton(root, ButtonName::StartGame, "PLAY", {0, 10}, {380, 118}, "button_orange", [&menu] { menu.GameStartGame(); });
     const float y = -130;
-    UiKit::AddButton(root, "SetAnOption", "SETTINGS", {-250, y}, kSmallButton, "button_blue", [&menu] { menu.SetSetAnOption(); });
+    UiKit::AddButton(root, ButtonName::SetAnOption, "SETTINGS", {-250, y}, kSmallButton, "button_blue", [&menu] { menu.SetSetAnOption(); });
     UiKit::AddButton(root, "Help", "HELP", {0, y}, kSmallButton, "button_blue", [&menu] { menu.Help(); });
     UiKit::AddButton(root, "About", "ABOUT", {250, y}, kSmallButton, "button_blue", [&menu] { menu.SetAbout(); });
-    UiKit::AddButton(root, "ExitGame", "EXIT", {0, -240}, {200, 72}, "button_grey", [&menu] { menu.ExitGamePop(); })
+    UiKit::AddButton(root, ButtonName::ExitGame, "EXIT", {0, -240}, {200, 72}, "button_grey", [&menu] { menu.ExitGamePop(); })
         .owner().SetActive(Application::canLeave());
 }
 
@@ -95,10 +96,10 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
     UiKit::Backdrop(root);
     SceneObject& column = UiKit::Node(root, "buttons");
     UiKit::AddLabel(column, "title", "TANK WAVES", {0, 220}, 112, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
-    UiKit::AddReportingButton(column, "StartGame", "PLAY", {0, 40}, {380, 110}, "button_orange", root);
-    UiKit::AddReportingButton(column, "SetAnOption", "SETTINGS", {0, -80}, kWideButton, "button_blue", root);
-    UiKit::AddReportingButton(column, "HelpAbout", "ABOUT", {0, -180}, kWideButton, "button_blue", root);
-    UiKit::AddReportingButton(column, "ExitGame", "EXIT", {0, -280}, kWideButton, "button_grey", root)
+    UiKit::AddReportingButton(column, ButtonName::StartGame, "PLAY", {0, 40}, {380, 110}, "button_orange", root);
+    UiKit::AddReportingButton(column, ButtonName::SetAnOption, "SETTINGS", {0, -80}, kWideButton, "button_blue", root);
+    UiKit::AddReportingButton(column, ButtonName::HelpAbout, "ABOUT", {0, -180}, kWideButton, "button_blue", root);
+    UiKit::AddReportingButton(column, ButtonName::ExitGame, "EXIT", {0, -280}, kWideButton, "button_grey", root)
         .owner().SetActive(Application::canLeave());
     // The buttons only count once they have flown in.
     ScaleTween& intro = column.Attach<ScaleTween>();
@@ -171,7 +172,7 @@ void MenuScreens::BuildHelp(SceneObject& root) {
            "Pick up gold, repair boxes and power-ups.", "Spend gold on upgrades and props between battles.",
            "Esc: back or pause    F11: full screen    F3: frame rate"},
           180, 52, UiStyle::kBodySize);
-    UiKit::AddButton(window, "Close", "GOT IT", {0, -210}, {260, 88}, "button_orange", [&help] { help.Close(); });
+    UiKit::AddButton(window, ButtonName::Close, "GOT IT", {0, -210}, {260, 88}, "button_orange", [&help] { help.Close(); });
 }
 
 void MenuScreens::BuildAbout(SceneObject& root) {
@@ -179,7 +180,7 @@ void MenuScreens::BuildAbout(SceneObject& root) {
     SceneObject& window = UiKit::PopUp(root, "ABOUT", {760, 440}, ScreenDepth::kPopUI, 0.6f);
     Lines(window, {"Tank Waves", "Eight levels, twenty-four battles.", "Made with care by the Tank Waves team."}, 100,
           64, UiStyle::kBodySize);
-    UiKit::AddReportingButton(window, "Close", "BACK", {0, -150}, {240, 88}, "button_orange", root);
+    UiKit::AddReportingButton(window, ButtonName::Close, "BACK", {0, -150}, {240, 88}, "button_orange", root);
 }
 
 void MenuScreens::BuildInformation(SceneObject& root) {
@@ -216,7 +217,7 @@ void MenuScreens::BuildExit(SceneObject& root) {
     SceneObject& window = UiKit::PopUp(root, "LEAVE?", {640, 360}, ScreenDepth::kPopUI, 0.65f);
     UiKit::AddLabel(window, "question", "Your progress is saved.", {0, 50}, UiStyle::kBodySize, UiStyle::kText, 3);
     UiKit::AddButton(window, "OnExit", "LEAVE", {-140, -80}, {230, 88}, "button_red", [&exit] { exit.OnExit(); });
-    UiKit::AddButton(window, "Close", "STAY", {140, -80}, {230, 88}, "button_green", [&exit] { exit.Close(); });
+    UiKit::AddButton(window, ButtonName::Close, "STAY", {140, -80}, {230, 88}, "button_green", [&exit] { exit.Close(); });
 }
 
 void MenuScreens::BuildNotEnoughCoin(SceneObject& root) {
@@ -229,16 +230,17 @@ void MenuScreens::BuildNotEnoughCoin(SceneObject& root) {
         UiKit::AddButton(window, "RewardCoin", "WATCH", {-150, -100}, {260, 88}, "button_green", [&dialog] { dialog.RewardCoin(); })
             .owner());
     dialog.closeButton = Ref<SceneObject>(
-        UiKit::AddButton(window, "Close", "NO THANKS", {150, -100}, {260, 88}, "button_grey", [&dialog] { dialog.Close(); })
+        UiKit::AddButton(window, ButtonName::Close, "NO THANKS", {150, -100}, {260, 88}, "button_grey", [&dialog] { dialog.Close(); })
             .owner());
 }
 
 void MenuScreens::BuildGetReward(SceneObject& root) {
     GetReward& dialog = root.Attach<GetReward>();
-    SceneObject& window = UiKit::PopUp(root, "REWARD", {600, 360}, ScreenDepth::kPopUI, 0.65f);
-    UiKit::AddSprite(window, "coin", "coin", {-120, 40}, {80, 80}, Color::White(), 3);
-    UiKit::AddLabel(window, "amount", "+1000", {40, 40}, UiStyle::kTitleSize, UiStyle::kGold, 3);
-    UiKit::AddButton(window, "Close", "GREAT", {0, -90}, {240, 88}, "button_orange", [&dialog] { dialog.Close(); });
+    SceneObject& window = UiKit::PopUp(root, "REWARD", {640, 380}, ScreenDepth::kPopUI, 0.65f);
+    dialog.icon = Ref<Sprite>(UiKit::AddSprite(window, "icon", "coin", {-120, 60}, {80, 80}, Color::White(), 3));
+    dialog.amount = Ref<Label>(UiKit::AddLabel(window, "amount", "+1000", {40, 60}, UiStyle::kTitleSize, UiStyle::kGold, 3));
+    dialog.detail = Ref<Label>(UiKit::AddLabel(window, "detail", "", {0, -20}, UiStyle::kBodySize, UiStyle::kText, 3));
+    UiKit::AddButton(window, ButtonName::Close, "GREAT", {0, -110}, {240, 88}, "button_orange", [&dialog] { dialog.Close(); });
 }
 
 }  // namespace tw

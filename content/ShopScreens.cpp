@@ -6,6 +6,7 @@
 #include "content/ScreenDepth.h"
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
+#include "flow/ButtonName.h"
 #include "platform/ui/Button.h"
 #include "shops/GoldShop.h"
 #include "shops/MoneyShop.h"
@@ -25,7 +26,7 @@ SceneObject& ShopWindow(SceneObject& root, const char* title) {
     SceneObject& frame = UiKit::Node(root, "frame");
     window.SetParent(&frame, false);
     frame.transform().SetLocalScale({scale, scale, 1});
-    Button& close = UiKit::AddReportingButton(window, "Close", "", {kWindow.x / 2 - 18, kWindow.y / 2 - 18}, {76, 76},
+    Button& close = UiKit::AddReportingButton(window, ButtonName::Close, "", {kWindow.x / 2 - 18, kWindow.y / 2 - 18}, {76, 76},
                                               "round_button", root);
     UiKit::AddSprite(close.owner(), "x", "cross", {0, 0}, {36, 36}, Color::White(), 4);
     return window;

@@ -78,6 +78,7 @@ void StartScene::FillSlots(UIManager& manager) {
     manager.GameInfoTemplate = MenuScreens::AboutTemplate();
     manager.Exit = MenuScreens::ExitTemplate();
     manager.NotEnoughCoin = MenuScreens::NotEnoughCoinTemplate();
+    manager.GetRewardTemplate = MenuScreens::GetRewardTemplate();
     manager.levelground = Grounds::Templates();
     BattleScreens::Fill(manager);
     ShotContent::FillScreenManager(manager);

@@ -1,5 +1,6 @@
 #include "flow/GameInfo.h"
 
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
 
@@ -15,7 +16,7 @@ void GameInfo::Close() {
 }
 
 void GameInfo::ButtonMessage(SceneObject& obj) {
-    if (obj.name() == "Close") Close();
+    if (obj.name() == ButtonName::Close) Close();
 }
 
 }  // namespace tw

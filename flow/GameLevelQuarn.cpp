@@ -5,6 +5,7 @@
 
 #include "bridges/AdBridge.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/LevelCell.h"
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
@@ -175,9 +176,9 @@ void GameLevelQuarn::GetVideoReward() {
 
 void GameLevelQuarn::ButtonMessage(SceneObject& obj) {
     const std::string& name = obj.name();
-    if (name == "Close") Close();
-    else if (name == "GoldShop") GoldShop();
-    else if (name == "MoneyShop") MoneyShop();
+    if (name == ButtonName::Close) Close();
+    else if (name == ButtonName::GoldShop) GoldShop();
+    else if (name == ButtonName::MoneyShop) MoneyShop();
     else if (name.rfind("SubLevel_", 0) == 0) EnterNamedSubLevel(obj);
 }
 

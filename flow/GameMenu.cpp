@@ -1,6 +1,6 @@
 #include "flow/GameMenu.h"
 
-#include "bridges/QuarnSdk.h"
+#include "flow/DailyReward.h"
 #include "flow/ExitGame.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
@@ -9,6 +9,9 @@
 
 namespace tw {
 
+// The main menu is where a new day's first start shows its reward.
+void GameMenu::OnFirstFrame() { DailyReward::OfferToday(); }
+
 void GameMenu::OnFrame() {
     if (UIManager::TakeBackKey(owner()) && !ExitGame::IsOpen && Application::canLeave()) ExitGamePop();
 }
@@ -16,7 +19,6 @@ void GameMenu::OnFrame() {
 void GameMenu::GameStartGame() {
     world().Destroy(owner());
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameLevelQuarn();
-    QuarnSdk::ShowAd("start");
 }
 
 void GameMenu::Help() {

@@ -7,6 +7,7 @@ namespace tw {
 
 class GameMenu : public Component {
 public:
+    void OnFirstFrame() override;
     void OnFrame() override;
 
     void GameStartGame();

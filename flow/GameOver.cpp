@@ -1,9 +1,11 @@
 #include "flow/GameOver.h"
 
+#include "bridges/AdBridge.h"
 #include "bridges/AdPacing.h"
 #include "bridges/QuarnSdk.h"
 #include "data/LevelConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
@@ -51,13 +53,6 @@ void GameOver::OnFirstFrame() {
     if (Label* label = coinNum.get()) label->SetText(gold);
     if (Label* label = coinNumwin.get()) label->SetText(gold);
     AdPacing::Instance().BattleFinished();
-    StartSequence(ShowAdLater());
-}
-
-Sequence GameOver::ShowAdLater() {
-    // The player sees the result first; the screen holds the time scale at 0, so the wait is in real time.
-    co_await WaitRealSeconds{AdPacing::kResultAdDelay};
-    QuarnSdk::ShowAd("result");
 }
 
 int GameOver::StarsFor(float healthLeft) {
@@ -79,11 +74,11 @@ Animator* GameOver::ActivePanel() const {
 }
 
 bool GameOver::Acts(const std::string& name) {
-    return name == "Close" || name == "Return" || name == "Restart" || name == "NextLevel";
+    return name == ButtonName::Close || name == ButtonName::Return || name == ButtonName::Restart || name == ButtonName::NextLevel;
 }
 
 void GameOver::OnFrame() {
-    if (UIManager::TakeBackKey(owner())) Press("Return");
+    if (UIManager::TakeBackKey(owner())) Press(ButtonName::Return);
 }
 
 void GameOver::ButtonMessage(SceneObject& obj) { Press(obj.name()); }
@@ -97,11 +92,26 @@ void GameOver::Press(const std::string& name) {
 }
 
 void GameOver::AnimateFinished() {
-    const std::string name = std::move(buttonName_);
+    std::string name = std::move(buttonName_);
     buttonName_.clear();
-    if (name == "Close" || name == "Return") BackMenu();
-    else if (name == "Restart") ContinueGame();
-    else if (name == "NextLevel") NextLevel();
+    if (Acts(name)) StartSequence(LeaveAfterInterstitial(std::move(name)));
+}
+
+// An interstitial never covers a result: it may come as the player leaves one, and the next screen
+// waits till it has closed, so no battle starts behind it.
+Sequence GameOver::LeaveAfterInterstitial(std::string name) {
+    QuarnSdk::ShowAd("result");
+    while (AdBridge* bridge = AdBridge::Instance.get()) {
+        if (!bridge->interstitialShowing()) break;
+        co_await NextFrame{};
+    }
+    Leave(name);
+}
+
+void GameOver::Leave(const std::string& name) {
+    if (name == ButtonName::Close || name == ButtonName::Return) BackMenu();
+    else if (name == ButtonName::Restart) ContinueGame();
+    else if (name == ButtonName::NextLevel) NextLevel();
 }
 
 bool GameOver::HasNextLevel() {

@@ -68,7 +68,8 @@ private:
     // Makes sub-level index i current and reloads the battle for it.
     void PlaySubLevel(int i);
     Sequence ReturnGameLevelQuarn();
-    Sequence ShowAdLater();
+    Sequence LeaveAfterInterstitial(std::string name);
+    void Leave(const std::string& name);
 
     std::string buttonName_ = "init";
     bool leaving_ = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
@@ -28,12 +29,12 @@ void GamePause::OnRemove() {
 
 void GamePause::ButtonMessage(SceneObject& obj) {
     const std::string& name = obj.name();
-    if (name == "Quit") SaveAndQuit();
-    else if (name == "ReturnGameLevel") BackMenu();
-    else if (name == "Continue" || name == "Close") Close();
+    if (name == ButtonName::Quit) SaveAndQuit();
+    else if (name == ButtonName::ReturnGameLevel) BackMenu();
+    else if (name == ButtonName::Continue || name == ButtonName::Close) Close();
     // Replaying the sub-level goes through the loading screen: a wait in
     // game time could never end while the pause holds time still.
-    else if (name == "Retry") RestartNow();
+    else if (name == ButtonName::Retry) RestartNow();
 }
 
 void GamePause::Close() {

@@ -6,6 +6,7 @@
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
 #include "enemies/NPCManager.h"
+#include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/GamePause.h"
 #include "flow/UIManager.h"
@@ -209,9 +210,9 @@ void GameScene::ButtonMessage(SceneObject& obj) {
     if (!shared.player.LiveTank()) return;
     const std::string& name = obj.name();
     if (name == "FixBox" || name == "FirePower" || name == "Shield" || name == "Speed") UseProp(name);
-    else if (name == "Pause") Pause();
-    else if (name == "GoldShop") GoldShop();
-    else if (name == "MoneyShop") MoneyShop();
+    else if (name == ButtonName::Pause) Pause();
+    else if (name == ButtonName::GoldShop) GoldShop();
+    else if (name == ButtonName::MoneyShop) MoneyShop();
 }
 
 void GameScene::Close() {

@@ -1,8 +1,20 @@
 #include "flow/GetReward.h"
 
+#include "flow/UIManager.h"
 #include "platform/scene/World.h"
 
 namespace tw {
+
+GetReward* GetReward::Open(const std::string& amountText, const std::string& sprite, const std::string& detailText) {
+    UIManager* manager = UIManager::UIManagerScript;
+    SceneObject* dialog = manager ? UIManager::AddChild(manager->PopUI.get(), manager->GetRewardTemplate) : nullptr;
+    GetReward* reward = dialog ? dialog->FindComponent<GetReward>() : nullptr;
+    if (!reward) return nullptr;
+    if (Label* label = reward->amount.get()) label->SetText(amountText);
+    if (Label* label = reward->detail.get()) label->SetText(detailText);
+    if (Sprite* picture = reward->icon.get()) picture->spriteName = sprite;
+    return reward;
+}
 
 void GetReward::Close() { world().Destroy(owner()); }
 

@@ -1,12 +1,24 @@
 #pragma once
-// The dialog that tells the player about gold received.
+// The dialog that tells the player what they were given (the daily reward, a
+// watched video's gold): the amount with its picture, and a line saying what
+// it was and where it leaves them.
+
+#include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace tw {
 
 class GetReward : public Component {
 public:
+    Ref<Label> amount, detail;
+    Ref<Sprite> icon;
+
+    // Opens the dialog above every screen: "+1000" beside the "coin" sprite, and the line below.
+    static GetReward* Open(const std::string& amountText, const std::string& sprite, const std::string& detailText);
     void Close();
 };
 

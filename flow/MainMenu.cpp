@@ -1,5 +1,6 @@
 #include "flow/MainMenu.h"
 
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
@@ -10,16 +11,16 @@ void MainMenu::ButtonMessage(SceneObject& obj) {
     UIManager* manager = UIManager::UIManagerScript;
     if (!isClickButton_ || !manager) return;
     const std::string& name = obj.name();
-    if (name == "StartGame") {
+    if (name == ButtonName::StartGame) {
         world().Destroy(owner());
         manager->ShowGameLevelQuarn();
-    } else if (name == "SetAnOption") {
+    } else if (name == ButtonName::SetAnOption) {
         world().Destroy(owner());
         manager->ShowGameSetting();
-    } else if (name == "HelpAbout") {
+    } else if (name == ButtonName::HelpAbout) {
         world().Destroy(owner());
         manager->ShowInfo();
-    } else if (name == "ExitGame") {
+    } else if (name == ButtonName::ExitGame) {
         UIManager::SaveData();
         Application::Quit();  // the way out also writes the save file
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "enemies/NPCManager.h"
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -131,8 +132,8 @@ void PadControl::PressNamed(std::string_view name) {
 
 void PadControl::HandleBattleButtons() {
     if (Input::padPressed(PadButton::Start)) {
-        if (shared.game.gameState == GameState::run) PressNamed("Pause");
-        else if (shared.game.gameState == GameState::Pause) PressNamed("Continue");
+        if (shared.game.gameState == GameState::run) PressNamed(ButtonName::Pause);
+        else if (shared.game.gameState == GameState::Pause) PressNamed(ButtonName::Continue);
     }
     if (shared.game.gameState != GameState::run) return;
     for (const auto& prop : kPropButtons)

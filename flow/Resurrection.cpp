@@ -1,5 +1,7 @@
 #include "flow/Resurrection.h"
 
+#include "bridges/AdBridge.h"
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Tween.h"
@@ -17,8 +19,39 @@ void Resurrection::OnFirstFrame() {
     if (Label* label = ResurrectionNum.get()) label->SetText("X " + std::to_string(shared.game.ResurrectionNum));
 }
 
+// While the revive video plays: a watched one brings the tank back, one closed without its reward is the defeat.
+void Resurrection::OnFrame() {
+    if (!watching_) return;
+    if (shared.game.ResurrectionNum >= 1) Revive();
+    else if (const AdBridge* bridge = AdBridge::Instance.get(); !bridge || !bridge->videoShowing()) Defeat();
+}
+
+bool Resurrection::StartVideo() {
+    AdBridge* bridge = AdBridge::Instance.get();
+    if (!bridge || !bridge->videoMayPlay()) return false;
+    bridge->showRewardVideo(AdBridge::VideoReward::Revive);
+    return bridge->videoShowing() || shared.game.ResurrectionNum >= 1;
+}
+
+void Resurrection::Revive() {
+    watching_ = false;
+    shared.game.ResurrectionNum -= 1;
+    shared.props.shieldProp = 1;
+    shared.player.playerState = PlayerManager::PlayerState::Resurrection;
+    shared.game.gameState = GameState::run;
+    shared.game.useSkill = true;
+    world().clock().timeScale = 1;
+    world().Destroy(owner());
+}
+
+void Resurrection::Defeat() {
+    watching_ = false;
+    if (UIManager* manager = UIManager::UIManagerScript) manager->ShowDefeat();
+    world().Destroy(owner());
+}
+
 void Resurrection::ButtonMessage(SceneObject& obj) {
-    if (isClickButton_) return;
+    if (isClickButton_ || watching_) return;
     buttonName_ = obj.name();
     PlayAnimate();
 }
@@ -38,19 +71,13 @@ void Resurrection::PlayAnimate() {
 void Resurrection::AnimateFinished() {
     // The opening motion ends here too; only a closing one carries a click out.
     if (!isClickButton_) return;
-    UIManager* manager = UIManager::UIManagerScript;
-    if (buttonName_ == "Continue" && shared.game.ResurrectionNum >= 1) {
-        shared.game.ResurrectionNum -= 1;
-        shared.props.shieldProp = 1;
-        shared.player.playerState = PlayerManager::PlayerState::Resurrection;
-        shared.game.gameState = GameState::run;
-        shared.game.useSkill = true;
-        world().clock().timeScale = 1;
-        world().Destroy(owner());
-    } else if (buttonName_ == "Continue" || buttonName_ == "Return") {
-        // "Continue" with no revive left: the destroyed tank's way on is the defeat result.
-        if (manager) manager->ShowGameOver();
-        world().Destroy(owner());
+    if (buttonName_ == ButtonName::Continue && shared.game.ResurrectionNum >= 1) {
+        Revive();
+    } else if (buttonName_ == ButtonName::Continue && StartVideo()) {
+        watching_ = true;
+    } else if (buttonName_ == ButtonName::Continue || buttonName_ == ButtonName::Return) {
+        // No revive and no video to earn one: the destroyed tank's way on is the defeat result.
+        Defeat();
     } else {
         // Any other name leaves the dialog open: the motion plays forward again.
         for (const Ref<Tween>& tween : tweenTrans)

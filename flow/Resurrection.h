@@ -1,8 +1,10 @@
 #pragma once
-// The revive offer: spends a stored revive to bring the destroyed tank back
-// into the running battle, with ten seconds of shield and the skill volley.
-// A click plays the dialog's closing motion; its end carries the click out.
-// Nothing in the game opens it yet.
+// The revive offer, once a battle when the tank is destroyed and a video may
+// play: Continue watches a video, which gives a stored revive, and spends it to
+// bring the tank back into the running battle with full armour, ten seconds of
+// shield and the skill volley; No Thanks, or a video that cannot play or is
+// closed unwatched, goes to the defeat results. A click plays the dialog's
+// closing motion; its end carries the click out.
 
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ public:
     Ref<Sprite> ResurrectionIco;
 
     void OnFirstFrame() override;
+    void OnFrame() override;
     void ButtonMessage(SceneObject& obj) override;
     void PlayAnimate();
     void AnimateFinished();
@@ -32,7 +35,12 @@ public:
     static std::string TankSpriteName(int tank);
 
 private:
+    bool StartVideo();
+    void Revive();
+    void Defeat();
+
     std::string buttonName_;
+    bool watching_ = false;  // the revive video plays
     bool isClickButton_ = false;
 };
 

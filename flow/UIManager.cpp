@@ -6,12 +6,15 @@
 #include <stdexcept>
 
 #include "battle/FloatingEffect.h"
+#include "bridges/AdBridge.h"
+#include "bridges/QuarnSdkListener.h"
 #include "data/ConfigTables.h"
 #include "data/GameData.h"
 #include "data/PreferenceKeys.h"
 #include "data/SaveFileError.h"
 #include "data/UserData.h"
 #include "flow/GameLevelQuarn.h"
+#include "flow/GetReward.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundSource.h"
@@ -66,6 +69,12 @@ void UIManager::OnCreate() {
     Application::AddQuitHandler([] { SaveAll(); });
     Application::AddPauseHandler([self = Ref<UIManager>(*this)](bool paused) {
         if (UIManager* manager = self.get(); manager && paused) manager->PauseInTheBackground();
+    });
+    // A watched video's gold is shown with the new total.
+    QuarnSdkListener::Subscribe([self = Ref<UIManager>(*this)](std::string_view event) {
+        if (event != "RewardAdShowFinished" || !self || self.get() != UIManagerScript) return;
+        GetReward::Open("+" + std::to_string(AdBridge::kVideoReward), "coin",
+                        "Thanks for watching! You now have " + std::to_string(UserData::Instance().player_gold_num) + " gold.");
     });
 }
 
@@ -209,6 +218,21 @@ void UIManager::PauseInTheBackground() {
 }
 
 void UIManager::ShowGameOver() {
+    if (!shared.game.reviveOffered && ReviveVideoMayPlay() && Open(resurrection, resurrectionTemplate, PopUI)) {
+        shared.game.reviveOffered = true;
+        shared.game.gameState = GameState::Resurrection;
+        world().clock().timeScale = 0;
+        return;
+    }
+    ShowDefeat();
+}
+
+bool UIManager::ReviveVideoMayPlay() {
+    const AdBridge* bridge = AdBridge::Instance.get();
+    return Application::showsHouseAds() && bridge && bridge->videoMayPlay();
+}
+
+void UIManager::ShowDefeat() {
     if (!Open(gameOver, gameOverTemplate, PopUI)) return;
     PlayBackSound(5, false);
     shared.game.gameState = GameState::GameOver;
@@ -370,7 +394,8 @@ std::string UIManager::OpenScreens() const {
     const std::pair<const char*, const Ref<SceneObject>*> slots[] = {
         {"gameMenu", &gameMenu}, {"gameSetting", &gameSetting}, {"info", &info},         {"gameLevel", &gameLevel},
         {"loading", &loading},   {"gameScene", &gameScene},     {"pause", &pause},       {"gameOver", &gameOver},
-        {"GoldShop", &GoldShop}, {"MoneyShop", &MoneyShop},     {"gameHelp", &gameHelp}, {"gameInfo", &gameInfo}};
+        {"GoldShop", &GoldShop}, {"MoneyShop", &MoneyShop},     {"gameHelp", &gameHelp}, {"gameInfo", &gameInfo},
+        {"resurrection", &resurrection}};
     std::string open;
     for (const auto& [name, slot] : slots) {
         if (!IsOpen(*slot)) continue;

@@ -45,9 +45,9 @@ public:
     // Screens: a template slot set by the content and an instance slot.
     Template gameMenuTemplate, gameSettingTemplate, infoTemplate, GameLevelTemplate, loadingTemplate,
         GameSceneTemplate, pauseTemplate, gameOverTemplate, GoldShopTemplate, MoneyShopTemplate, GameHelpTemplate,
-        GameInfoTemplate;
+        GameInfoTemplate, resurrectionTemplate;
     Ref<SceneObject> gameMenu, gameSetting, info, gameLevel, loading, gameScene, pause, gameOver, GoldShop, MoneyShop,
-        gameHelp, gameInfo;
+        gameHelp, gameInfo, resurrection;
 
     // The battle world.
     std::vector<Template> levelground;
@@ -57,7 +57,7 @@ public:
     // Shared templates and objects.
     // (The battle's templates, the widget camera and the skid marks are the battle host's.)
     Ref<SceneObject> SpecialEffectParent;
-    Template NotEnoughCoin, Exit;
+    Template NotEnoughCoin, Exit, GetRewardTemplate;
     // Where the floating widgets over the battle come from and go back to.
     FloatingWidgetPool floatingWidgets;
 
@@ -75,7 +75,10 @@ public:
     void ShowGamePause();
     // The window lost its focus or went out of sight: a running battle pauses, and waits for the player.
     void PauseInTheBackground();
+    // The tank was destroyed: the revive offer first, once a battle, when a video may play; else the defeat.
     void ShowGameOver() override;
+    // The defeat results.
+    void ShowDefeat();
     void ShowGameWin() override;
     void ShowGoldShop();
     void ShowMoneyShop();
@@ -126,6 +129,7 @@ public:
 private:
     void HandBack(SceneObject& widget) override;
     static bool IsOpen(const Ref<SceneObject>& slot) { return slot && !slot->IsDestroyed(); }
+    static bool ReviveVideoMayPlay();
     // Opens a screen into its slot unless it is open; false when the copy failed.
     bool Open(Ref<SceneObject>& slot, const Template& recipe, const Ref<SceneObject>& parent);
     void LoadTablesAndSaveFile();

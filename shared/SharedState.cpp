@@ -59,6 +59,7 @@ void SharedState::ResetForBattle() {
     player.playerTarget.Reset();
     enemies = EnemyTable{};
     game.selectPlayerTarget.Reset();
+    game.reviveOffered = false;
 }
 
 bool SharedState::LastEnemyGone() const {

@@ -30,7 +30,8 @@ struct GameFlags {
     bool bossInvincible = false;          // shots pass through enemies while a boss is announced
     bool isShowWaveTip = false;           // the wave banner is showing
     Ref<SceneObject> selectPlayerTarget;  // the enemy the player touched
-    std::int32_t ResurrectionNum = 0;     // revives used in this sub-level
+    std::int32_t ResurrectionNum = 0;     // stored revives (a watched revive video gives one)
+    bool reviveOffered = false;           // the revive offer came in this battle (it comes once)
     std::string currentLang;              // the language the interface is shown in (a preference)
 };
 

@@ -5,6 +5,7 @@
 
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
@@ -60,7 +61,7 @@ void GoldShop::ButtonMessage(SceneObject& obj) {
     if (const int n = ShopButton::Number(obj.name())) {
         Upgrade(n);
         Refresh();
-    } else if (obj.name() == "Close") {
+    } else if (obj.name() == ButtonName::Close) {
         Close();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
+#include "flow/ButtonName.h"
 #include "flow/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
@@ -50,7 +51,7 @@ void MoneyShop::ButtonMessage(SceneObject& obj) {
     if (const int n = ShopButton::Number(obj.name())) {
         Purchase(n);
         Refresh();
-    } else if (obj.name() == "Close") {
+    } else if (obj.name() == ButtonName::Close) {
         Close();
     }
 }

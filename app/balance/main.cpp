@@ -1,7 +1,7 @@
 // tankwaves-balance [--seeds N] [--jobs J] [--out DIR] [--until L-S] [--profile skilled|novice]:
 // plays the campaign with the autopilot from a fresh save, once per seed, in
 // parallel processes of the game, and writes what the runs add up to:
-// balance.md, balance.csv and balance.png in DIR. The novice plays to 2-3
+// balance.md, balance.csv and balance.png in DIR. The novice plays to 3-3
 // unless told otherwise and gives up after kNoviceBattles battles. Exit 0 when
 // every seed passed the campaign (or L-S), 1 when one did not, 2 for a wrong option.
 
@@ -36,7 +36,7 @@ constexpr const char* kUsage =
     "  --seeds N      play the campaign once for each seed 1 to N (default 8)\n"
     "  --jobs J       games played at once (default: one a core)\n"
     "  --out DIR      write balance.md, balance.csv, balance.png and the runs there (default balance)\n"
-    "  --until L-S    each run stops once sub-level L-S is passed (default 8-3; the novice 2-3)\n"
+    "  --until L-S    each run stops once sub-level L-S is passed (default 8-3; the novice 3-3)\n"
     "  --profile P    the autopilot's profile: skilled (default) or novice, who gives up after 60 battles\n"
     "  --version      print the name and version\n"
     "  --help         print this";
@@ -52,7 +52,7 @@ struct Options {
 };
 
 constexpr const char* kSkilledUntil = "8-3";
-constexpr const char* kNoviceUntil = "2-3";
+constexpr const char* kNoviceUntil = "3-3";
 constexpr int kNoviceBattles = 60;
 
 bool ParseCount(const std::string& text, int& out) {

@@ -178,6 +178,10 @@ std::optional<ScriptCommand> ScriptReader::ReadLine(int number, std::string_view
         c.verb = ScriptVerb::Shot;
         if (args != 1) return fail("shot takes one FILE");
         c.key = w[1];
+    } else if (verb == "days") {
+        // The calendar moves on (or, negative, is set back) by whole days, as a night or a hand on the clock would.
+        c.verb = ScriptVerb::Days;
+        if (args != 1 || !ParseInt(w[1], c.count)) return fail("days takes a whole number of days N (negative: back)");
     } else if (verb == "dump" || verb == "quit") {
         c.verb = verb == "dump" ? ScriptVerb::Dump : ScriptVerb::Quit;
         if (args != 0) return fail(verb + " takes nothing");

@@ -13,7 +13,7 @@
 
 namespace tw {
 
-enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Pad, PadStick, Shot, Dump, Expect, Quit, Input };
+enum class ScriptVerb { Frames, Wait, Until, Tap, Touch, Click, Key, Stick, Pad, PadStick, Shot, Dump, Expect, Quit, Input, Days };
 // What an `input` line feeds (touch actions also serve `touch`).
 enum class TouchAction { Down, Move, Up, Cancel, BackKey, StickKeys, PadButton };
 

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/script/StateDump.h"
+#include "platform/time/Calendar.h"
 
 namespace tw {
 
@@ -79,6 +80,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         case ScriptVerb::Shot: return Shot(c);
         case ScriptVerb::Dump: out_ << StateDump::Json() << std::endl; return true;
         case ScriptVerb::Quit: Application::Quit(); return true;
+        case ScriptVerb::Days: Calendar::Shift(c.count); return true;
     }
     return true;
 }

@@ -36,8 +36,8 @@ TEST(BalanceReportTest, TriesCountToTheFirstWinOfEachSeed) {
 }
 
 // Two seeds through a short campaign of two levels: level 2's second sub-level
-// takes the most tries, and level 2 ends with more health than level 1 but
-// loses more on the way.
+// takes the most tries (its first try lost by one seed, as 1-3's), and level 2
+// ends with more health than level 1 but loses more on the way.
 BalanceReport TwoLevels(Autopilot::Profile profile = Autopilot::Profile::skilled) {
     BalanceReport report(profile);
     report.AddSeed({Battle(1, 1, true, 70, 90, 40), Battle(1, 2, true, 80, 80, 50), Battle(1, 3, true, 90, 40, 90),
@@ -70,7 +70,8 @@ TEST(BalanceReportTest, TargetsSayWhichHoldAndWhereTheOthersFail) {
         "not met: first-try wins fall from about 100 % in level 1 to 40–70 % in level 8 (level 1: 83 %, level 2: 83 %)",
         "not met: every won battle lasts 60 to 240 s (70 to 250 s)",
         "met: the median health lost in a won battle, repairs counted, rises from level to level (it rises at every level)",
-        "not met: each level's boss sub-level (the third) is its hardest (harder: 2-2)",
+        "not met: the boss sub-level (the third) of levels 4–8 is its level's hardest: fewest first-try wins, then most "
+        "health lost (not played)",
     };
     EXPECT_EQ(targets, expected);
 }
@@ -79,7 +80,12 @@ TEST(BalanceReportTest, TheNoviceIsHeldToTheFirstLevelsOnly) {
     const std::vector<std::string> expected = {
         "not met: every sub-level of level 1 won at the first try by at least 80 % of the seeds, 1-1 by all "
         "(1-1: 100 %, 1-2: 100 %, 1-3: 50 %)",
-        "met: every sub-level of level 2 won at the first try by at least 50 % of the seeds (2-1: 100 %, 2-2: 50 %, 2-3: 100 %)",
+        "met: every sub-level of level 2 won at the first try by at least 30 % of the seeds, with a median of at most 3 "
+        "tries (2-1: 100 % in 1.0, 2-2: 50 % in 2.5, 2-3: 100 % in 1.0)",
+        "not met: every sub-level of level 3 won at the first try by at least 30 % of the seeds, with a median of at most 3 "
+        "tries (not played)",
+        "not met: the boss sub-level (the third) of levels 1–3 is its level's hardest: fewest first-try wins, then most "
+        "health lost (harder: 2-2)",
     };
     EXPECT_EQ(TwoLevels(Autopilot::Profile::novice).Targets(), expected);
     BalanceReport oneFirstTryLost(Autopilot::Profile::novice);
@@ -91,6 +97,7 @@ TEST(BalanceReportTest, RunsReadBackFromTheirCsvLines) {
     BattleRecord b = Battle(2, 3, true, 123.5, 42);
     b.attempt = 2;
     b.gold = 310;
+    b.goldSpent = 120;
     b.upgrades = {1, 2, 3, 4, 5, 6};
     const auto read = BalanceReport::ReadRuns(std::string(BattleRecord::Header()) + "\n" + b.Csv() + "\nnot a line\n");
     ASSERT_EQ(read.size(), 1u);

@@ -77,21 +77,21 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"no enemy per wave", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"0\"", {"NpcNum 0 must be between 1 and the sum of Num (4)"}},
         {"more per wave than listed", "Levels.xml", "NpcNum=\"4\"", "NpcNum=\"5\"", {"NpcNum 5 must be between 1"}},
         {"kind without template", "Levels.xml", "NpcId=\"1\"", "NpcId=\"6\"", {"enemy kind 6 has no template"}},
-        {"duplicate kind", "Levels.xml", "<Npc NpcId=\"1\" Blood=\"25.5\" Damage=\"2.4\" Num=\"4\" Boss=\"0\"/>",
-         "<Npc NpcId=\"1\" Blood=\"25.5\" Damage=\"2.4\" Num=\"4\" Boss=\"0\"/><Npc NpcId=\"1\" Blood=\"1\" Damage=\"1\" Num=\"1\" Boss=\"0\"/>",
+        {"duplicate kind", "Levels.xml", "<Npc NpcId=\"1\" Blood=\"43.99\" Damage=\"2\" Num=\"5\" Boss=\"0\"/>",
+         "<Npc NpcId=\"1\" Blood=\"43.99\" Damage=\"2\" Num=\"5\" Boss=\"0\"/><Npc NpcId=\"1\" Blood=\"1\" Damage=\"1\" Num=\"1\" Boss=\"0\"/>",
          {"duplicate NpcId 1 in this sub-level"}},
         {"comment", "Levels.xml", "<SubLevel SubLevelId=\"2\"", "<!-- try harder --><SubLevel SubLevelId=\"2\"",
          {"comment where an element must stand"}},
         {"no declaration", "Levels.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", "", {"missing declaration"}},
         {"drop outside 1-6", "NpcProps.xml", "PropId=\"6\"", "PropId=\"7\"", {"drop PropId 7 is outside 1-6"}},
-        {"fractional weight", "NpcProps.xml", "Ratio=\"55\"", "Ratio=\"5.5\"", {"\"Ratio\": \"5.5\" is not a whole number"}},
-        {"negative weight", "NpcProps.xml", "Ratio=\"55\"", "Ratio=\"-1\"", {"drop PropId 1: Ratio -1 is negative"}},
+        {"fractional weight", "NpcProps.xml", "Ratio=\"40\"", "Ratio=\"5.5\"", {"\"Ratio\": \"5.5\" is not a whole number"}},
+        {"negative weight", "NpcProps.xml", "Ratio=\"40\"", "Ratio=\"-1\"", {"drop PropId 1: Ratio -1 is negative"}},
         {"weights past 32 bits", "NpcProps.xml", "<Npc NpcId=\"1\">",
          "<Npc NpcId=\"1\"><Prop PropId=\"1\" Name=\"a\" Num=\"1\" Ratio=\"2147483647\"/>",
          {"the drop weights (Ratio) of NpcId 1 add up to 2147483747, more than 2147483647"}},
-        {"counts past 32 bits", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\">",
+        {"counts past 32 bits", "Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\">",
          "NpcNum=\"0\" WaveNum=\"3\" WaveInterval=\"20\"><Npc NpcId=\"2\" Blood=\"1\" Damage=\"1\" Num=\"2147483647\" Boss=\"0\"/>",
-         {"Num 2147483647 must be between 0 and 100", "NpcNum 0 must be between 1 and the sum of Num (2147483651)"}},
+         {"Num 2147483647 must be between 0 and 100", "NpcNum 0 must be between 1 and the sum of Num (2147483652)"}},
         {"level without sub-levels", "Levels.xml", "</Levels>", "<Level LevelId=\"9\" Name=\"x\" WaveInterval=\"1\"/></Levels>",
          {"level 9 has no SubLevelId 1, 2 and 3"}},
         {"missing attribute", "GoldProps.xml", " Unit=\"m\"", "", {"missing attribute \"Unit\""}},
@@ -100,11 +100,11 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"duplicate ItemId", "MoneyProps.xml", "ItemId=\"2\"", "ItemId=\"1\"", {"duplicate ItemId 1"}},
         {"bundle that takes props", "MoneyProps.xml", "Num=\"1\"", "Num=\"-2\"", {"Num -2 must be between 0 and 999999"}},
         {"bundle that pays", "MoneyProps.xml", "Cost=\"150\"", "Cost=\"-150\"", {"Cost -150 must not be negative"}},
-        {"upgrade that pays", "GoldProps.xml", "Cost=\"40\"", "Cost=\"-40\"", {"Cost -40 must not be negative"}},
+        {"upgrade that pays", "GoldProps.xml", "Cost=\"60\"", "Cost=\"-60\"", {"Cost -60 must not be negative"}},
         {"no wave", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"0\"", {"WaveNum 0 must be between 1 and 100"}},
-        {"waves before their time", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"",
-         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must be between 0 and 600"}},
-        {"enemy without health", "Levels.xml", "Blood=\"25.5\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
+        {"waves before their time", "Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\"",
+         "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"-1\"", {"WaveInterval -1 must be between 0 and 600"}},
+        {"enemy without health", "Levels.xml", "Blood=\"43.99\"", "Blood=\"0\"", {"Blood 0 must be above 0"}},
         // Levels above 15 are taken back to 15 once every upgrade is there; the
         // largest ones once kept the checker busy for good.
         {"MaxLevel beyond the game", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"2147483647\"",
@@ -113,16 +113,16 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
         {"negative MaxLevel", "GoldProps.xml", "MaxLevel=\"15\"", "MaxLevel=\"-1\"", {"MaxLevel -1 is outside 0-15"}},
         // Numbers no battle can play: endless waves, spawn lists that fill the memory, endless drops.
         {"a million waves", "Levels.xml", "WaveNum=\"3\"", "WaveNum=\"1000000\"", {"WaveNum 1000000 must be between 1 and 100, the range a battle can play"}},
-        {"a wave a million seconds apart", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"",
-         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"1e6\"", {"WaveInterval 1e+06 must be between 0 and 600"}},
-        {"a spawn list past the pools", "Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\">",
-         "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\"><Npc NpcId=\"2\" Blood=\"1\" Damage=\"1\" Num=\"101\" Boss=\"0\"/>",
-         {"Num 101 must be between 0 and 100", "NpcNum 4 is less than the sum of Num (105)"}},
-        {"a drop of 100 000 pickups", "NpcProps.xml", "Num=\"1\" Ratio=\"55\"", "Num=\"100000\" Ratio=\"55\"",
+        {"a wave a million seconds apart", "Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\"",
+         "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"1e6\"", {"WaveInterval 1e+06 must be between 0 and 600"}},
+        {"a spawn list past the pools", "Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\">",
+         "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\"><Npc NpcId=\"2\" Blood=\"1\" Damage=\"1\" Num=\"101\" Boss=\"0\"/>",
+         {"Num 101 must be between 0 and 100", "NpcNum 5 is less than the sum of Num (106)"}},
+        {"a drop of 100 000 pickups", "NpcProps.xml", "Num=\"2\" Ratio=\"40\"", "Num=\"100000\" Ratio=\"40\"",
          {"Num 100000 must be between 0 and 50"}},
         {"a shop bundle past the prop cap", "MoneyProps.xml", "Num=\"1\"", "Num=\"2147483647\"", {"Num 2147483647 must be between 0 and 999999"}},
         {"a speed prop of 3e38", "MoneyProps.xml", "Ratio=\"1.5\"", "Ratio=\"3e38\"", {"Ratio 3e+38 must be between 0 and 10"}},
-        {"an upgrade past all reason", "GoldProps.xml", "Cost=\"40\" Ratio=\"10\"", "Cost=\"40\" Ratio=\"1e9\"",
+        {"an upgrade past all reason", "GoldProps.xml", "Cost=\"60\" Ratio=\"10\"", "Cost=\"60\" Ratio=\"1e9\"",
          {"Ratio 1e+09 must be between 0 and 1000"}},
     };
     for (const BrokenCopy& c : cases) {
@@ -142,11 +142,11 @@ TEST_F(DataCheckerTest, EachBrokenCopyIsRefusedAtItsLine) {
 // The game takes what the checker refuses back into the range a battle can play, so such a table still ends.
 TEST_F(DataCheckerTest, TheGameTakesUnplayableNumbersIntoTheirRange) {
     CopyShippedTables();
-    Break("Levels.xml", "NpcNum=\"4\" WaveNum=\"3\" WaveInterval=\"20\">\n      <Npc NpcId=\"1\" Blood=\"25.5\" Damage=\"2.4\" Num=\"4\"",
-          "NpcNum=\"4\" WaveNum=\"1000000\" WaveInterval=\"1e6\">\n      <Npc NpcId=\"1\" Blood=\"1e30\" Damage=\"2.4\" Num=\"2147483647\"");
-    Break("NpcProps.xml", "Num=\"1\" Ratio=\"55\"", "Num=\"100000\" Ratio=\"55\"");
+    Break("Levels.xml", "NpcNum=\"5\" WaveNum=\"3\" WaveInterval=\"20\">\n      <Npc NpcId=\"1\" Blood=\"43.99\" Damage=\"2\" Num=\"5\"",
+          "NpcNum=\"5\" WaveNum=\"1000000\" WaveInterval=\"1e6\">\n      <Npc NpcId=\"1\" Blood=\"1e30\" Damage=\"2.4\" Num=\"2147483647\"");
+    Break("NpcProps.xml", "Num=\"2\" Ratio=\"40\"", "Num=\"100000\" Ratio=\"40\"");
     Break("MoneyProps.xml", "Ratio=\"1.5\"", "Ratio=\"3e38\"");
-    Break("GoldProps.xml", "Cost=\"40\" Ratio=\"10\"", "Cost=\"40\" Ratio=\"1e9\"");
+    Break("GoldProps.xml", "Cost=\"60\" Ratio=\"10\"", "Cost=\"60\" Ratio=\"1e9\"");
     ConfigTables::LoadAll();
     const SubLevelInfo& sub = *LevelConfig::Instance().getSubLevel(1, 1);
     EXPECT_EQ(sub.wave_num, 100);
@@ -176,8 +176,8 @@ TEST_F(DataCheckerTest, AWaveListLongerThanItsSpawnsIsOnlyAWarning) {
 
 TEST_F(DataCheckerTest, AMagnetThatReachesLessThanAFullTankIsAWarning) {
     CopyShippedTables();
-    const int line = Break("GoldProps.xml", "<Level Level=\"15\" Cost=\"950\" Ratio=\"45\"/>",
-                           "<Level Level=\"15\" Cost=\"950\" Ratio=\"38\"/>");
+    const int line = Break("GoldProps.xml", "<Level Level=\"15\" Cost=\"1040\" Ratio=\"45\"/>",
+                           "<Level Level=\"15\" Cost=\"1040\" Ratio=\"38\"/>");
     const auto faults = DataChecker::Check();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_TRUE(faults[0].warning);

@@ -63,8 +63,8 @@ TEST_F(ShopsTest, AnUpgradeIsBoughtWithEnoughGoldAndOnlyThen) {
         int gold;
         int levelAfter, goldAfter, dialogs;
     };
-    // Level 1 of the magnet range costs 40.
-    const Case cases[] = {{40, 1, 0, 0}, {39, 0, 39, 1}};
+    // Level 1 of the magnet range costs 60, level 2 80.
+    const Case cases[] = {{60, 1, 0, 0}, {59, 0, 59, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gold);
         Start(c.gold);
@@ -81,7 +81,7 @@ TEST_F(ShopsTest, AnUpgradeIsBoughtWithEnoughGoldAndOnlyThen) {
         }
         EXPECT_EQ(Find(Card(manager->GoldShop, 1), "slot1")->FindComponent<Sprite>()->spriteName,
                   c.levelAfter ? "pip_on" : "pip_off");
-        EXPECT_EQ(Find(Card(manager->GoldShop, 1), "cost")->FindComponent<Label>()->text, c.levelAfter ? "50" : "40");
+        EXPECT_EQ(Find(Card(manager->GoldShop, 1), "cost")->FindComponent<Label>()->text, c.levelAfter ? "80" : "60");
         world.DestroyNow(manager->owner());
         Frame();
     }
