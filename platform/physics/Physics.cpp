@@ -167,10 +167,14 @@ bool Physics::Alive(int slot, std::uint32_t serial) const {
 void Physics::RefreshSlot(int slot, bool readLayer) {
     const Collider& c = *proxies_[static_cast<std::size_t>(slot)].collider;
     ColliderShape& shape = shapes_[static_cast<std::size_t>(slot)];
-    const Aabb before = shape.bounds;
-    shape = c.ComputeShape();
     Kind& kind = kinds_[static_cast<std::size_t>(slot)];
-    if (!(before.min == shape.bounds.min) || !(before.max == shape.bounds.max)) kind.moved = true;
+    if (kind.moved) {
+        shape = c.ComputeShape();
+    } else {
+        const Aabb before = shape.bounds;
+        shape = c.ComputeShape();
+        kind.moved = !(before.min == shape.bounds.min) || !(before.max == shape.bounds.max);
+    }
     kind.trigger = c.trigger;
     if (!readLayer) return;
     const int layer = c.layer();
