@@ -16,6 +16,7 @@
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
 #include "flow/ButtonName.h"
+#include "flow/CounterFade.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/GameOver.h"
 #include "flow/GamePause.h"
@@ -194,15 +195,21 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
 void BattleScreens::BuildUnitCounters(SceneObject& root, GameScene& hud) {
     // One counter a kind, in two rows under the wave board; only the kinds of the sub-level show.
     SceneObject& top = UiKit::Corner(root, "counters", MyUIAnchor::Side::Top);
+    CounterFade& fade = root.Attach<CounterFade>();
+    fade.counterSize = {100, 50};
     for (int k = 0; k < kCounters; ++k) {
         const Vec2 at{-270.f + 108.f * static_cast<float>(k % kCounterColumns), -140.f - 56.f * static_cast<float>(k / kCounterColumns)};
-        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, {100, 50}, Color(1, 1, 1, 0.85f), 1);
+        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, fade.counterSize, Color(1, 1, 1, 0.85f), 1);
         UiKit::AddSprite(back.owner(), "icon", k < 5 ? "enemy" : "enemy_boss", {-28, 0}, {38, 38}, kKindColors[k], 2);
         // Left-aligned beside the icon, so a two-digit count grows away from it.
         Label& count = UiKit::AddLabel(back.owner(), "count", "x0", {-4, 1}, 24, UiStyle::kText, 3);
         count.alignment = TextAlign::Left;
         hud.unitWidget.push_back(Ref<SceneObject>(back.owner()));
         hud.unitsLabel.push_back(Ref<Label>(count));
+        // A panel of its own, in the screen's turn, so that it fades whole while an enemy is under it.
+        Panel& own = back.owner().Attach<Panel>();
+        own.depth = ScreenDepth::kGameUI;
+        fade.counters.push_back(Ref<Panel>(own));
     }
 }
 

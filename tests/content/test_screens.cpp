@@ -13,15 +13,18 @@
 #include "content/BattleScene.h"
 #include "content/GameContent.h"
 #include "content/LayoutAudit.h"
-#include "content/UiStyle.h"
 #include "content/UiKit.h"
+#include "content/UiStyle.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
+#include "enemies/NPC.h"
+#include "flow/CounterFade.h"
 #include "flow/GameScene.h"
 #include "flow/UIManager.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/raster/OffscreenCanvas.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -29,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "player/PlayerManager.h"
 #include "shared/SharedState.h"
@@ -143,6 +147,35 @@ TEST_F(ScreensTest, AllTheEnemyCountersStayClearOfTheHudsButtons) {
         for (const Ref<SceneObject>& unit : hud.unitWidget) unit->SetActive(true);
         EXPECT_EQ(LayoutAudit::Summary(world), "ok");
     }
+}
+
+// An enemy under an enemy counter fades the counter, so the counter never
+// hides it; the counter comes back once the enemy has gone on.
+TEST_F(ScreensTest, ACounterFadesWhileAnEnemyIsUnderIt) {
+    world.LoadScene(BattleScene::kName);
+    UIManager::UIManagerScript->ShowGameScene();
+    Frames(2);
+    SceneObject& hud = *UIManager::UIManagerScript->gameScene;
+    CounterFade& fade = *hud.FindComponent<CounterFade>();
+    hud.FindComponent<GameScene>()->unitWidget[0]->SetActive(true);
+    Panel& counter = *fade.counters[0];
+    SceneObject& tank = world.CreateObject("enemy");
+    shared.enemies.SceneNpc[0] = Ref<NPC>(tank.Attach<NPC>());
+    // Where the counter's middle falls on the ground.
+    const Camera& eye = *Camera::FindByRole(CameraRole::Main);
+    const Vec3 middle = UIManager::UIManagerScript->uiCamera->WorldToScreen(counter.owner().transform().worldPosition());
+    const Ray ray = eye.RayThroughScreen({middle.x, middle.y});
+    tank.transform().SetWorldPosition(ray.PointAt((0.5f - ray.origin.y) / ray.direction.y));
+    Frames(1);
+    EXPECT_TRUE(fade.Covers(counter));
+    EXPECT_FALSE(fade.Covers(*fade.counters[3])) << "a counter further along the row";
+    Frames(15);
+    EXPECT_FLOAT_EQ(counter.alpha, CounterFade::kFadedAlpha);
+    tank.transform().SetWorldPosition({0, 0.5f, 0});
+    Frames(15);
+    EXPECT_FALSE(fade.Covers(counter));
+    EXPECT_FLOAT_EQ(counter.alpha, 1);
+    shared.enemies.SceneNpc[0] = Ref<NPC>();
 }
 
 // Every gold sum, however long, shows whole right of its coin and inside the
