@@ -60,13 +60,13 @@ void GameContent::AddDumpKeys(World& world) {
 
 namespace {
 
-// The labels on screen now, in drawing order.
+// The labels on screen now (a screen made this frame shows from its next), in drawing order.
 template <typename Each>
 void ForShownLabels(Each each) {
     World* world = World::Current();
     if (!world) return;
     for (const WidgetItem& item : world->Service<WidgetTree>().Collect())
-        if (const auto* label = dynamic_cast<const Label*>(item.widget); label && item.alpha > 0) each(*label);
+        if (const auto* label = dynamic_cast<const Label*>(item.widget); label && item.settled && item.alpha > 0) each(*label);
 }
 
 }  // namespace
