@@ -162,16 +162,34 @@ void MenuScreens::BuildSettings(SceneObject& root) {
     CloseCorner(window, size, [&settings] { settings.Close(); });
 }
 
+// The pickups as the field and the prop buttons show them, each named; then
+// the rules a new player meets in the first battles.
 void MenuScreens::BuildHelp(SceneObject& root) {
     GameHelp& help = root.Attach<GameHelp>();
-    SceneObject& window = UiKit::PopUp(root, "HOW TO PLAY", {1000, 560}, ScreenDepth::kPopUI, 0.6f);
-    Lines(window,
-          {"Drag the stick at the bottom left to drive,", "or hold W A S D or the arrow keys.",
-           "Your turret aims and fires on its own.", "Touch an enemy to make it the target.",
-           "Pick up gold, repair boxes and power-ups.", "Spend gold on upgrades and props between battles.",
-           "Esc: back or pause    F11: full screen    F3: frame rate"},
-          180, 52, UiStyle::kBodySize);
-    UiKit::AddButton(window, ButtonName::Close, "GOT IT", {0, -210}, {260, 88}, "button_orange", [&help] { help.Close(); });
+    SceneObject& window = UiKit::PopUp(root, "HOW TO PLAY", {1100, 640}, ScreenDepth::kPopUI, 0.6f);
+    Lines(window, {"Drag the stick (or hold W A S D) to drive. Your turret fires on its own;",
+                   "touch an enemy to make it the target. Pick these up on the field:"},
+          240, 44, 26);
+    struct Pickup {
+        const char* sprite;
+        const char* name;
+    };
+    const Pickup pickups[] = {{"coin", "GOLD"},           {"icon_fixbox", "REPAIR"}, {"icon_firepower", "FIRE POWER"},
+                              {"icon_shield", "SHIELD"},  {"icon_speed", "SPEED"},   {"icon_magnet", "MAGNET"}};
+    for (std::size_t i = 0; i < std::size(pickups); ++i) {
+        const float x = -400.f + 160.f * static_cast<float>(i);
+        SceneObject& spot = UiKit::Node(window, std::string("pickup") + pickups[i].name, {x, 120});
+        if (i > 0) UiKit::AddSprite(spot, "face", "prop_button", {}, {76, 76}, Color::White(), 3);
+        UiKit::AddSprite(spot, "icon", pickups[i].sprite, {}, i > 0 ? Vec2{44, 44} : Vec2{56, 56}, Color::White(), 4);
+        UiKit::AddLabel(spot, "name", pickups[i].name, {0, -56}, 22, UiStyle::kTextDim, 3);
+    }
+    Lines(window, {"Power-ups last 10 s; the buttons below the field use the props you own.",
+                   "Stars: 3 for a win with 70 health or more, 2 with 30 or more, else 1.",
+                   "NEXT WAVE calls the next wave at once when the field is clear.",
+                   "BOSS INCOMING: a boss comes 2 s later. A pulsing red bar: repair!",
+                   "Come back each day for a gift.   Esc: back or pause   F11: full screen"},
+          10, 46, 26);
+    UiKit::AddButton(window, ButtonName::Close, "GOT IT", {0, -262}, {240, 76}, "button_orange", [&help] { help.Close(); });
 }
 
 void MenuScreens::BuildAbout(SceneObject& root) {

@@ -65,7 +65,7 @@ struct PropCard {
 constexpr PropCard kPropCards[ShopButton::kSlots] = {
     {"REPAIR KIT", "Repairs 30 health at once", "icon_fixbox"},
     {"SHIELD", "Blocks enemy fire for 10 s", "icon_shield"},
-    {"SPEED BOOST", "Faster hull and turret for 10 s", "icon_speed"},
+    {"SPEED BOOST", "Drive and aim faster, 10 s", "icon_speed"},
     {"FIRE POWER", "Heavier shells for 10 s", "icon_firepower"},
     {"REPAIR PACK", "A bundle of repair kits", "icon_fixbox"},
     {"SHIELD PACK", "A bundle of shields", "icon_shield"}};
@@ -98,9 +98,9 @@ void ShopScreens::BuildGoldShop(SceneObject& root) {
         SceneObject& full = UiKit::Node(bar, "Progress", {-58, -80});
         UiKit::AddLabel(full, "max", "MAX LEVEL", {0, 0}, 34, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
         full.SetActive(false);
-        // The value now and after the next level, "12 → 12.5".
-        Label& value = UiKit::AddLabel(c, "value", "", {50, -13}, 24, UiStyle::kTextDim, 3);
-        value.maxWidth = 220;
+        // The value now and after the next level, "8 m → 10 m".
+        Label& value = UiKit::AddLabel(c, "value", "", {44, -13}, 24, UiStyle::kTextDim, 3);
+        value.maxWidth = 228;
         shop.items.push_back(Ref<SceneObject>(c));
         shop.Slot.push_back(Ref<SceneObject>(bar));
         const PriceTag tag = PriceAndBuy(c, i + 1, root);
@@ -125,8 +125,9 @@ void ShopScreens::BuildMoneyShop(SceneObject& root) {
         Sprite& icon = UiKit::AddSprite(c, "icon", look.icon, {-124, 42}, {66, 66}, Color::White(), 3);
         Label& title = UiKit::AddLabel(c, "title", look.title, {50, 68}, 30, UiStyle::kText, 3);
         title.maxWidth = 220;
-        Label& desc = UiKit::AddLabel(c, "desc", look.desc, {50, 30}, 20, UiStyle::kTextDim, 3);
-        desc.maxWidth = 220;
+        // Kept at least 11 pixels high on the smallest window: short lines, no shrinking below it.
+        Label& desc = UiKit::AddLabel(c, "desc", look.desc, {44, 30}, 20, UiStyle::kTextDim, 3);
+        desc.maxWidth = 232;
         UiKit::AddLabel(c, "owned", "OWNED", {16, -4}, 22, UiStyle::kTextDim, 3);
         Label& count = UiKit::AddLabel(c, "num", "0", {90, -4}, 28, UiStyle::kText, 3);
         shop.items.push_back(Ref<SceneObject>(c));

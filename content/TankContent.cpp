@@ -9,6 +9,7 @@
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
 #include "content/GameSounds.h"
+#include "content/Grounds.h"
 #include "content/StickLayout.h"
 #include "content/UiKit.h"
 #include "enemies/NPCManager.h"
@@ -185,7 +186,7 @@ void BuildTank(SceneObject& root, int tank) {
     BuildEffects(weapons, root, model, turret);
     root.Attach<SoundSource>(nullptr);
     root.Attach<TankMovementMotor>().armors = Ref<Transform>(hull.transform());
-    root.Attach<TankMoveController>();
+    root.Attach<TankMoveController>().arenaHalfSize = Grounds::kOuterHalfSize;
 }
 
 }  // namespace
@@ -236,7 +237,7 @@ void TankContent::AddDumpKeys() {
     });
     StateDump::Add("heading", [] {
         const Transform* tank = shared.player.playerTransform.get();
-        const Transform* hull = tank ? tank->Find("armors") : nullptr;
+        const Transform* hull = tank ? tank->Find("model/armors") : nullptr;
         return StateDump::Number(hull ? std::round(hull->worldEuler().y) : 0);
     });
     StateDump::Add("turret", [] {

@@ -10,11 +10,13 @@
 #include "app/tankwaves/AudioOut.h"
 #include "app/tankwaves/InputFeeds.h"
 #include "app/tankwaves/LaunchOptions.h"
+#include "platform/core/Log.h"
 #include "autopilot/Autopilot.h"
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
 #include "content/TankContent.h"
 #include "data/PreferenceKeys.h"
+#include "data/StoredRanges.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/core/DeviceLocale.h"
@@ -23,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/script/ScriptReader.h"
+#include "platform/script/StateDump.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/SdlWindowLoop.h"
@@ -65,22 +68,33 @@ HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
 }
 
 // With no script the bot plays until it is done; a bot that finishes no battle
-// in this much game time is stuck, and the run stops.
-constexpr double kLongestBattleSeconds = 1800;
-
+// in the game time the battle's table allows (Autopilot::StuckLimit) is stuck, and the run stops.
 int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
     int battles = 0;
     double lastEnd = 0;
-    bool stuck = false;
-    while (!bot.done() && !Application::quitRequested() && !stuck) {
+    double limit = 0;
+    while (!bot.done() && !Application::quitRequested()) {
         runner.Frame();
         if (bot.battlesPlayed() != battles) battles = bot.battlesPlayed(), lastEnd = world.clock().gameTime;
-        stuck = world.clock().gameTime - lastEnd > kLongestBattleSeconds;
+        if (world.clock().gameTime - lastEnd <= Autopilot::kFightAfterWaves) continue;
+        limit = Autopilot::StuckLimit();
+        if (world.clock().gameTime - lastEnd > limit) break;
     }
+    const bool stuck = !bot.done() && !Application::quitRequested();
     std::cout << "autopilot: " << bot.battlesPlayed() << " battles"
-              << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(kLongestBattleSeconds)) + " s" : "")
+              << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(limit)) + " s" : "")
               << std::endl;
     return stuck ? 1 : 0;
+}
+
+// A script that compares a key the dump does not have could never pass: status 2, before any save is touched.
+int RefuseUnknownKeys(const std::string& script, const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        if ((c.verb != ScriptVerb::Until && c.verb != ScriptVerb::Expect) || StateDump::Has(c.key)) continue;
+        std::cerr << script << ":" << c.line << ": \"" << c.key << "\" is no key of the dump" << std::endl;
+        return 2;
+    }
+    return 0;
 }
 
 // The script, read and checked before the game starts, so a bad one touches no save; status 2 when refused.
@@ -137,6 +151,7 @@ int main(int argc, char** argv) {
         std::cout << "tankwaves " << TW_VERSION << std::endl;
         return 0;
     }
+    Log::SetVerbose(options->verbose);
 #ifdef TW_WEB_PAGE
     WebPage::Start();
 #endif
@@ -168,11 +183,13 @@ int main(int argc, char** argv) {
         if (const int refused = ReadScript(options->script, commands)) return refused;
 
     DeviceLocale::SetPreferred(SdlLocale::Preferred());
-    DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);
     GameContent::AddDumpKeys(world);
+    if (const int refused = RefuseUnknownKeys(options->script, commands)) return refused;
+    StoredRanges::Install();  // what the preference store reads is held to its ranges
+    DataFolder::Claim();      // a second game on the folder says so and plays without saving
     InputFeeds feeds;
     if (!feeds.Open(*options, world, window.get(), seed, error)) {
         std::cerr << "tankwaves: " << error << std::endl;
