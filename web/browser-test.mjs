@@ -3,8 +3,8 @@
 // As an app (every engine): the manifest and its icons are valid; the service
 // worker keeps the page, so a second visit fetches nothing but the worker's
 // own check and a reload with the server stopped plays; a page left and
-// visited again starts; a phone turned upright in battle pauses it behind
-// the "turn your phone" screen; a hidden page is silent; a drawing context
+// visited again starts; the screen stays awake while a battle runs; a phone
+// turned upright in battle pauses it behind the "turn your phone" screen; a hidden page is silent; a drawing context
 // lost and given back draws again; the back key on the main menu asks to
 // leave and then leaves the page; a next build is fetched alone (only the
 // files that changed), leaves the game under way alone and is taken at the
@@ -127,6 +127,9 @@ async function worksOffline(browser, server, url) {
 }
 
 async function turnsUprightInBattle(browser) {
+  // Where the browser can keep the screen on, a running battle does, and a paused one lets it sleep.
+  const lockable = await browser.evaluate('!!navigator.wakeLock');
+  if (lockable) await pageHolds(browser, 'the screen is kept awake while the battle runs', 'Module.screenKeptAwake()', 10);
   const landscape = browser.viewport;
   await browser.resize({ ...landscape, width: landscape.height, height: landscape.width });
   let d = await browser.until('a battle on an upright phone pauses', (s) => s.state === 'Pause', 20);
@@ -136,6 +139,8 @@ async function turnsUprightInBattle(browser) {
   await pageHolds(browser, 'the turn screen goes when the phone lies sideways', "document.getElementById('turn').hidden");
   d = await browser.dump();
   check('an upright phone paused the battle, and turning it back leaves it paused for the player', d.state === 'Pause', d);
+  if (lockable) await pageHolds(browser, 'a paused battle lets the screen sleep', '!Module.screenKeptAwake()', 10);
+  check(`the screen is kept awake in battle only (${lockable ? 'checked' : `${engine} has no wake lock`})`, true);
   await browser.tapWidget('Continue');
   await browser.until('the battle goes on', (s) => s.state === 'run');
 }
