@@ -1,5 +1,6 @@
 #include "flow/GameOver.h"
 
+#include "layout/CatalogueText.h"
 #include "bridges/AdBridge.h"
 #include "bridges/AdPacing.h"
 #include "bridges/QuarnSdk.h"
@@ -41,7 +42,7 @@ void GameOver::OnFirstFrame() {
     }
     ShowStars(earned);
     for (const Ref<Label>& name : battleNames)
-        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
+        if (Label* label = name.get()) CatalogueText::Put(*label, "common.level", {GameLevelQuarn::BattleName(shared.level.curlevel + 1)});
     ShowPanel(GameVictory, won);
     ShowPanel(GameLose, !won);
     if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());

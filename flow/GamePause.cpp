@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "layout/CatalogueText.h"
 #include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
@@ -15,7 +16,7 @@ namespace tw {
 void GamePause::OnCreate() { IsGamePausePop = true; }
 
 void GamePause::OnFirstFrame() {
-    if (Label* label = level.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
+    if (Label* label = level.get()) CatalogueText::Put(*label, "common.level", {GameLevelQuarn::BattleName(shared.level.curlevel + 1)});
 }
 
 void GamePause::OnFrame() {

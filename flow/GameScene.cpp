@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "layout/CatalogueText.h"
 #include "data/GameData.h"
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
@@ -96,7 +97,7 @@ void GameScene::ShowHud() {
 
 void GameScene::ShowWaveTip() {
     shared.game.isShowWaveTip = false;
-    if (Label* text = waveSprite.get()) text->SetText("NEW WAVE!");
+    if (Label* text = waveSprite.get()) CatalogueText::Put(*text, "hud.new_wave");
     Show(TipWavePanel, true);
     if (ClipPlayer* clip = tipWaveClip.get()) clip->Play(kWaveTipClip);
 }

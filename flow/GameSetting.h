@@ -5,7 +5,8 @@
 // A muted channel's icon wears a cross. Each channel also has a volume
 // slider, stored as "MusicLevel" and "SoundLevel": a channel switched on
 // plays at its slider's level. The frame-rate readout has the same
-// pair of buttons, stored as "ShowFrameRate".
+// pair of buttons, stored as "ShowFrameRate". The language button names the
+// language shown; a press shows the interface in the other one.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -34,6 +35,7 @@ public:
     void ReadoutClose(bool fresh = true);
     void SoundChange(float val);
     void MusicChange(float val);
+    void LanguageSwitch();
     void FreshUI();
     void Close();
 

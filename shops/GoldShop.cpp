@@ -7,6 +7,7 @@
 #include "data/UserData.h"
 #include "flow/ButtonName.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
@@ -119,7 +120,8 @@ void GoldShop::RefreshSlot(std::size_t i) {
         pipObject->SetActive(k <= max);
         if (Sprite* pip = pipObject->FindComponent<Sprite>()) pip->spriteName = slotSprit[k <= level ? 0 : 1];
     }
-    if (Label* title = At(title_labels, i)) title->SetText(entry->second.name);
+    // The table's name is the designers' label; the player reads the catalogue's.
+    if (Label* title = At(title_labels, i)) CatalogueText::Put(*title, "upgrade." + std::to_string(id) + ".name");
     if (Sprite* icon = At(icons, i); icon && i < icons_val.size()) icon->spriteName = icons_val[i];
 }
 

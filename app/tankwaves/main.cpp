@@ -15,6 +15,7 @@
 #include "content/GameSounds.h"
 #include "content/TankContent.h"
 #include "data/PreferenceKeys.h"
+#include "data/Texts.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/core/DeviceLocale.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
     WebPage::Start();
 #endif
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
+    Texts::Load();  // from the shipped assets: --assets replaces the tables only
+    if (!options->lang.empty()) Preferences::SetString(std::string(PreferenceKeys::currentLang), options->lang);
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
             std::cerr << "tankwaves: --assets " << options->assetsDir << " has no Config folder" << std::endl;

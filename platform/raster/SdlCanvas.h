@@ -124,7 +124,9 @@ private:
     std::optional<Vec2> GlyphLine(std::string_view text, int pixelSize);
     void DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint);
     TextImage* Text(std::string_view text, int pixelSize);
-    _TTF_Font* Font(int pixelSize);
+    // The Latin font, or the Chinese one (the Latin one when it cannot be opened), at a pixel size.
+    _TTF_Font* Font(int pixelSize, bool cjk);
+    static bool NeedsCjkFont(std::string_view text);
     void Forget();
 
     SDL_Renderer* renderer_;
@@ -136,7 +138,7 @@ private:
     std::map<BakeKey, Upload> baked_;
     std::vector<SoftImage> softBaked_ = std::vector<SoftImage>(1024);  // drawing in software: a fixed table
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
-    std::unordered_map<int, _TTF_Font*> fonts_;
+    std::unordered_map<int, _TTF_Font*> fonts_;  // by pixel size × 2, + 1 for the Chinese font
     std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
     std::vector<SDL_Vertex> geometry_;   // triangles queued for the renderer
     std::vector<SDL_Vertex> converted_;  // a drawing's vertices in screen pixels, y down

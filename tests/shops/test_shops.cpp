@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "data/Texts.h"
 #include "bridges/AdBridge.h"
 #include "bridges/AdPacing.h"
 #include "bridges/LocalAdService.h"
@@ -203,7 +204,7 @@ TEST_F(ShopsTest, TheNotEnoughGoldDialogOffersAVideoOnlyWhileOneMayPlay) {
         ASSERT_EQ(dialogs.size(), 1u);
         NotEnoughtCoin& dialog = *dialogs.front();
         EXPECT_EQ(dialog.rewardButton->activeFlag(), videoMayPlay);
-        EXPECT_EQ(dialog.offer->text == NotEnoughtCoin::kNoOffer, !videoMayPlay);
+        EXPECT_EQ(dialog.offer->text == Texts::Get(NotEnoughtCoin::kNoOffer), !videoMayPlay);
         EXPECT_EQ(Find(dialog.closeButton.get(), "caption")->FindComponent<Label>()->text, videoMayPlay ? "NO THANKS" : "OK");
         world.DestroyNow(dialog.owner());
         world.DestroyNow(*manager->GoldShop);
