@@ -228,7 +228,8 @@ void BattleScreens::BuildPropButtons(SceneObject& root, GameScene& hud) {
 void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
     SceneObject& tip = UiKit::Node(root, "TipWavePanel", {0, 130});
     tip.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
-    UiKit::AddSliced(tip, "ribbon", "banner", {}, {520, 96}, Color::White(), 1);
+    // The Chinese call is shorter: its ribbon too.
+    UiKit::SizeByLanguage(UiKit::AddSliced(tip, "ribbon", "banner", {}, {520, 96}, Color::White(), 1).owner(), {0.85f, 1, 1});
     Label& text = UiKit::AddLabel(tip, "waveSprite", TextKey{"hud.new_wave"}, {0, 3}, UiStyle::kTitleSize, UiStyle::kText, 2);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;

@@ -55,7 +55,8 @@ void HudExtras::Build(SceneObject& hud, GameScene& screen) {
 void HudExtras::BuildBossAlert(SceneObject& hud, GameScene& screen) {
     SceneObject& banner = UiKit::Node(hud, "BossIncoming", {0, kBannerY});
     banner.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
-    UiKit::AddSliced(banner, "ribbon", "banner", {}, {440, 96}, kBossRed, 1);
+    // The Chinese warning is shorter: its ribbon too.
+    UiKit::SizeByLanguage(UiKit::AddSliced(banner, "ribbon", "banner", {}, {440, 96}, kBossRed, 1).owner(), {0.72f, 1, 1});
     Label& text = UiKit::AddLabel(banner, "text", TextKey{"hud.boss_incoming"}, {0, 3}, UiStyle::kHeadingSize, UiStyle::kText, 2);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;

@@ -27,6 +27,7 @@ namespace {
 
 constexpr Vec2 kWideButton{300, 96};
 constexpr Vec2 kSmallButton{230, 84};
+constexpr Vec3 kChineseTitle{0.85f, 0.85f, 1};
 
 // A small round "x" in a window's top-right corner.
 void CloseCorner(SceneObject& window, Vec2 windowSize, std::function<void()> close) {
@@ -80,6 +81,8 @@ void MenuScreens::BuildGameMenu(SceneObject& root) {
     Label& title = UiKit::AddLabel(root, "title", TextKey{"menu.title"}, {0, 240}, 112, UiStyle::kAccentLight, 3);
     title.edge = TextEdge::Outline;
     title.edgeColor = UiStyle::kInk;
+    // Chinese characters fill their whole line where capitals fill two thirds of it: the title is drawn smaller.
+    UiKit::SizeByLanguage(title.owner(), kChineseTitle);
     UiKit::AddLabel(root, "subtitle", TextKey{"menu.subtitle"}, {0, 132}, UiStyle::kBodySize, UiStyle::kText, 3);
 
     UiKit::AddButton(root, ButtonName::StartGame, TextKey{"menu.play"}, {0, 10}, {380, 118}, "button_orange", [&menu] { menu.GameStartGame(); });
@@ -96,7 +99,9 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
     MainMenu& menu = root.Attach<MainMenu>();
     UiKit::Backdrop(root);
     SceneObject& column = UiKit::Node(root, "buttons");
-    UiKit::AddLabel(column, "title", TextKey{"menu.title"}, {0, 220}, 112, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
+    Label& title = UiKit::AddLabel(column, "title", TextKey{"menu.title"}, {0, 220}, 112, UiStyle::kAccentLight, 3);
+    title.edge = TextEdge::Outline;
+    UiKit::SizeByLanguage(title.owner(), kChineseTitle);
     UiKit::AddReportingButton(column, ButtonName::StartGame, TextKey{"menu.play"}, {0, 40}, {380, 110}, "button_orange", root);
     UiKit::AddReportingButton(column, ButtonName::SetAnOption, TextKey{"menu.settings"}, {0, -80}, kWideButton, "button_blue", root);
     UiKit::AddReportingButton(column, ButtonName::HelpAbout, TextKey{"menu.about"}, {0, -180}, kWideButton, "button_blue", root);

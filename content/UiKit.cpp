@@ -5,6 +5,7 @@
 #include "content/InterfaceAtlas.h"
 #include "content/UiStyle.h"
 #include "layout/CatalogueText.h"
+#include "layout/ChangeSpriteSize.h"
 #include "layout/UIHeightScaler.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
@@ -155,6 +156,13 @@ SceneObject& UiKit::PopUp(SceneObject& root, TextKey title, Vec2 size, int depth
     pop.duration = 0.18f;
     pop.ease = Ease::BackOut;
     return window;
+}
+
+void UiKit::SizeByLanguage(SceneObject& object, Vec3 chinese, Vec3 other) {
+    ChangeSpriteSize& size = object.Attach<ChangeSpriteSize>();
+    size.sizeCN = chinese;
+    size.sizeEN = other;
+    size.OnActivate();  // the object is shown already: its size is the language's from the start
 }
 
 SceneObject& UiKit::Corner(SceneObject& root, const std::string& name, MyUIAnchor::Side side) {

@@ -66,6 +66,8 @@ public:
     // A node pinned to a side or corner of the screen, following resizes;
     // widgets placed under it keep their offset from that point.
     static SceneObject& Corner(SceneObject& root, const std::string& name, MyUIAnchor::Side side);
+    // Scales the object for Chinese and for every other language, following a switch (ChangeSpriteSize).
+    static void SizeByLanguage(SceneObject& object, Vec3 chinese, Vec3 other = Vec3::One());
     // The interface's width and height in units at the current screen size.
     static float ScreenWidth();
     static float ScreenHeight();

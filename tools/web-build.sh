@@ -9,6 +9,8 @@ build="${TW_WEB_BUILD_DIR:-$root/build-web}"
 export NODE_PATH=/usr/share/nodejs   # emcc's own node modules
 
 prefix=$("$root/tools/web-setup.sh" | tail -1)
+# The Chinese font the page's subset is cut from, and the tool that cuts it (cmake/Web.cmake).
+"$root/tools/install-packages.sh" fonts-wqy-microhei python3-fonttools
 if [ ! -f "$build/build.ninja" ] || ! grep -qxF "TW_WEB_PREFIX:PATH=$prefix" "$build/CMakeCache.txt"; then
   emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTW_WEB_PREFIX="$prefix" \
     -DTW_DESKTOP_BUILD="${TW_BUILD_DIR:-$root/build}" >/dev/null

@@ -13,7 +13,7 @@ export NODE_PATH=/usr/share/nodejs   # emcc's own node modules (acorn ...)
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
-packages=(emscripten chromium cmake ninja-build dpkg-dev fonts-dejavu-core fonts-wqy-microhei python3-fonttools ${TW_EXTRA_PACKAGES:-})
+packages=(emscripten chromium cmake ninja-build dpkg-dev fonts-dejavu-core ${TW_EXTRA_PACKAGES:-})
 "$root/tools/install-packages.sh" "${packages[@]}"
 
 sources=(libsdl2 libsdl2-ttf libsdl2-image freetype pugixml)
