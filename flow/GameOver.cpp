@@ -1,6 +1,5 @@
 #include "flow/GameOver.h"
 
-#include "layout/CatalogueText.h"
 #include "bridges/AdBridge.h"
 #include "bridges/AdPacing.h"
 #include "bridges/QuarnSdk.h"
@@ -9,6 +8,7 @@
 #include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
 #include "player/PlayerManager.h"

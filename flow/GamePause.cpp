@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "layout/CatalogueText.h"
 #include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "shared/SaveGate.h"

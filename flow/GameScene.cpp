@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "layout/CatalogueText.h"
 #include "data/GameData.h"
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
@@ -11,6 +10,7 @@
 #include "flow/GameLevelQuarn.h"
 #include "flow/GamePause.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"

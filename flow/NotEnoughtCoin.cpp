@@ -1,8 +1,7 @@
 #include "flow/NotEnoughtCoin.h"
 
-#include "layout/CatalogueText.h"
-
 #include "bridges/AdBridge.h"
+#include "layout/CatalogueText.h"
 #include "platform/scene/World.h"
 
 namespace tw {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "layout/CatalogueText.h"
 #include "enemies/NPCManager.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "shared/SharedState.h"
 
 namespace tw {

@@ -1,12 +1,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/Texts.h"
 #include "bridges/AdBridge.h"
 #include "bridges/AdPacing.h"
 #include "bridges/LocalAdService.h"
 #include "data/GoldPropConfig.h"
 #include "data/MoneyPropConfig.h"
+#include "data/Texts.h"
 #include "flow/NotEnoughtCoin.h"
 #include "platform/ui/Button.h"
 #include "shared/SharedState.h"
