@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/ObjectBuffer.h"
 #include "data/LevelConfig.h"
@@ -164,11 +165,7 @@ void Autopilot::InLevelSelection() {
         shoppedProps_ = true;
         if (ShopPolicy::NextProp(user) && Tap(ButtonName::MoneyShop)) return;
     }
-    const NextLevelAndSubLevel next =
-        LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
-    // Once the campaign is won the bot plays its sub-levels again, in turn.
-    const int firstNotPassed = (next.next_level_id - 1) * 3 + next.next_sub_level_id;
-    const int cell = firstNotPassed <= GameLevelQuarn::kCells ? firstNotPassed : battles_ % GameLevelQuarn::kCells + 1;
+    const int cell = NextCell();
     // The screen opens on the next battle's page; a cell on the other page is behind the arrow toward it.
     const char* arrow = cell <= GameLevelQuarn::kCellsPerPage ? "LeftBtn" : "RightBtn";
     if (Tap("Cell" + std::to_string(cell)) || Tap(arrow)) {
@@ -180,6 +177,37 @@ void Autopilot::InLevelSelection() {
         failedTaps_ = 0;
         Input::FeedBackKey();
     }
+}
+
+int Autopilot::NextCell() const {
+    const UserData& user = UserData::Instance();
+    const LevelConfig& table = LevelConfig::Instance();
+    const NextLevelAndSubLevel next = table.getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
+    const auto cellOf = [&table](int level, int sub) { return (level - 1) * table.max_sub_level_num + sub; };
+    if (table.getSubLevel(next.next_level_id, next.next_sub_level_id)) return cellOf(next.next_level_id, next.next_sub_level_id);
+    std::vector<int> cells;
+    for (const auto& [levelId, level] : table.levels)
+        for (const auto& [subId, sub] : level.sub_levels)
+            if (const int cell = cellOf(levelId, subId); cell >= 1 && cell <= GameLevelQuarn::kCells) cells.push_back(cell);
+    return cells.empty() ? 1 : cells[static_cast<std::size_t>(battles_) % cells.size()];
+}
+
+double Autopilot::ScheduledSeconds(const SubLevelInfo& sub) {
+    int bosses = 0;
+    for (const auto& [kind, npc] : sub.npcs) bosses += npc.boss ? npc.num : 0;
+    // A wave spawns one enemy a second, waits for each boss's warning, then runs its timer.
+    const double wave = sub.npc_num + NPCManager::kBossWarning * bosses + sub.wave_interval;
+    return sub.wave_num * wave;
+}
+
+double Autopilot::StuckLimit() {
+    const LevelConfig& table = LevelConfig::Instance();
+    if (const SubLevelInfo* sub = table.getSubLevel(shared.level.current_level_id, shared.level.current_sub_level_id))
+        return ScheduledSeconds(*sub) + kFightAfterWaves;
+    double longest = 0;
+    for (const auto& [levelId, level] : table.levels)
+        for (const auto& [subId, sub] : level.sub_levels) longest = std::max(longest, ScheduledSeconds(sub));
+    return longest + kFightAfterWaves;
 }
 
 void Autopilot::InBattle() {
@@ -266,10 +294,12 @@ void Autopilot::OnResult(bool won) {
         const bool passedTarget = won && options_.untilLevel > 0 &&
                                   (record_.level > options_.untilLevel ||
                                    (record_.level == options_.untilLevel && record_.subLevel >= options_.untilSubLevel));
-        // Without a limit the bot plays until the table's last sub-level is passed.
+        // Without a limit the bot plays until the table's last sub-level is passed;
+        // with a number of battles it plays that many, the campaign again once it is won.
         const auto [nextLevel, nextSub] = LevelConfig::Instance().getNextLevelAndSubLevelId(record_.level, record_.subLevel);
         const bool campaignPassed = won && !LevelConfig::Instance().getSubLevel(nextLevel, nextSub);
-        if (passedTarget || campaignPassed || (options_.battles > 0 && battles_ >= options_.battles)) done_ = true;
+        const bool enoughBattles = options_.battles > 0 ? battles_ >= options_.battles : campaignPassed;
+        if (passedTarget || enoughBattles) done_ = true;
         waitFrames_ = kResultPause;
         return;
     }

@@ -36,6 +36,7 @@ namespace tw {
 
 class NPC;
 class World;
+struct SubLevelInfo;
 
 class Autopilot {
 public:
@@ -62,6 +63,12 @@ public:
     bool done() const { return done_; }
     int battlesPlayed() const { return battles_; }
 
+    // Game time after which a battle that has not ended is stuck: its waves'
+    // spawning and timers as the table has them, then kFightAfterWaves for the
+    // enemies left. For the sub-level in play, else the tables' longest.
+    static double StuckLimit();
+    static constexpr double kFightAfterWaves = 1800;
+
 private:
     void InMenus();
     void InLevelSelection();
@@ -84,6 +91,10 @@ private:
     void UseProps(const Vec3& tank);
     std::optional<Vec3> SafePickup(const Vec3& tank) const;
     void StartBattleRecord();
+    // The cell of the next battle: the first sub-level not passed, or once the
+    // campaign is won, the tables' sub-levels again in turn.
+    int NextCell() const;
+    static double ScheduledSeconds(const SubLevelInfo& sub);
 
     World& world_;
     Options options_;

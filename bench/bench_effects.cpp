@@ -2,8 +2,11 @@
 // of both sides and homing missiles in flight, coins and power-ups lying with
 // their glow, mines, scorch marks fading, debris, explosions' fireballs,
 // death marks, gain texts and health bars floating, the low-health overlay
-// pulsing, a muzzle flash flickering and tyre marks being laid. Each case
-// reports the heap allocations of a steady frame (it must be none).
+// pulsing, a muzzle flash flickering and tyre marks being laid. Nothing of it
+// ends while the benchmark runs (pickups stay, debris and scorch marks hold,
+// the mines' health bars keep showing), so a frame costs the same however
+// long it is measured. Each case reports the heap allocations of a steady
+// frame (it must be none).
 
 #include <benchmark/benchmark.h>
 
@@ -14,12 +17,14 @@
 
 #include "battle/Bullet.h"
 #include "battle/FloatingEffect.h"
+#include "battle/Fragment.h"
 #include "battle/MaterialFlash.h"
 #include "battle/MuzzleFlashAnimate.h"
 #include "battle/ObjectBuffer.h"
 #include "battle/Props.h"
 #include "battle/Skidmarks.h"
 #include "battle/SpriteFlipbook.h"
+#include "battle/TexAnima.h"
 #include "bench/AllocationCounter.h"
 #include "content/BattlePools.h"
 #include "content/BattleScene.h"
@@ -90,13 +95,29 @@ public:
                 t->SetWorldPosition({-std::copysign(31.f, t->worldPosition().x), 1, t->worldPosition().z});
         if (tick_ % 7 == 0)
             if (MaterialFlash* flash = mineFlash_.get()) flash->Flash();
+        HoldEverything();
     }
 
     World world;
     UIManager* manager = nullptr;
 
 private:
-    void Take(int pool, Vec3 at, Quat turn = Quat::Identity()) { last_ = ObjectBuffer::InstantiateObject(pool, at, turn); }
+    // What would end on its own by its timed call (a pickup's time on the field, debris going back to its pool) stays.
+    void Take(int pool, Vec3 at, Quat turn = Quat::Identity()) {
+        last_ = ObjectBuffer::InstantiateObject(pool, at, turn);
+        if (!last_) return;
+        if (Props* pickup = last_->FindComponent<Props>()) pickup->CancelCalls();
+        if (Fragment* debris = last_->FindComponent<Fragment>()) debris->CancelCalls();
+        if (TexAnima* scorch = last_->FindComponent<TexAnima>()) scorches_.emplace_back(*scorch);
+    }
+
+    // Scorch marks stay dark and the mines' health bars stay up.
+    void HoldEverything() {
+        for (const Ref<TexAnima>& scorch : scorches_)
+            if (TexAnima* mark = scorch.get()) mark->a = 1;
+        for (const Ref<Props>& mine : mines_)
+            if (Props* m = mine.get()) m->showBloodTime = 0;
+    }
 
     void Fill() {
         shared.player.playerHP = 12;  // the overlay pulses
@@ -119,6 +140,7 @@ private:
             if (Props* mine = last_->FindComponent<Props>()) {
                 mine->ApplyPlayDamage(1);  // its health bar shows
                 mineFlash_ = mine->flash;
+                mines_.emplace_back(*mine);
             }
         }
         for (int i = 0; i < 10; ++i) Take(ObjectBuffer::kDeathEffect, {-18.f + 4 * i, 0.1f, -4}, Quat::FromEuler(-90, 0, 0));
@@ -159,6 +181,8 @@ private:
     SceneObject* last_ = nullptr;
     Ref<MaterialFlash> mineFlash_;
     std::vector<Ref<Transform>> shells_;
+    std::vector<Ref<TexAnima>> scorches_;
+    std::vector<Ref<Props>> mines_;
     int wheel_ = -1;
     long tick_ = 0;
 };

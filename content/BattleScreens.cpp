@@ -323,7 +323,11 @@ void BattleScreens::AddDumpKeys() {
     StateDump::Add("result", [] {
         const GameOver* results = OpenResults();
         if (!results) return StateDump::Quote("");
-        return StateDump::Quote(results->GameVictory && results->GameVictory->activeFlag() ? "win" : "lose");
+        const bool victory = results->GameVictory && results->GameVictory->activeFlag();
+        const bool defeat = results->GameLose && results->GameLose->activeFlag();
+        if (victory != defeat) return StateDump::Quote(victory ? "win" : "lose");
+        // Until the results' start step has chosen the panel, the game state tells.
+        return StateDump::Quote(shared.game.gameState == GameState::GameWin ? "win" : "lose");
     });
     StateDump::Add("resultGold", [] {
         const GameOver* results = OpenResults();

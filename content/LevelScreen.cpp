@@ -43,6 +43,11 @@ void LevelScreen::Build(SceneObject& root) {
     clip.clipSize = {1010, 380};
     SceneObject& content = UiKit::Node(clip.owner(), "LevelContent", {GameLevelQuarn::kFirstPageX, GameLevelQuarn::kPageY});
     screen.LevelContent = Ref<SceneObject>(content);
+    Label& notice = UiKit::AddLabel(root, "lockedNotice", "NO LEVEL CAN OPEN: the level table is damaged (the log says where)",
+                                    {0, 226}, UiStyle::kBodySize, UiStyle::kGold, 3);
+    notice.edge = TextEdge::Outline;
+    notice.owner().SetActive(false);
+    screen.lockedNotice = Ref<SceneObject>(notice.owner());
     screen.levelTemplate = CellTemplate();
 
     Button& left = UiKit::AddButton(root, "LeftBtn", "", {}, {84, 104}, "button_orange",

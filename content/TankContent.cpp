@@ -236,7 +236,7 @@ void TankContent::AddDumpKeys() {
     });
     StateDump::Add("heading", [] {
         const Transform* tank = shared.player.playerTransform.get();
-        const Transform* hull = tank ? tank->Find("armors") : nullptr;
+        const Transform* hull = tank ? tank->Find("model/armors") : nullptr;
         return StateDump::Number(hull ? std::round(hull->worldEuler().y) : 0);
     });
     StateDump::Add("turret", [] {

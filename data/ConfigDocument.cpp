@@ -83,12 +83,26 @@ std::optional<Tag> InnermostOpen(std::string_view text, std::size_t end, std::op
     return open.back();
 }
 
+// What stands in the table's place, said without its path (the fault names the file already).
+std::string WhyUnread(const SafeFile::ReadResult& file) {
+    switch (file.status) {
+        case SafeFile::ReadStatus::Folder: return "is a folder, not a table file";
+        case SafeFile::ReadStatus::NotAFile: return "is no regular file (a pipe, a socket or a device)";
+        case SafeFile::ReadStatus::TooLarge:
+            return "is larger than " + std::to_string(SafeFile::kLargestFile >> 20) + " MiB, more than any table";
+        default: break;
+    }
+    const std::size_t reason = file.error.rfind(": ");
+    return "cannot be read: " + (reason == std::string::npos ? file.error : file.error.substr(reason + 2));
+}
+
 }  // namespace
 
 ConfigDocument::ConfigDocument(const std::string& assetFile) : file_(assetFile) {
-    const auto text = Utils::LoadConfig(assetFile);
-    if (!text) throw ConfigError(file_, 0, "missing asset");
-    Parse(*text);
+    const SafeFile::ReadResult file = Utils::ReadConfig(assetFile);
+    if (file.status == SafeFile::ReadStatus::Missing) throw ConfigError(file_, 0, "missing asset");
+    if (file.status != SafeFile::ReadStatus::Read) throw ConfigError(file_, 0, WhyUnread(file));
+    Parse(file.text);
 }
 
 ConfigDocument::ConfigDocument(std::string file, const std::string& text) : file_(std::move(file)) { Parse(text); }
@@ -191,6 +205,11 @@ int ConfigDocument::LineOf(pugi::xml_node node) const {
 
 void ConfigDocument::Fail(pugi::xml_node node, const std::string& message) const {
     throw ConfigError(file_, LineOf(node), message);
+}
+
+void ConfigDocument::RequireName(pugi::xml_node element, const char* name) const {
+    if (std::strcmp(element.name(), name) != 0)
+        Fail(element, ElementName(element) + " where a <" + name + "> must stand");
 }
 
 void ConfigDocument::RequireElement(pugi::xml_node node) const {

@@ -37,19 +37,36 @@ public:
         }
     }
 
+    // The same for a parent whose children all carry one name: a child named
+    // otherwise is a fault there.
+    template <class Visit>
+    void ForEachEntry(pugi::xml_node parent, const char* name, Visit&& visit) const {
+        ForEachEntry(parent, [&](pugi::xml_node child) {
+            RequireName(child, name);
+            visit(child);
+        });
+    }
+    // An element of another name than `name` (the root of another table, a misspelt row) is a fault there.
+    void RequireName(pugi::xml_node element, const char* name) const;
+
     // Required attributes.
     std::int32_t Int(pugi::xml_node element, const char* attribute) const;
     float Float(pugi::xml_node element, const char* attribute) const;
     std::string String(pugi::xml_node element, const char* attribute) const;
 
     // Adds `record` to `table` under `key`; a key the table already holds is a
-    // fault at `node`: "duplicate KEYNAME KEY", followed by `where` if given.
+    // fault at `node`: "duplicate KEYNAME KEY", followed by `where` if given and
+    // the line of the first one (either of the two may be the one mistyped).
     template <class Table>
     void AddUnique(Table& table, std::int32_t key, typename Table::mapped_type record, pugi::xml_node node,
                    const char* keyName, const char* where = nullptr) const {
-        if (table.emplace(key, std::move(record)).second) return;
+        const auto added = table.emplace(key, std::move(record));
+        if (added.second) return;
         std::string message = std::string("duplicate ") + keyName + " " + std::to_string(key);
         if (where) message += std::string(" ") + where;
+        const auto& first = added.first->second;
+        if constexpr (requires { first.line; })
+            if (first.line > 0) message += " (the first stands on line " + std::to_string(first.line) + ")";
         Fail(node, message);
     }
 

@@ -1,5 +1,6 @@
 #include "data/DataChecker.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -70,6 +71,17 @@ bool Loaded(Table& table, std::vector<DataFault>& faults) {
     }
 }
 
+// Where the counts of a sub-level stand: ": Num on lines 5 and 6".
+std::string NumLines(const SubLevelInfo& sub) {
+    std::vector<int> lines;
+    for (const auto& [id, npc] : sub.npcs) lines.push_back(npc.line);
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+    return text.empty() ? text : (lines.size() == 1 ? ": Num on line " : ": Num on lines ") + text;
+}
+
 void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
     std::int64_t total = 0;  // wide enough that no sum of 32-bit counts wraps
     for (const auto& [id, npc] : sub.npcs) {
@@ -79,6 +91,7 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
         InRange(out, npc.line, "Blood", npc.blood, PlayableRanges::kBlood);
         InRange(out, npc.line, "Damage", npc.damage, PlayableRanges::kDamage);
         InRange(out, npc.line, "Num", npc.num, PlayableRanges::kNum);
+        if (npc.boss != 0 && npc.boss != 1) out.Add(npc.line, "Boss " + std::to_string(npc.boss) + " must be 0 or 1");
     }
     InRange(out, sub.line, "WaveNum", sub.wave_num, PlayableRanges::kWaveNum);
     InRange(out, sub.line, "WaveInterval", sub.wave_interval, PlayableRanges::kWaveInterval);
@@ -86,7 +99,7 @@ void CheckSubLevel(const SubLevelInfo& sub, FaultList& out) {
         InRange(out, sub.line, "NpcNum", sub.npc_num, PlayableRanges::kNpcNum);
     else if (sub.npc_num < 1 || sub.npc_num > total)
         out.Add(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " must be between 1 and the sum of Num (" +
-                              std::to_string(total) + ")");
+                              std::to_string(total) + ")" + NumLines(sub));
     else if (sub.npc_num != total)
         // The battle screen counts the whole list down, so its counters would never reach 0.
         out.Warn(sub.line, "NpcNum " + std::to_string(sub.npc_num) + " is less than the sum of Num (" +
@@ -142,6 +155,8 @@ void CheckLevels(const LevelConfig& table, std::vector<DataFault>& faults) {
 void CheckDrops(const NpcPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
     FaultList out(faults, assetFile);
     for (const auto& [npcId, entry] : table.npc_prop_list) {
+        if (!DataChecker::HasEnemyTemplate(npcId))
+            out.Add(entry.line, "drops for " + Id("NpcId", npcId) + ", which is no enemy kind (kinds are 1-5 and 101-107)");
         std::int64_t weights = 0;
         for (const Prop& prop : entry.prop_list) {
             if (prop.prop_id < NpcPropConfig::kFirstDropId || prop.prop_id > NpcPropConfig::kLastDropId)
@@ -180,6 +195,23 @@ void CheckLevelRows(const GoldProp& prop, FaultList& out) {
     if (runStart >= 0) missingRun(runStart, prop.max_level);
 }
 
+// Rows outside 0 ... MaxLevel are never bought: one fault, at that row when
+// it is one (a mistyped Level), else at the upgrade (a mistyped MaxLevel).
+void CheckRowsBeyond(const GoldProp& prop, FaultList& out) {
+    const PropLevel* first = nullptr;
+    int more = 0;
+    for (const auto& [level, row] : prop.prop_levels) {
+        if (level >= 0 && level <= prop.max_level) continue;
+        if (first) ++more;
+        else first = &row;
+    }
+    if (!first) return;
+    const std::string outside = Id("Level", first->level) + " is outside 0-" + std::to_string(prop.max_level) + " (MaxLevel)";
+    if (more == 0) return out.Add(first->line, outside);
+    out.Add(prop.line, Id("upgrade", prop.prop_id) + ": " + outside + " on line " + std::to_string(first->line) +
+                           ", and so are " + std::to_string(more) + " more rows");
+}
+
 constexpr int kAttractionUpgrade = 11;
 
 std::string Number(float value) {
@@ -201,6 +233,11 @@ void CheckMagnetReach(const GoldProp& prop, FaultList& out) {
 
 void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, std::vector<DataFault>& faults) {
     FaultList out(faults, assetFile);
+    for (const auto& [id, prop] : table.gold_prop_list)
+        if (id < GoldPropConfig::kFirstAttributeId || id > GoldPropConfig::kLastAttributeId)
+            out.Add(prop.line, Id("PropId", id) + " is no upgrade (upgrades are " +
+                                   std::to_string(GoldPropConfig::kFirstAttributeId) + "-" +
+                                   std::to_string(GoldPropConfig::kLastAttributeId) + ")");
     for (int id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
         const auto found = table.gold_prop_list.find(id);
         if (found == table.gold_prop_list.end()) {
@@ -220,6 +257,7 @@ void CheckUpgrades(const GoldPropConfig& table, const std::string& assetFile, st
                                    ", higher levels are taken back to it");
             continue;
         }
+        CheckRowsBeyond(prop, out);
         CheckLevelRows(prop, out);
         CheckMagnetReach(prop, out);
     }

@@ -109,6 +109,7 @@ bool EnemyConfig::Load() {
     kinds = {};
     shells = {};
     const pugi::xml_node root = doc.Root();
+    doc.RequireName(root, "Enemies");
     mine_health = InRange(doc, root, "MineHealth", PlayableRanges::kMineHealth);
     doc.ForEachEntry(root, [&](pugi::xml_node node) {
         if (std::strcmp(node.name(), "Enemy") == 0 || std::strcmp(node.name(), "Boss") == 0) {

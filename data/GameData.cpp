@@ -10,8 +10,10 @@
 #include "data/MoneyPropConfig.h"
 #include "data/NumberText.h"
 #include "data/SaveFileError.h"
+#include "data/StoredRanges.h"
 #include "data/Utils.h"
 #include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
 
 namespace tw {
 
@@ -256,6 +258,11 @@ void ReadUser(pugi::xml_node root, UserData& user) {
 
 // True when the damaged file now lies beside the save under a new name.
 bool SetAsideDamaged(const std::string& path, const std::string& reason) {
+    if (DataFolder::HeldElsewhere()) {
+        Log::Error("the save file " + path + " cannot be read (" + reason +
+                   "); the game that holds the data folder keeps it, this one plays on a new record");
+        return false;
+    }
     const std::string aside = SafeFile::SetAside(path);
     if (aside.empty()) {
         Log::Error("the save file " + path + " cannot be read (" + reason +
@@ -338,17 +345,21 @@ void GameData::StartUserData() const {
 
 void GameData::ReadUserData() const {
     const std::string path = SaveFilePath();
-    const SafeFile::ReadResult file = SafeFile::ReadWhole(path);
+    const SafeFile::ReadResult file = SafeFile::ReadWhole(path, kLargestSave);
     if (file.status == SafeFile::ReadStatus::Missing) throw SaveFileError("there is no save file " + path);
-    // A file that cannot be opened may be whole: it stays where it is.
-    if (file.status == SafeFile::ReadStatus::Unreadable) {
+    // A file that cannot be opened may be whole, and what is no file is none of
+    // the game's to move: either stays where it is.
+    if (file.status == SafeFile::ReadStatus::Unreadable || file.status == SafeFile::ReadStatus::NotAFile) {
         Log::Error(file.error + "; the save file is kept as it is and this session runs on a new record without "
                                 "writing over it");
         throw SaveFileError(file.error);
     }
     try {
         if (file.status == SafeFile::ReadStatus::Folder) throw SaveFileError("it is a folder, not a file");
-        UserData::ReplaceInstance(DeserializeObject(file.text));
+        if (file.status == SafeFile::ReadStatus::TooLarge) throw SaveFileError(file.error);
+        std::unique_ptr<UserData> record = DeserializeObject(file.text);
+        StoredRanges::Clamp(*record);
+        UserData::ReplaceInstance(std::move(record));
     } catch (const SaveFileError& e) {
         throw SaveFileError(e.what(), SetAsideDamaged(path, e.what()));
     }

@@ -7,6 +7,7 @@
 // one, so a crash or a full disk mid-save leaves the previous save whole. A
 // save file that cannot be read is moved aside before anything can replace it.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace tw {
 class GameData : public SharedInstance<GameData> {
 public:
     static constexpr const char* kFileName = "UserData.xml";
+    // A save is a few kilobytes; a larger file is no save of this game.
+    static constexpr std::size_t kLargestSave = 1u << 20;
     static std::string SaveFilePath();
 
     // First run only: every prop the shop sells, twice, then the file is
@@ -27,7 +30,8 @@ public:
     void CreateUserData() const;
     // The same starting record, in memory only.
     void StartUserData() const;
-    // Replaces UserData::Instance with the file's record. Throws SaveFileError
+    // Replaces UserData::Instance with the file's record, every value taken
+    // into its range (StoredRanges). Throws SaveFileError
     // when there is no file or it cannot be read; a damaged file is set aside
     // first, one that cannot be opened stays where it is, and the instance
     // stays as it was.

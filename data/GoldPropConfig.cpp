@@ -25,7 +25,7 @@ GoldProp ReadGoldProp(const ConfigDocument& doc, pugi::xml_node node) {
     prop.max_ratio = doc.Float(node, "MaxRatio");
     prop.name = doc.String(node, "Name");
     prop.unit = doc.String(node, "Unit");
-    doc.ForEachEntry(node, [&](pugi::xml_node child) {
+    doc.ForEachEntry(node, "Level", [&](pugi::xml_node child) {
         const PropLevel row = ReadLevel(doc, child);
         doc.AddUnique(prop.prop_levels, row.level, row, child, "Level", "in this upgrade");
     });
@@ -37,7 +37,8 @@ GoldProp ReadGoldProp(const ConfigDocument& doc, pugi::xml_node node) {
 bool GoldPropConfig::Load() {
     const ConfigDocument doc(GameConfig::Instance().ConfigPath(kFileName));
     gold_prop_list = {};
-    doc.ForEachEntry(doc.Root(), [&](pugi::xml_node node) {
+    doc.RequireName(doc.Root(), "GoldProps");
+    doc.ForEachEntry(doc.Root(), "GoldProp", [&](pugi::xml_node node) {
         GoldProp prop = ReadGoldProp(doc, node);
         const std::int32_t id = prop.prop_id;
         doc.AddUnique(gold_prop_list, id, std::move(prop), node, "PropId");

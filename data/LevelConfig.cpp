@@ -26,7 +26,7 @@ SubLevelInfo ReadSubLevel(const ConfigDocument& doc, pugi::xml_node node) {
     sub.npc_num = doc.Int(node, "NpcNum");
     sub.wave_num = doc.Int(node, "WaveNum");
     sub.wave_interval = doc.Float(node, "WaveInterval");
-    doc.ForEachEntry(node, [&](pugi::xml_node child) {
+    doc.ForEachEntry(node, "Npc", [&](pugi::xml_node child) {
         const NpcInfo npc = ReadNpc(doc, child);
         doc.AddUnique(sub.npcs, npc.npc_id, npc, child, "NpcId", "in this sub-level");
     });
@@ -40,7 +40,7 @@ LevelInfo ReadLevel(const ConfigDocument& doc, pugi::xml_node node) {
     level.level_name = doc.String(node, "Name");
     level.sub_level_num = ConfigDocument::CountEntries(node);
     level.wave_interval = doc.Float(node, "WaveInterval");
-    doc.ForEachEntry(node, [&](pugi::xml_node child) {
+    doc.ForEachEntry(node, "SubLevel", [&](pugi::xml_node child) {
         SubLevelInfo sub = ReadSubLevel(doc, child);
         const std::int32_t id = sub.sub_level_id;
         doc.AddUnique(level.sub_levels, id, std::move(sub), child, "SubLevelId", "in this level");
@@ -54,7 +54,8 @@ bool LevelConfig::Load() {
     const ConfigDocument doc(kAssetFile);
     levels_num = ConfigDocument::CountEntries(doc.Root());
     levels = {};
-    doc.ForEachEntry(doc.Root(), [&](pugi::xml_node child) {
+    doc.RequireName(doc.Root(), "Levels");
+    doc.ForEachEntry(doc.Root(), "Level", [&](pugi::xml_node child) {
         LevelInfo level = ReadLevel(doc, child);
         const std::int32_t id = level.level_id;
         doc.AddUnique(levels, id, std::move(level), child, "LevelId");
@@ -72,6 +73,21 @@ const SubLevelInfo* LevelConfig::getSubLevel(std::int32_t level_id, std::int32_t
     if (!level) return nullptr;
     const auto found = level->sub_levels.find(sub_level_id);
     return found == level->sub_levels.end() ? nullptr : &found->second;
+}
+
+std::string LevelConfig::WhyNoBattleOpens(std::int32_t passedLevelId, std::int32_t passedSubLevelId, int cells) const {
+    const NextLevelAndSubLevel next = getNextLevelAndSubLevelId(passedLevelId, passedSubLevelId);
+    for (const auto& [levelId, level] : levels)
+        for (const auto& [subId, sub] : level.sub_levels) {
+            const bool hasCell = subId >= 1 && subId <= max_sub_level_num && levelId >= 1 &&
+                                 (levelId - 1) * max_sub_level_num + subId <= cells;
+            const bool reached = levelId < next.next_level_id ||
+                                 (levelId == next.next_level_id && subId <= next.next_sub_level_id);
+            if (hasCell && reached) return {};
+        }
+    return "the level table has no sub-level " + std::to_string(next.next_level_id) + "-" +
+           std::to_string(next.next_sub_level_id) + ", the next to play, so every level stays locked (" +
+           kAssetFile + " numbers its levels and sub-levels from 1; tankwaves-check-data says where it does not)";
 }
 
 NextLevelAndSubLevel LevelConfig::getNextLevelAndSubLevelId(std::int32_t currentLevelId,

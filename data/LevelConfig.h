@@ -61,6 +61,11 @@ public:
     // The first sub-level after the given one; (0, 0) passed gives (1, 1). The
     // number of levels is not consulted.
     NextLevelAndSubLevel getNextLevelAndSubLevelId(std::int32_t currentLevelId, std::int32_t currentSubLevelId) const;
+    // Why no battle of the `cells` cells (levels of max_sub_level_num sub-levels
+    // each, from 1-1) opens with that sub-level passed: the table lacks the
+    // next one (a level renumbered, a sub-level numbered 0 or below); empty
+    // when one opens.
+    std::string WhyNoBattleOpens(std::int32_t passedLevelId, std::int32_t passedSubLevelId, int cells) const;
 };
 
 }  // namespace tw

@@ -27,7 +27,8 @@ MoneyProp ReadMoneyProp(const ConfigDocument& doc, pugi::xml_node node) {
 bool MoneyPropConfig::Load() {
     const ConfigDocument doc(GameConfig::Instance().ConfigPath(kFileName));
     money_prop_list = {};
-    doc.ForEachEntry(doc.Root(), [&](pugi::xml_node node) {
+    doc.RequireName(doc.Root(), "MoneyProps");
+    doc.ForEachEntry(doc.Root(), "MoneyProp", [&](pugi::xml_node node) {
         MoneyProp prop = ReadMoneyProp(doc, node);
         const std::int32_t id = prop.item_id;
         doc.AddUnique(money_prop_list, id, std::move(prop), node, "ItemId");

@@ -24,11 +24,12 @@ Prop ReadProp(const ConfigDocument& doc, pugi::xml_node node) {
 bool NpcPropConfig::Load() {
     const ConfigDocument doc(GameConfig::Instance().ConfigPath(kFileName));
     npc_prop_list = {};
-    doc.ForEachEntry(doc.Root(), [&](pugi::xml_node node) {
+    doc.RequireName(doc.Root(), "NpcProps");
+    doc.ForEachEntry(doc.Root(), "Npc", [&](pugi::xml_node node) {
         NpcProp entry;
         entry.line = doc.LineOf(node);
         entry.npc_id = doc.Int(node, "NpcId");
-        doc.ForEachEntry(node, [&](pugi::xml_node child) { entry.prop_list.push_back(ReadProp(doc, child)); });
+        doc.ForEachEntry(node, "Prop", [&](pugi::xml_node child) { entry.prop_list.push_back(ReadProp(doc, child)); });
         const std::int32_t id = entry.npc_id;
         doc.AddUnique(npc_prop_list, id, std::move(entry), node, "NpcId");
     });

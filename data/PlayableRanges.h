@@ -45,6 +45,8 @@ public:
     static constexpr PlayableRange kShopRatio{0, 10};
     // Enemies.xml
     static constexpr PlayableRange kMoveSpeed{0, 100, true};
+    // Any stop distance above 0 plays: an enemy that drives on into the tank shoves it about, and
+    // the walls hold it however hard it is shoved.
     static constexpr PlayableRange kStopDistance{0, 200, true};
     static constexpr PlayableRange kPatternTime{0, 60};
     static constexpr PlayableRange kBurstGap{0, 10};

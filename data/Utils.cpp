@@ -9,11 +9,21 @@
 namespace tw {
 
 std::optional<std::string> Utils::LoadConfig(const std::string& assetFile) {
-    if (!assetFile.ends_with(".xml")) return TextAssets::Load(assetFile);
+    SafeFile::ReadResult file = ReadConfig(assetFile);
+    if (file.status != SafeFile::ReadStatus::Read) return std::nullopt;
+    return std::move(file.text);
+}
+
+SafeFile::ReadResult Utils::ReadConfig(const std::string& assetFile) {
+    if (!assetFile.ends_with(".xml")) {
+        const std::string found = TextAssets::Find(assetFile);
+        if (found.empty()) return {SafeFile::ReadStatus::Missing, {}, assetFile + " is no asset"};
+        return SafeFile::ReadWhole(found);
+    }
     std::string path = assetFile;
     for (auto at = path.find(".xml"); at != std::string::npos; at = path.find(".xml", at)) path.erase(at, 4);
     // A table is its .xml file alone: a backup beside it with the same stem is no table.
-    return TextAssets::LoadFile(path + ".xml");
+    return TextAssets::ReadFile(path + ".xml");
 }
 
 std::string Utils::getDataPath() { return DataFolder::Path(); }

@@ -9,6 +9,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Vec.h"
+#include "platform/storage/SafeFile.h"
 
 namespace tw {
 
@@ -18,6 +19,8 @@ public:
     // the path; a request for an .xml file then reads exactly that .xml file.
     // Nothing when there is no such asset.
     static std::optional<std::string> LoadConfig(const std::string& assetFile);
+    // The same, saying why there is nothing.
+    static SafeFile::ReadResult ReadConfig(const std::string& assetFile);
     // The app's private data folder, without a trailing separator.
     static std::string getDataPath();
 

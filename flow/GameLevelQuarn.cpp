@@ -41,6 +41,14 @@ void GameLevelQuarn::OnFirstFrame() {
     shared.level.current_level_id = shared.level.next_level_id;
     shared.level.current_sub_level_id = shared.level.next_sub_level_id;
     FreshLevelContent();
+    ShowWhyAllIsLocked();
+}
+
+void GameLevelQuarn::ShowWhyAllIsLocked() {
+    const UserData& user = UserData::Instance();
+    const std::string why = LevelConfig::Instance().WhyNoBattleOpens(user.max_passed_level_id, user.max_passed_sub_level_id, kCells);
+    if (!why.empty()) Log::Error(why);
+    if (SceneObject* notice = lockedNotice.get()) notice->SetActive(!why.empty());
 }
 
 void GameLevelQuarn::OnFrame() {

@@ -21,6 +21,8 @@ public:
     static constexpr float kFirstPageX = -500, kSecondPageX = -1690, kPageY = 150, kSlideStep = 47.6f;
 
     Ref<SceneObject> LevelContent, LeftBtn, RightBtn;
+    // Shown when the tables leave no battle to open: it says why every cell is locked.
+    Ref<SceneObject> lockedNotice;
     Template levelTemplate;
 
     void OnFirstFrame() override;
@@ -47,6 +49,7 @@ public:
 
 private:
     void PlaceContent(float x);
+    void ShowWhyAllIsLocked();
     void MakeCells();
     void EnterNamedSubLevel(const SceneObject& obj);
     Sequence SlideToSecondPage();

@@ -92,22 +92,26 @@ void UIManager::OnFirstFrame() {
 }
 
 void UIManager::LoadTablesAndSaveFile() {
-    // A failing loader ends the start-up here; the main menu stays open.
+    // A failing table loader ends the start-up here; the main menu stays open.
     try {
         ConfigTables::LoadAll();
         // Beside another running game the save is only read: a first start plays on a new record.
         const bool heldElsewhere = DataFolder::HeldElsewhere();
-        const bool saved = std::filesystem::exists(GameData::SaveFilePath());
+        std::error_code unknown;
+        const bool saved = std::filesystem::exists(GameData::SaveFilePath(), unknown) || unknown;
         if (heldElsewhere && !saved) GameData::Instance().StartUserData();
         else if (!saved) GameData::Instance().CreateUserData();
         if (saved || !heldElsewhere) GameData::Instance().ReadUserData();
         SaveGate::saveFileReady = !heldElsewhere;
         startupFinished = true;
     } catch (const SaveFileError& e) {
-        // A damaged file kept aside loses nothing when this run saves again, and
-        // the run goes on from a new record as a first start does.
-        SaveGate::saveFileReady = startupFinished = e.KeptAside();
-        Log::Error(std::string("start-up stopped: ") + e.what());
+        // A damaged file kept aside loses nothing when this run saves again; one
+        // that is there but cannot be read, or cannot be created, is never
+        // written over. Either way the run plays on from a new record, as a first start does.
+        Log::Error(std::string("the save file is not used: ") + e.what());
+        SaveGate::saveFileReady = e.KeptAside() && !DataFolder::HeldElsewhere();
+        if (UserData::Instance().user_props_list.empty()) GameData::Instance().StartUserData();
+        startupFinished = true;
     } catch (const std::exception& e) {
         Log::Error(std::string("start-up stopped: ") + e.what());
     }

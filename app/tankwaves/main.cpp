@@ -15,6 +15,7 @@
 #include "content/GameSounds.h"
 #include "content/TankContent.h"
 #include "data/PreferenceKeys.h"
+#include "data/StoredRanges.h"
 #include "data/Texts.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
@@ -24,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/script/ScriptReader.h"
+#include "platform/script/StateDump.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/sdl/SdlLocale.h"
 #include "platform/sdl/SdlWindowLoop.h"
@@ -65,22 +67,33 @@ HeadlessHooks HooksFor(World& world, const LaunchOptions& options) {
 }
 
 // With no script the bot plays until it is done; a bot that finishes no battle
-// in this much game time is stuck, and the run stops.
-constexpr double kLongestBattleSeconds = 1800;
-
+// in the game time the battle's table allows (Autopilot::StuckLimit) is stuck, and the run stops.
 int RunAutopilot(World& world, ScriptRunner& runner, const Autopilot& bot) {
     int battles = 0;
     double lastEnd = 0;
-    bool stuck = false;
-    while (!bot.done() && !Application::quitRequested() && !stuck) {
+    double limit = 0;
+    while (!bot.done() && !Application::quitRequested()) {
         runner.Frame();
         if (bot.battlesPlayed() != battles) battles = bot.battlesPlayed(), lastEnd = world.clock().gameTime;
-        stuck = world.clock().gameTime - lastEnd > kLongestBattleSeconds;
+        if (world.clock().gameTime - lastEnd <= Autopilot::kFightAfterWaves) continue;
+        limit = Autopilot::StuckLimit();
+        if (world.clock().gameTime - lastEnd > limit) break;
     }
+    const bool stuck = !bot.done() && !Application::quitRequested();
     std::cout << "autopilot: " << bot.battlesPlayed() << " battles"
-              << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(kLongestBattleSeconds)) + " s" : "")
+              << (stuck ? ", stopped: no battle ended in " + std::to_string(static_cast<int>(limit)) + " s" : "")
               << std::endl;
     return stuck ? 1 : 0;
+}
+
+// A script that compares a key the dump does not have could never pass: status 2, before any save is touched.
+int RefuseUnknownKeys(const std::string& script, const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        if ((c.verb != ScriptVerb::Until && c.verb != ScriptVerb::Expect) || StateDump::Has(c.key)) continue;
+        std::cerr << script << ":" << c.line << ": \"" << c.key << "\" is no key of the dump" << std::endl;
+        return 2;
+    }
+    return 0;
 }
 
 // The script, read and checked before the game starts, so a bad one touches no save; status 2 when refused.
@@ -142,7 +155,6 @@ int main(int argc, char** argv) {
 #endif
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
     Texts::Load();  // from the shipped assets: --assets replaces the tables only
-    if (!options->lang.empty()) Preferences::SetString(std::string(PreferenceKeys::currentLang), options->lang);
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
             std::cerr << "tankwaves: --assets " << options->assetsDir << " has no Config folder" << std::endl;
@@ -170,11 +182,14 @@ int main(int argc, char** argv) {
         if (const int refused = ReadScript(options->script, commands)) return refused;
 
     DeviceLocale::SetPreferred(SdlLocale::Preferred());
-    DataFolder::Claim();  // a second game on the folder says so and plays without saving
     GameContent::Register();
     World world;
     World::SetCurrent(&world);
     GameContent::AddDumpKeys(world);
+    if (const int refused = RefuseUnknownKeys(options->script, commands)) return refused;
+    StoredRanges::Install();  // what the preference store reads is held to its ranges
+    DataFolder::Claim();      // a second game on the folder says so and plays without saving
+    if (!options->lang.empty()) Preferences::SetString(std::string(PreferenceKeys::currentLang), options->lang);
     InputFeeds feeds;
     if (!feeds.Open(*options, world, window.get(), seed, error)) {
         std::cerr << "tankwaves: " << error << std::endl;

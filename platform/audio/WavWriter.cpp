@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/storage/SafeFile.h"
+
 namespace tw {
 
 namespace {
@@ -51,7 +53,8 @@ WavWriter::~WavWriter() {
 }
 
 bool WavWriter::Open(const std::string& path, int channels, int sampleRate, std::string& error) {
-    file_ = std::fopen(path.c_str(), "wb");
+    staged_ = SafeFile::StagingPathFor(path);
+    file_ = std::fopen(staged_.c_str(), "wb");
     if (!file_) {
         error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
@@ -81,6 +84,8 @@ bool WavWriter::Close(std::string& error) {
         failed_ = true;
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+    // Only a whole file takes the place of what was there.
+    if (!SafeFile::Commit(staged_, path_, !failed_)) failed_ = true;
     if (failed_) error = "cannot write " + path_ + ": the sound was not written whole (is the disk full?)";
     return !failed_;
 }

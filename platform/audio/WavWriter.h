@@ -1,7 +1,9 @@
 #pragma once
 // A 16-bit PCM WAVE file written as it grows: the header's sizes are filled
-// in when it is closed. Every failure (a full disk, a folder that cannot be
-// written) is reported, never taken for success.
+// in when it is closed. It grows in a temporary beside the file and replaces
+// the file only once whole, so an earlier file is never lost to a cut-off one.
+// Every failure (a full disk, a folder that cannot be written) is reported,
+// never taken for success.
 
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +32,7 @@ public:
 private:
     std::FILE* file_ = nullptr;
     std::string path_;
+    std::string staged_;  // where the samples go until the file is whole
     int channels_ = 0;
     int sampleRate_ = 0;
     std::uint64_t dataBytes_ = 0;

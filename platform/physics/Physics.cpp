@@ -13,6 +13,10 @@ namespace {
 constexpr float kGroundHeight = 0.f;
 constexpr int kMaxSubsteps = 16;
 constexpr int kPushPasses = 3;
+// Halvings of the way back out of a wall the body was pushed into: 1/4096 of a step's way.
+constexpr int kBackOutSteps = 12;
+// A body resting against a wall may overlap it by rounding: that far counts as clear of it.
+constexpr float kRestingDepth = 0.01f;
 // Slack around a body's swept area in the grid, for pushes out of other volumes.
 constexpr float kSweepMargin = 0.5f;
 constexpr float kRadToDeg = 57.29577951308232f;
@@ -114,6 +118,7 @@ void Physics::Add(Collider& collider) {
     p.body = FindBody(collider);
     collider.slot_ = slot;
     RefreshSlot(slot, true);
+    kinds_[static_cast<std::size_t>(slot)].moved = false;
     lateSlots_.push_back(slot);   // queries see it before the grid is built again
     ++liveColliders_;
 }
@@ -161,8 +166,15 @@ bool Physics::Alive(int slot, std::uint32_t serial) const {
 
 void Physics::RefreshSlot(int slot, bool readLayer) {
     const Collider& c = *proxies_[static_cast<std::size_t>(slot)].collider;
-    shapes_[static_cast<std::size_t>(slot)] = c.ComputeShape();
+    ColliderShape& shape = shapes_[static_cast<std::size_t>(slot)];
     Kind& kind = kinds_[static_cast<std::size_t>(slot)];
+    if (kind.moved) {
+        shape = c.ComputeShape();
+    } else {
+        const Aabb before = shape.bounds;
+        shape = c.ComputeShape();
+        kind.moved = !(before.min == shape.bounds.min) || !(before.max == shape.bounds.max);
+    }
     kind.trigger = c.trigger;
     if (!readLayer) return;
     const int layer = c.layer();
@@ -269,6 +281,7 @@ void Physics::MoveBody(Body& body, float dt) {
         t.SetWorldRotation((Quat::AngleAxis(spin * dt * kRadToDeg, body.angularVelocity) * t.worldRotation()).Normalized());
         for (int slot : bodySlots_) RefreshSlot(slot, false);
     }
+    const Vec3 start = body.transform().worldPosition();
 
     // Short enough moves that no wall is jumped over: half the body's narrowest width.
     float narrowest = INFINITY;
@@ -281,15 +294,27 @@ void Physics::MoveBody(Body& body, float dt) {
     int substeps = 1;
     if (narrowest < INFINITY && narrowest > 0.f)
         substeps = std::clamp(static_cast<int>(std::ceil(flat / (narrowest * 0.5f))), 1, kMaxSubsteps);
+    bool settled = true, pushed = false;
     for (int s = 0; s < substeps; ++s) {
         TranslateBody(body, move / static_cast<float>(substeps));
-        for (int pass = 0; pass < kPushPasses; ++pass)
-            if (!PushOutOfSolids(body)) break;
+        settled = false;
+        for (int pass = 0; pass < kPushPasses && !settled; ++pass) {
+            settled = !PushOutOfSolids(body);
+            pushed |= !settled;
+        }
     }
+    // Squeezed between something that moves and the fixed scenery (a tank driving
+    // into the body against a wall), the scenery has the last word.
+    for (int pass = 0; pass < kPushPasses && !settled; ++pass) settled = !PushOutOfSolids(body, true);
+    if (pushed) StopAtFixedScenery(body, start);
     KeepAboveGround(body);
 }
 
-bool Physics::PushOutOfSolids(Body& body) {
+bool Physics::IsFixed(int slot) const {
+    return !proxies_[static_cast<std::size_t>(slot)].body && !kinds_[static_cast<std::size_t>(slot)].moved;
+}
+
+bool Physics::PushOutOfSolids(Body& body, bool fixedOnly) {
     bool pushed = false;
     for (int own : bodySlots_) {
         if (kinds_[static_cast<std::size_t>(own)].trigger) continue;
@@ -298,11 +323,7 @@ bool Physics::PushOutOfSolids(Body& body) {
             std::uint32_t& seen = rayStamp_[static_cast<std::size_t>(slot)];
             if (seen == stamp) return;
             seen = stamp;
-            const Proxy& mine = proxies_[static_cast<std::size_t>(own)];
-            const Proxy& other = proxies_[static_cast<std::size_t>(slot)];
-            const Kind& otherKind = kinds_[static_cast<std::size_t>(slot)];
-            if (!other.collider || otherKind.trigger || other.body == &body) return;
-            if (!LayersTouch(kinds_[static_cast<std::size_t>(own)], otherKind) || SameLine(mine, other)) return;
+            if (!Stops(own, slot, body) || (fixedOnly && !IsFixed(slot))) return;
             Vec3 push;
             if (!shape(own).GroundPushOut(shape(slot), push)) return;
             TranslateBody(body, push);
@@ -317,6 +338,72 @@ bool Physics::PushOutOfSolids(Body& body) {
         });
     }
     return pushed;
+}
+
+bool Physics::Stops(int own, int slot, const Body& body) const {
+    const Proxy& other = proxies_[static_cast<std::size_t>(slot)];
+    const Kind& otherKind = kinds_[static_cast<std::size_t>(slot)];
+    if (!other.collider || otherKind.trigger || other.body == &body) return false;
+    return LayersTouch(kinds_[static_cast<std::size_t>(own)], otherKind) &&
+           !SameLine(proxies_[static_cast<std::size_t>(own)], other);
+}
+
+void Physics::StopAtFixedScenery(Body& body, const Vec3& start) {
+    // Pushed hard enough, the shortest way out of a wall is through it, or round
+    // its end at a corner: where the body's way from `start` enters the fixed
+    // scenery, it is taken back to the last place on that way clear of it.
+    const Vec3 now = body.transform().worldPosition();
+    const Vec3 way{now.x - start.x, 0.f, now.z - start.z};
+    const float length = way.Length();
+    if (length <= 0.f) return;
+    for (int own : bodySlots_) {
+        if (kinds_[static_cast<std::size_t>(own)].trigger) continue;
+        const Aabb& mine = shape(own).bounds;
+        const Ray ray((mine.min + mine.max) * 0.5f - way, way);
+        float nearest = length;
+        int entered = -1;
+        const std::uint32_t stamp = ++rayCounter_;
+        const Aabb swept{{std::min(mine.min.x, mine.min.x - way.x), mine.min.y, std::min(mine.min.z, mine.min.z - way.z)},
+                         {std::max(mine.max.x, mine.max.x - way.x), mine.max.y, std::max(mine.max.z, mine.max.z - way.z)}};
+        grid_.ForEachNear(swept, [&](int slot) {
+            std::uint32_t& seen = rayStamp_[static_cast<std::size_t>(slot)];
+            if (seen == stamp) return;
+            seen = stamp;
+            if (!Stops(own, slot, body) || !IsFixed(slot)) return;
+            float distance;
+            Vec3 normal;
+            if (shape(slot).CastRay(ray, nearest, distance, normal)) {
+                nearest = distance;
+                entered = slot;
+            }
+        });
+        if (entered < 0) continue;
+        TranslateBody(body, way * (nearest / length - 1.f));
+        BackOut(body, own, entered, start);
+        return;
+    }
+}
+
+void Physics::BackOut(Body& body, int own, int slot, const Vec3& start) {
+    const Vec3 from = body.transform().worldPosition();
+    const Vec3 way{start.x - from.x, 0.f, start.z - from.z};
+    const auto clearAt = [&](float share) {
+        TranslateBody(body, from + way * share - body.transform().worldPosition());
+        Vec3 push;
+        return !shape(own).GroundPushOut(shape(slot), push) || push.Length() <= kRestingDepth;
+    };
+    if (!clearAt(1.f)) return;  // it began the step in there: nowhere better to go
+    float low = 0.f, high = 1.f;  // overlapping at low, clear at high
+    for (int i = 0; i < kBackOutSteps; ++i) {
+        const float middle = (low + high) * 0.5f;
+        (clearAt(middle) ? high : low) = middle;
+    }
+    clearAt(high);
+    const float length = way.Length();
+    if (length <= 0.f) return;
+    const Vec3 out = way / length;
+    const float into = Dot(body.velocity, out);
+    if (into < 0.f) body.velocity -= out * into;
 }
 
 void Physics::KeepAboveGround(Body& body) {

@@ -86,6 +86,7 @@ private:
     struct Kind {
         std::uint8_t layer = 0;
         bool trigger = false;
+        bool moved = false;  // its volume changed since it was switched on: not part of the fixed scenery
     };
     // A touching pair, by serials, lower first; slots to find them again.
     struct Contact {
@@ -120,7 +121,18 @@ private:
     void MoveBody(Body& body, float dt);
     void CollectBodySlots(const Body& body);
     void TranslateBody(Body& body, const Vec3& offset);
-    bool PushOutOfSolids(Body& body);
+    // One pass over the solids the body overlaps (only the fixed scenery when
+    // asked); true when it pushed.
+    bool PushOutOfSolids(Body& body, bool fixedOnly = false);
+    // Whether the solid in `slot` stops the body's volume in `own`.
+    bool Stops(int own, int slot, const Body& body) const;
+    // A volume that never moved since it was switched on and belongs to no body: a wall, a rock.
+    bool IsFixed(int slot) const;
+    // Takes the body back to where its way from `start` first entered the fixed scenery.
+    void StopAtFixedScenery(Body& body, const Vec3& start);
+    // Moves the body back along its way from `start` until its `own` volume is
+    // clear of `slot` (unless even `start` is not).
+    void BackOut(Body& body, int own, int slot, const Vec3& start);
     void KeepAboveGround(Body& body);
 
     void FindContacts();

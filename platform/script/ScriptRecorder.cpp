@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/storage/SafeFile.h"
+
 namespace tw {
 
 namespace {
@@ -16,7 +18,8 @@ std::string Pixel(Vec2 p) {
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& path, const std::string& args) : path_(path), out_(path) {
+ScriptRecorder::ScriptRecorder(const std::string& path, const std::string& args)
+    : path_(path), staged_(SafeFile::StagingPathFor(path)), out_(staged_) {
     out_ << kFirstWords << args << "\n# A game recorded in the window; run it headless with the options above.\n";
     Input::SetFeedObserver([this](const FedInput& input) { pending_.push_back(input); });
 }
@@ -59,7 +62,8 @@ bool ScriptRecorder::Finish(std::string* error) {
         WriteFrames();
         out_ << "dump\n";
         out_.close();
-        written_ = !out_.fail();
+        // Only a whole recording takes the place of an earlier one.
+        written_ = SafeFile::Commit(staged_, path_, !out_.fail());
     }
     if (!written_ && error) *error = "the recording " + path_ + " could not be written whole (is the disk full?)";
     return written_;

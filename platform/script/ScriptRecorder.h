@@ -2,7 +2,8 @@
 // Writes what a player does as a headless script: every input as it was fed
 // (`input ...`) and the frames run between them (`frames N`), so the game
 // replays exactly when the recording is run headless with the same seed, size
-// and frame time. The first line names them.
+// and frame time. The first line names them. It is written to a temporary
+// beside the file and takes the file's place only once whole.
 
 #include <fstream>
 #include <string>
@@ -37,6 +38,7 @@ private:
     void WriteFrames();
 
     std::string path_;
+    std::string staged_;  // where the recording goes until it is whole
     std::ofstream out_;
     std::vector<FedInput> pending_;
     long long framesSinceInput_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/script/StateDump.h"
 #include "platform/time/Calendar.h"
 
@@ -125,6 +126,9 @@ void ScriptRunner::Tap(Vec2 pixel) {
 bool ScriptRunner::Click(const ScriptCommand& c) {
     const std::optional<Vec2> centre = hooks_.findWidget ? hooks_.findWidget(c.key) : std::nullopt;
     if (!centre) return Fail(c, "no visible, active widget named \"" + c.key + "\"");
+    // A widget whose centre is off the screen (a level cell on the page not shown) cannot be touched.
+    if (centre->x < 0 || centre->y < 0 || centre->x >= Screen::width() || centre->y >= Screen::height())
+        return Fail(c, "the widget named \"" + c.key + "\" is off the screen");
     Tap(*centre);
     return true;
 }

@@ -33,6 +33,12 @@ std::string StateDump::Json() {
     return json + "}";
 }
 
+bool StateDump::Has(std::string_view key) {
+    for (const Entry& e : Entries())
+        if (e.key == key) return true;
+    return false;
+}
+
 bool StateDump::Value(std::string_view key, std::string& out) {
     for (const Entry& e : Entries()) {
         if (e.key != key) continue;

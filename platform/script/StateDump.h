@@ -23,6 +23,7 @@ public:
     // The value of one key as the scripts compare it: strings without quotes,
     // numbers and objects as written; empty when the key does not exist.
     static bool Value(std::string_view key, std::string& out);
+    static bool Has(std::string_view key);
 
     static std::string Quote(std::string_view text);
     // Whole numbers exactly; decimals in the shortest text that reads back to

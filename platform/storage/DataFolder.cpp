@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SafeFile.h"
 
 namespace tw {
 
@@ -67,23 +69,49 @@ bool DataFolder::Claim() {
     Claimed& claimed = Lock();
     if (claimed.lockFd >= 0) return true;
     const std::string path = Path() + "/" + kLockName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        // Nothing can be written here anyway; the writers report their own failures.
-        Log::Warning("cannot open " + path + ": " + std::strerror(errno));
-        return true;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool busy = errno == EWOULDBLOCK;
-        ::close(fd);
-        if (!busy) return true;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = fd >= 0 && errno == EWOULDBLOCK;
+        const std::string reason = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        // Without the lock nothing proves that no other game writes here: this one writes nothing.
         claimed.heldElsewhere = true;
-        Log::Error("another Tank Waves game is running on the data folder " + Current() +
-                   "; this one plays without saving anything there");
+        if (busy)
+            Log::Error("another Tank Waves game is running on the data folder " + Current() +
+                       "; this one plays without saving anything there");
+        else
+            Log::Error("cannot lock " + path + " (" + reason + "), so another game may be using the data folder " +
+                       Current() + "; this one plays without saving anything there");
         return false;
     }
     claimed.lockFd = fd;
+    RemoveLeftTemporaries();
     return true;
+}
+
+void DataFolder::RemoveLeftTemporaries() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(Current(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t mark = name.rfind(SafeFile::kTemporaryMark);
+        if (mark == std::string::npos || !it->is_regular_file(ec)) continue;
+        const std::string digits = name.substr(mark + std::strlen(SafeFile::kTemporaryMark));
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        if (!WriterGone(std::stoi(digits))) continue;
+        std::error_code removed;
+        if (std::filesystem::remove(it->path(), removed))
+            Log::Info("removed " + it->path().string() + ", left by a game that stopped while saving");
+    }
+}
+
+bool DataFolder::WriterGone(int pid) {
+#ifdef __EMSCRIPTEN__
+    (void)pid;
+    return true;  // the page is the only process there is, and it has written nothing yet
+#else
+    // Before this game writes anything, a temporary of its own number is an earlier game's.
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+#endif
 }
 
 bool DataFolder::HeldElsewhere() { return Lock().heldElsewhere; }

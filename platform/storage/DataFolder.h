@@ -15,10 +15,16 @@ public:
 
     // Claims the folder for this game while it runs, through a lock the system
     // drops when the process ends however it ends. False when another running
-    // game holds it: this one then writes nothing there.
+    // game holds it or the lock cannot be taken at all: this one then writes
+    // nothing there. Once claimed, the temporaries of saves that games which
+    // are gone left behind are removed.
     static bool Claim();
     static bool HeldElsewhere();
     static constexpr const char* kLockName = "instance.lock";
+
+private:
+    static void RemoveLeftTemporaries();
+    static bool WriterGone(int pid);
 };
 
 }  // namespace tw

@@ -27,6 +27,11 @@ StoreState& State() {
     return state;
 }
 
+Preferences::ValueCheck& Check() {
+    static Preferences::ValueCheck check;
+    return check;
+}
+
 // The number that is the whole text, or nothing.
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
@@ -49,6 +54,8 @@ std::map<std::string, Preferences::Value>& Preferences::Values() {
     return values;
 }
 
+void Preferences::SetValueCheck(ValueCheck check) { Check() = std::move(check); }
+
 std::string Preferences::FilePath() { return DataFolder::Path() + "/preferences.xml"; }
 
 void Preferences::Reload() {
@@ -63,7 +70,8 @@ void Preferences::EnsureLoaded() {
     const std::string path = FilePath();
     const SafeFile::ReadResult file = SafeFile::ReadWhole(path);
     if (file.status == SafeFile::ReadStatus::Missing) return;  // first run
-    if (file.status == SafeFile::ReadStatus::Folder) return SetAsideDamaged(path, "it cannot be read");
+    if (file.status == SafeFile::ReadStatus::Folder) return SetAsideDamaged(path, "it is a folder");
+    if (file.status == SafeFile::ReadStatus::TooLarge) return SetAsideDamaged(path, file.error);
     // A file that cannot be opened may be whole: it stays where it is.
     if (file.status != SafeFile::ReadStatus::Read) {
         state.keepFile = true;
@@ -81,6 +89,10 @@ void Preferences::EnsureLoaded() {
 }
 
 void Preferences::SetAsideDamaged(const std::string& path, const std::string& reason) {
+    if (DataFolder::HeldElsewhere()) {
+        Log::Error("preferences file " + path + " is damaged (" + reason + "); starting from defaults");
+        return;
+    }
     const std::string aside = SafeFile::SetAside(path);
     if (aside.empty())
         Log::Error("preferences file " + path + " is damaged (" + reason +
@@ -99,6 +111,7 @@ void Preferences::ReadEntry(const std::string& path, pugi::xml_node entry) {
     if (kind == "int") value = ParseWhole<int>(text);
     else if (kind == "float") value = ParseWhole<float>(text);
     else if (kind == "string") value = std::string(text);
+    if (value && Check() && !Check()(key, *value)) return;  // the check said why
     if (value) {
         Values()[key] = std::move(*value);
         return;

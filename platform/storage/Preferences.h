@@ -10,6 +10,7 @@
 // defaults and never writes over it.
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -22,6 +23,12 @@ namespace tw {
 
 class Preferences {
 public:
+    using Value = std::variant<int, float, std::string>;
+    // Looks at each value as the file is read: takes it into its key's range
+    // (it may change `value`) or refuses it (false: the key reads as its default).
+    using ValueCheck = std::function<bool(const std::string& key, Value& value)>;
+    static void SetValueCheck(ValueCheck check);
+
     static int GetInt(const std::string& key, int fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0.f);
     static std::string GetString(const std::string& key, const std::string& fallback = {});
@@ -43,7 +50,6 @@ public:
     static std::string FilePath();
 
 private:
-    using Value = std::variant<int, float, std::string>;
     static std::map<std::string, Value>& Values();
     static void EnsureLoaded();
     static void SetAsideDamaged(const std::string& path, const std::string& reason);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -77,6 +78,28 @@ bool SafeFile::Write(const std::string& path, std::string_view text, std::string
     return true;
 }
 
+std::string SafeFile::StagingPathFor(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return path;
+    return TemporaryPathFor(path);
+}
+
+bool SafeFile::Commit(const std::string& staged, const std::string& path, bool written, std::string* error) {
+    if (staged == path) return written;
+    const std::string& temporary = staged;
+    const int fd = written ? ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    const bool flushed = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!flushed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (written) SetError(error, flushed ? "cannot replace" : "cannot flush", flushed ? path : temporary);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    Stored();
+    return true;
+}
+
 std::function<void()>& SafeFile::StoredHook() {
     static std::function<void()> hook;
     return hook;
@@ -86,28 +109,38 @@ void SafeFile::Stored() {
     if (StoredHook()) StoredHook()();
 }
 
-std::optional<std::string> SafeFile::Read(const std::string& path) {
-    ReadResult file = ReadWhole(path);
+std::optional<std::string> SafeFile::Read(const std::string& path, std::size_t limit) {
+    ReadResult file = ReadWhole(path, limit);
     if (file.status != ReadStatus::Read) return std::nullopt;
     return std::move(file.text);
 }
 
 SafeFile::ReadResult SafeFile::ReadWhole(const std::string& path, std::size_t limit) {
     ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe in the file's place must not hold the game up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
         SetError(&result.error, "cannot open", path);
         return result;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &info) != 0) {
+        result.status = ReadStatus::Unreadable;
+        SetError(&result.error, "cannot look at", path);
+    } else if (S_ISDIR(info.st_mode)) {
         result.status = ReadStatus::Folder;
         result.error = path + " is a folder, not a file";
-        return result;
+    } else if (!S_ISREG(info.st_mode)) {
+        result.status = ReadStatus::NotAFile;
+        result.error = path + " is no regular file (a pipe, a socket or a device)";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        result.status = ReadStatus::TooLarge;
+        result.error = path + " is larger than " + std::to_string(limit) + " bytes";
+    } else {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        ReadToEnd(fd, path, limit, result);
     }
-    ReadToEnd(fd, path, limit, result);
     ::close(fd);
     return result;
 }
@@ -141,7 +174,7 @@ void SafeFile::ReadToEnd(int fd, const std::string& name, std::size_t limit, Rea
 }
 
 std::string SafeFile::TemporaryPathFor(const std::string& path) {
-    return path + ".tmp-" + std::to_string(::getpid());
+    return path + kTemporaryMark + std::to_string(::getpid());
 }
 
 std::string SafeFile::SetAside(const std::string& path) {

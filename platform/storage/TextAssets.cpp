@@ -62,12 +62,15 @@ std::string TextAssets::Find(std::string_view pathWithoutExtension) {
 }
 
 std::optional<std::string> TextAssets::LoadFile(std::string_view relativeFile) {
+    SafeFile::ReadResult file = ReadFile(relativeFile);
+    if (file.status != SafeFile::ReadStatus::Read) return std::nullopt;
+    return std::move(file.text);
+}
+
+SafeFile::ReadResult TextAssets::ReadFile(std::string_view relativeFile) {
     const fs::path relative{std::string(relativeFile)};
-    if (!StaysInside(relative)) return std::nullopt;
-    const fs::path file = fs::path(Root()) / relative;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    return SafeFile::Read(file.string());
+    if (!StaysInside(relative)) return {SafeFile::ReadStatus::Missing, {}, std::string(relativeFile) + " is no asset path"};
+    return SafeFile::ReadWhole((fs::path(Root()) / relative).string());
 }
 
 std::optional<std::string> TextAssets::Load(std::string_view pathWithoutExtension) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/SafeFile.h"
+
 namespace tw {
 
 class TextAssets {
@@ -19,6 +21,9 @@ public:
     static std::string Find(std::string_view pathWithoutExtension);
     // The asset file of exactly this relative name, extension included, or nothing.
     static std::optional<std::string> LoadFile(std::string_view relativeFile);
+    // The same, saying why there is nothing: no file, a folder or a pipe in its
+    // place, no permission, a loop of links, more than SafeFile::kLargestFile.
+    static SafeFile::ReadResult ReadFile(std::string_view relativeFile);
 
     static const std::string& Root();
     static void SetRoot(const std::string& folder);

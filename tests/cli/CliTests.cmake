@@ -11,7 +11,7 @@ if(TARGET tankwaves-check-data)
 
   add_test(NAME check_data.broken_names_the_line COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables})
   set_tests_properties(check_data.broken_names_the_line PROPERTIES
-    PASS_REGULAR_EXPRESSION "^[^\n]*/broken/Config/cn/Levels.xml:7: NpcNum 6 must be between 1 and the sum of Num \\(4\\)\n$")
+    PASS_REGULAR_EXPRESSION "^[^\n]*/broken/Config/cn/Levels.xml:7: NpcNum 6 must be between 1 and the sum of Num \\(4\\): Num on line 8\n$")
 
   add_test(NAME check_data.missing_folder COMMAND $<TARGET_FILE:tankwaves-check-data> ${broken_tables}/no-such-folder)
   set_tests_properties(check_data.missing_folder PROPERTIES WILL_FAIL TRUE)
@@ -33,7 +33,7 @@ function(tw_refused_script name script error_regex)
             -DSTATUS=2 "-DERROR_REGEX=${error_regex}" -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
 endfunction()
 tw_refused_script(folder "${CMAKE_CURRENT_LIST_DIR}" "is a folder, not a file")
-tw_refused_script(endless_device /dev/zero "larger than 1024 KiB")
+tw_refused_script(endless_device /dev/zero "/dev/zero is no regular file")
 
 # Every program says its name and version, lists its options one a line, and
 # refuses an option it does not know with the usage and status 2.
@@ -79,3 +79,32 @@ endforeach()
 add_test(NAME tankwaves.autopilot_stops_after_the_campaign
   COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;--seed;3;--assets;${CMAKE_CURRENT_LIST_DIR}/one_level;--data-dir;${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign"
           -DSTATUS=0 "-DERROR_REGEX=" -DCLEAN_DIR=${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_campaign -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+
+# With a number of battles the bot plays that many, the campaign again once it is won (here one level);
+# a battle of a hundred waves outlasts any fixed limit it could have on a battle, and is not taken for stuck.
+foreach(run "plays_on_after_the_campaign;5;one_level;cli/one_level" "plays_a_battle_as_long_as_its_table;1;long_battle;data/long_battle")
+  list(GET run 0 name)
+  list(GET run 1 battles)
+  list(GET run 2 folder)
+  list(GET run 3 tables)
+  set(data "${CMAKE_CURRENT_BINARY_DIR}/cli-runs/autopilot_${folder}_${battles}")
+  add_test(NAME tankwaves.autopilot_${name}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;--battles;${battles};--seed;3;--assets;${CMAKE_CURRENT_LIST_DIR}/../${tables};--data-dir;${data}"
+            -DSTATUS=0 "-DERROR_REGEX=" "-DOUTPUT_REGEX=autopilot: ${battles} battles\n" -DCLEAN_DIR=${data}
+            -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endforeach()
+
+# Hostile saves, preference stores and data folders: every one starts and plays a battle.
+add_test(NAME tankwaves.plays_on_hostile_data_folders
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../data/hostile/run.sh $<TARGET_FILE:tankwaves> ${CMAKE_CURRENT_BINARY_DIR}/cli-runs/hostile)
+set_tests_properties(tankwaves.plays_on_hostile_data_folders PROPERTIES TIMEOUT 600)
+
+# A boss with the smallest stop distance the checker allows shoves the tank about: the walls hold it.
+foreach(play "novice;1" "novice;2" "skilled;1" "skilled;2" "skilled;5")
+  list(GET play 0 bot)
+  list(GET play 1 seed)
+  set(run "${CMAKE_CURRENT_BINARY_DIR}/cli-runs/tight_boss_${bot}_${seed}")
+  add_test(NAME tankwaves.walls_hold_the_tank_against_a_tight_boss_${bot}_${seed}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=$<TARGET_FILE:tankwaves>;--headless;--autopilot;${bot};--seed;${seed};--assets;${CMAKE_CURRENT_LIST_DIR}/../data/tight_boss;--data-dir;${run};--script;${CMAKE_CURRENT_LIST_DIR}/../data/tight_boss/battle.tw"
+            -DSTATUS=0 "-DERROR_REGEX=" -DCLEAN_DIR=${run} -P ${CMAKE_CURRENT_LIST_DIR}/ExpectStatus.cmake)
+endforeach()

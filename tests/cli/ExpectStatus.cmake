@@ -1,15 +1,19 @@
 # Runs COMMAND (a list) and requires exit status STATUS and a standard error
 # that matches ERROR_REGEX. With KEEP_FILE, that file is first written with
-# KEEP_TEXT and must still hold it afterwards. CLEAN_DIR is emptied first.
+# KEEP_TEXT and must still hold it afterwards. CLEAN_DIR is emptied first. With
+# OUTPUT_REGEX, the standard output must match it.
 if(CLEAN_DIR)
   file(REMOVE_RECURSE "${CLEAN_DIR}")
 endif()
 if(KEEP_FILE)
   file(WRITE "${KEEP_FILE}" "${KEEP_TEXT}")
 endif()
-execute_process(COMMAND ${COMMAND} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
 if(NOT status STREQUAL STATUS)
   message(FATAL_ERROR "exit status ${status}, not ${STATUS}; standard error:\n${err}")
+endif()
+if(OUTPUT_REGEX AND NOT out MATCHES "${OUTPUT_REGEX}")
+  message(FATAL_ERROR "standard output does not match \"${OUTPUT_REGEX}\":\n${out}")
 endif()
 if(NOT err MATCHES "${ERROR_REGEX}")
   message(FATAL_ERROR "standard error does not match \"${ERROR_REGEX}\":\n${err}")

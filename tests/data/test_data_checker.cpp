@@ -186,7 +186,8 @@ TEST_F(DataCheckerTest, AMagnetThatReachesLessThanAFullTankIsAWarning) {
 }
 
 // Faults about something missing stand at the entry that lacks it, or at the
-// root when a whole entry is missing.
+// root when a whole entry is missing; an entry changed into something no table
+// knows is told at its own line too.
 TEST_F(DataCheckerTest, MissingEntriesAreReportedWhereTheyBelong) {
     struct Expected {
         std::string message, anchor;  // anchor: text on the fault's line after the edit
@@ -203,8 +204,13 @@ TEST_F(DataCheckerTest, MissingEntriesAreReportedWhereTheyBelong) {
          {{"LevelId 0 stands where 3 is missing", "<Level LevelId=\"0\""}}},
         {"Levels.xml", "SubLevelId=\"3\"", "SubLevelId=\"4\"",
          {{"level 1 has no SubLevelId 3", "<Level LevelId=\"1\""}, {"SubLevelId 4 is outside 1-3", "SubLevelId=\"4\""}}},
-        {"GoldProps.xml", "Level=\"7\"", "Level=\"17\"", {{"upgrade 11 has no row for Level 7", "PropId=\"11\""}}},
-        {"GoldProps.xml", "PropId=\"13\"", "PropId=\"19\"", {{"no upgrade with PropId 13", "<GoldProps>"}}},
+        {"GoldProps.xml", "Level=\"7\"", "Level=\"17\"",
+         {{"Level 17 is outside 0-15 (MaxLevel)", "Level=\"17\""}, {"upgrade 11 has no row for Level 7", "PropId=\"11\""}}},
+        {"GoldProps.xml", "PropId=\"13\"", "PropId=\"19\"",
+         {{"PropId 19 is no upgrade (upgrades are 11-16)", "PropId=\"19\""}, {"no upgrade with PropId 13", "<GoldProps>"}}},
+        {"NpcProps.xml", "<Npc NpcId=\"2\"", "<Npc NpcId=\"999\"",
+         {{"drops for NpcId 999, which is no enemy kind", "<Npc NpcId=\"999\""}}},
+        {"Levels.xml", "Boss=\"1\"", "Boss=\"2\"", {{"Boss 2 must be 0 or 1", "Boss=\"2\""}}},
         {"MoneyProps.xml", "PropId=\"12\"", "PropId=\"14\"",
          {{"PropId 14 is sold in more than one slot", "ItemId=\"3\""}, {"no entry for PropId 12", "<MoneyProps>"}}},
     };
@@ -232,7 +238,8 @@ TEST_F(DataCheckerTest, MissingLevelRowsAreReportedAsRuns) {
     const auto faults = DataChecker::Check();
     std::vector<std::string> messages;
     for (const DataFault& fault : faults) messages.push_back(fault.message);
-    EXPECT_EQ(messages, (std::vector<std::string>{"upgrade 11 has no row for Level 3-4 (MaxLevel 15)",
+    EXPECT_EQ(messages, (std::vector<std::string>{"upgrade 11: Level 103 is outside 0-15 (MaxLevel) on line 7, and so are 11 more rows",
+                                                  "upgrade 11 has no row for Level 3-4 (MaxLevel 15)",
                                                   "upgrade 11 has no row for Level 6-15 (MaxLevel 15)"}));
 }
 

@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "data/SaveFileError.h"
 #include "tests/data/DataTestSupport.h"
 
@@ -169,6 +171,54 @@ TEST_F(GameDataTest, InterruptedSaveLeavesTheOldOrTheNewFile) {
 
         const auto record = GameData::Instance().DeserializeObject(ReadWhole(SavePath()));
         EXPECT_EQ(record->player_gold_num, goldAfter);
+    }
+}
+
+// What an edited or copied save holds is taken into what the tables can play, and said by key.
+TEST_F(GameDataTest, EveryValueReadFromTheSaveIsHeldToItsRange) {
+    LoadShippedTables();
+    const struct Case {
+        const char* element;  // inside <UserData>
+        std::function<double(const UserData&)> value;
+        double held;
+        const char* logged;
+    } cases[] = {
+        {"<player_attribute><armorLevel>-5</armorLevel></player_attribute>",
+         [](const UserData& u) { return u.player_attribute.armorLevel; }, 0, "armorLevel -5"},
+        {"<player_attribute><moveSpeedLevel>99</moveSpeedLevel></player_attribute>",
+         [](const UserData& u) { return u.player_attribute.moveSpeedLevel; }, 15, "moveSpeedLevel 99"},
+        {"<player_attribute><moveSpeed>1e30</moveSpeed></player_attribute>",
+         [](const UserData& u) { return u.player_attribute.moveSpeed; }, 20, "moveSpeed 1e+30"},
+        {"<player_attribute><moveSpeed>NaN</moveSpeed></player_attribute>",
+         [](const UserData& u) { return u.player_attribute.moveSpeed; }, 0, "moveSpeed is no number"},
+        {"<player_gold_num>-2147483648</player_gold_num>", [](const UserData& u) { return u.player_gold_num; }, 0,
+         "player_gold_num -2147483648"},
+        {"<user_props_list><UserProp><prop_id>11</prop_id><num>-5</num></UserProp></user_props_list>",
+         [](const UserData& u) { return u.user_props_list.at(0).num; }, 0, "UserProp num -5"},
+        {"<user_setting><sound_volume>100</sound_volume></user_setting>",
+         [](const UserData& u) { return u.user_setting.sound_volume; }, 1, "sound_volume 100"},
+        {"<user_setting><music_volume>-1</music_volume></user_setting>",
+         [](const UserData& u) { return u.user_setting.music_volume; }, 0, "music_volume -1"},
+        {"<max_passed_level_id>0</max_passed_level_id><max_passed_sub_level_id>5</max_passed_sub_level_id>",
+         [](const UserData& u) { return u.max_passed_sub_level_id; }, 0, "max_passed_sub_level_id 5"},
+        {"<max_passed_level_id>1</max_passed_level_id><max_passed_sub_level_id>-7</max_passed_sub_level_id>",
+         [](const UserData& u) { return u.max_passed_sub_level_id; }, 0, "max_passed_sub_level_id -7"},
+        {"<max_passed_level_id>2147483647</max_passed_level_id><max_passed_sub_level_id>2147483647</max_passed_sub_level_id>",
+         [](const UserData& u) { return u.max_passed_level_id * 10 + u.max_passed_sub_level_id; }, 83,
+         "max_passed_level_id 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        WriteWhole(SavePath(), std::string("<?xml version=\"1.0\"?><UserData>") + c.element + "</UserData>");
+        std::vector<std::string> log;
+        Log::SetSink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+        UserData::ResetInstance();
+        GameData::Instance().ReadUserData();
+        Log::SetSink({});
+        EXPECT_EQ(c.value(UserData::Instance()), c.held);
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(std::string("save file: ") + c.logged) != std::string::npos;
+        })) << c.logged;
     }
 }
 

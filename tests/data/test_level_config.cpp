@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "data/ConfigError.h"
 #include "data/LevelConfig.h"
 #include "data/Utils.h"
@@ -74,9 +78,9 @@ TEST_F(LevelConfigTest, LevelWithoutChildrenHasNoSubLevels) {
 std::string OneLevel(const std::string& npc, int levelId = 1) {
     return "  <Level LevelId=\"" + std::to_string(levelId) +
            "\" Name=\"a\" WaveInterval=\"20\">\n"
-           "    <Sub SubLevelId=\"1\" Name=\"1-1\" NpcNum=\"1\" WaveNum=\"1\" WaveInterval=\"20\">\n"
+           "    <SubLevel SubLevelId=\"1\" Name=\"1-1\" NpcNum=\"1\" WaveNum=\"1\" WaveInterval=\"20\">\n"
            "      " + npc + "\n"
-           "    </Sub>\n"
+           "    </SubLevel>\n"
            "  </Level>\n";
 }
 
@@ -127,6 +131,9 @@ TEST_F(LevelConfigTest, FaultsNameTheLineAndTheRule) {
         {"unclosed element", kDecl + "<Levels>\n  <Level LevelId=\"1\" Name=\"a>b\" WaveInterval=\"20\">\n  <!-- <Level> -->\n</Levels>", 3,
          "<Level> is not closed (the end tag </Levels> on line 5 comes first)"},
         {"unclosed root", kDecl + "<Levels>\n" + OneLevel(kGoodNpc), 2, "<Levels> is not closed before the file ends"},
+        {"another table's root", kDecl + "<Level>\n" + OneLevel(kGoodNpc) + "</Level>", 2, "<Level> where a <Levels> must stand"},
+        {"a misspelt row", kDecl + "<Levels>\n" + OneLevel("<NPC NpcId=\"1\" Blood=\"30\" Damage=\"4\" Num=\"1\" Boss=\"0\"/>") +
+         "</Levels>", 5, "<NPC> where a <Npc> must stand"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +158,37 @@ TEST_F(LevelConfigTest, MissingAssetFailsTheLoad) {
     } catch (const ConfigError& e) {
         EXPECT_STREQ(e.what(), "Config/cn/Levels.xml: missing asset");
     }
+}
+
+// What stands in a table's place but is no readable file is told for what it is, not as missing;
+// a pipe nobody writes does not hold the loader up, and a huge file is refused unread.
+TEST_F(LevelConfigTest, ATableThatIsNoFileIsToldApartFromAMissingOne) {
+    WriteAsset(kLevels, "");
+    const std::string table = TextAssets::Root() + "/" + kLevels;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* message;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(table); }, "is a folder, not a table file"},
+        {"a pipe", [&] { ::mkfifo(table.c_str(), 0600); }, "is no regular file"},
+        {"a loop of links", [&] { fs::create_symlink("Levels.xml", table); }, "Too many levels of symbolic links"},
+        {"a huge file", [&] { std::ofstream{table}.close(); fs::resize_file(table, SafeFile::kLargestFile + 1); },
+         "is larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(table);
+        c.make();
+        try {
+            LevelConfig::Instance().Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const ConfigError& e) {
+            EXPECT_EQ(e.Message().find("missing asset"), std::string::npos) << e.what();
+            EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(table);
 }
 
 TEST_F(LevelConfigTest, LevelsBeforeTheFaultStay) {

@@ -9,11 +9,11 @@ namespace {
 std::string UpgradeTable() {
     std::string text = "<?xml version=\"1.0\"?>\n<GoldProps>\n";
     for (const int id : {11, 12, 13, 14, 15, 16, 17}) {
-        text += "<G PropId=\"" + std::to_string(id) + "\" MaxLevel=\"15\" MaxRatio=\"" + std::to_string(id * 1000) +
+        text += "<GoldProp PropId=\"" + std::to_string(id) + "\" MaxLevel=\"15\" MaxRatio=\"" + std::to_string(id * 1000) +
                 "\" Name=\"\" Unit=\"\">\n";
         for (int level = 0; level <= 15; ++level)
-            text += "<L Level=\"" + std::to_string(level) + "\" Cost=\"1\" Ratio=\"" + std::to_string(id * 100 + level) + "\"/>\n";
-        text += "</G>\n";
+            text += "<Level Level=\"" + std::to_string(level) + "\" Cost=\"1\" Ratio=\"" + std::to_string(id * 100 + level) + "\"/>\n";
+        text += "</GoldProp>\n";
     }
     return text + "</GoldProps>\n";
 }

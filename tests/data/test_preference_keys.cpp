@@ -1,5 +1,6 @@
 #include "data/PreferenceKeys.h"
 #include "data/SettingDebugMediator.h"
+#include "data/StoredRanges.h"
 #include "platform/core/DeviceLocale.h"
 #include "tests/data/DataTestSupport.h"
 
@@ -97,6 +98,33 @@ TEST_F(PreferenceTankLevels, FreshInstallReadsZerosAndSlotsStayApart) {
     EXPECT_EQ(back.weaponsLevel, 4);
     EXPECT_EQ(back.propsAdsorptionLevel, 2);
     EXPECT_EQ(back.weapons, 0.f);
+}
+
+using StoredPreferencesTest = DataTest;
+
+// What the store reads is held to its key's range; a key the game only carries keeps what it held.
+TEST_F(StoredPreferencesTest, EveryValueReadIsHeldToItsKeysRange) {
+    WriteWhole(Preferences::FilePath(),
+               "<preferences><float key=\"SoundOn\" value=\"100\"/><float key=\"MusicOn\" value=\"nan\"/>"
+               "<float key=\"MusicLevel\" value=\"-1\"/><string key=\"JoyRadius\" value=\"0\"/>"
+               "<string key=\"JoyScaleBG\" value=\"lots\"/><int key=\"levelStarNum0249\" value=\"99\"/>"
+               "<int key=\"armorLevel1\" value=\"-5\"/><int key=\"AdVideosToday\" value=\"-5\"/>"
+               "<int key=\"preDay\" value=\"-12345\"/></preferences>");
+    StoredRanges::Install();
+    EXPECT_EQ(Preferences::GetFloat("SoundOn", 1), 1.f);
+    EXPECT_EQ(Preferences::GetFloat("MusicOn", 0.5f), 0.5f) << "no number: the default";
+    EXPECT_EQ(Preferences::GetFloat("MusicLevel", 1), 0.f);
+    EXPECT_EQ(SettingDebugMediator::JoyRadius(), 10);
+    EXPECT_EQ(SettingDebugMediator::JoyScaleBG(), 100);
+    EXPECT_EQ(Preferences::GetInt("levelStarNum0249", 0), 3);
+    EXPECT_EQ(Preferences::GetInt("armorLevel1", 7), 0);
+    EXPECT_EQ(Preferences::GetInt("AdVideosToday", 7), 0);
+    EXPECT_EQ(Preferences::GetInt("preDay", 0), -12345);
+    Preferences::SetValueCheck({});
+    std::string logged;
+    for (const std::string& line : LogLines()) logged += line + "\n";
+    for (const char* key : {"SoundOn 100", "MusicOn is no number", "JoyRadius 0", "levelStarNum0249 99", "armorLevel1 -5"})
+        EXPECT_NE(logged.find(std::string("preferences: ") + key), std::string::npos) << key;
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ TEST_F(PropConfigTest, TableFaultsNameTheLine) {
          "\"Ratio\": \"1.5\" is not a whole number"},
         {"NpcProps.xml", kDecl + "<NpcProps>\n  <Npc NpcId=\"1\"/>\n  <Npc NpcId=\"1\"/>\n</NpcProps>", 4, "duplicate NpcId 1"},
         {"GoldProps.xml",
-         kDecl + "<GoldProps>\n  <G PropId=\"11\" MaxLevel=\"0\" MaxRatio=\"1\" Name=\"a\">\n    <L Level=\"0\" Cost=\"0\" Ratio=\"1\"/>\n  </G>\n</GoldProps>",
-         3, "<G>: missing attribute \"Unit\""},
+         kDecl + "<GoldProps>\n  <GoldProp PropId=\"11\" MaxLevel=\"0\" MaxRatio=\"1\" Name=\"a\">\n    <Level Level=\"0\" Cost=\"0\" Ratio=\"1\"/>\n  </GoldProp>\n</GoldProps>",
+         3, "<GoldProp>: missing attribute \"Unit\""},
         {"GoldProps.xml",
-         kDecl + "<GoldProps>\n  <G PropId=\"11\" MaxLevel=\"1\" MaxRatio=\"1\" Name=\"a\" Unit=\"\">\n    <L Level=\"0\" Cost=\"0\" Ratio=\"1\"/>\n    <L Level=\"0\" Cost=\"5\" Ratio=\"2\"/>\n  </G>\n</GoldProps>",
+         kDecl + "<GoldProps>\n  <GoldProp PropId=\"11\" MaxLevel=\"1\" MaxRatio=\"1\" Name=\"a\" Unit=\"\">\n    <Level Level=\"0\" Cost=\"0\" Ratio=\"1\"/>\n    <Level Level=\"0\" Cost=\"5\" Ratio=\"2\"/>\n  </GoldProp>\n</GoldProps>",
          5, "duplicate Level 0"},
         {"MoneyProps.xml",
-         kDecl + "<MoneyProps>\n  <M ItemId=\"1\" PropId=\"15\" Name=\"\" Desc=\"\" Num=\"1\" Ratio=\"2\" Cost=\"10\" Unit=\"\"/>\n"
-                 "  <M ItemId=\"1\" PropId=\"12\" Name=\"\" Desc=\"\" Num=\"1\" Ratio=\"2\" Cost=\"10\" Unit=\"\"/>\n</MoneyProps>",
+         kDecl + "<MoneyProps>\n  <MoneyProp ItemId=\"1\" PropId=\"15\" Name=\"\" Desc=\"\" Num=\"1\" Ratio=\"2\" Cost=\"10\" Unit=\"\"/>\n"
+                 "  <MoneyProp ItemId=\"1\" PropId=\"12\" Name=\"\" Desc=\"\" Num=\"1\" Ratio=\"2\" Cost=\"10\" Unit=\"\"/>\n</MoneyProps>",
          4, "duplicate ItemId 1"},
     };
     for (const TableFault& c : cases) {

@@ -228,6 +228,22 @@ TEST_F(UIManagerTest, ASaveFileThatWasNeverReadIsNotOverwritten) {
     EXPECT_EQ(SafeFile::Read(GameData::SaveFilePath()), saved);
 }
 
+// A save that is there but cannot be read (here a loop of links; no permission
+// or an I/O error alike) may be whole: battles still start, on a new record
+// with the starting props, and leaving writes nothing over it.
+TEST_F(UIManagerTest, ASaveThatCannotBeReadLeavesBattlesOnANewRecordAndTheFileAsItIs) {
+    const std::filesystem::path loop = GameData::kFileName;  // the link points at itself
+    std::filesystem::create_symlink(loop, GameData::SaveFilePath());
+    StartManager();
+    EXPECT_TRUE(UIManager::startupFinished) << "battles can start";
+    EXPECT_FALSE(SaveGate::saveFileReady);
+    EXPECT_FALSE(UserData::Instance().user_props_list.empty()) << "the starting props";
+    UserData::Instance().AddGold(1000);
+    Application::Quit();
+    EXPECT_TRUE(std::filesystem::is_symlink(GameData::SaveFilePath()));
+    EXPECT_EQ(std::filesystem::read_symlink(GameData::SaveFilePath()), loop);
+}
+
 TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReadsBack) {
     const struct {
         float stored, volume;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -339,6 +340,37 @@ TEST(WavWriter, WritesAHeaderThatDescribesTheSamplesAndReportsAFullDisk) {
     full.Write(second.data(), 44100);
     EXPECT_FALSE(full.Close(error));
     EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+}
+
+// The earlier file stays whole until the new one is: a run cut short or a full disk costs nothing of it.
+TEST(WavWriter, AnEarlierFileStaysUntilTheNewOneIsWhole) {
+    test::TempFolder folder;
+    const std::string path = folder.path() + "/mix.wav";
+    const std::string earlier = "RIFF earlier";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs(earlier.c_str(), file);
+    std::fclose(file);
+    const auto text = [&path] {
+        std::string bytes(64, '\0');
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+        std::fclose(in);
+        return bytes;
+    };
+    std::string error;
+    {
+        WavWriter writer;
+        ASSERT_TRUE(writer.Open(path, 2, 44100, error)) << error;
+        const std::vector<std::int16_t> frames(8);
+        writer.Write(frames.data(), 4);
+        EXPECT_EQ(text(), earlier) << "written while the game runs";
+        ASSERT_TRUE(writer.Close(error)) << error;
+    }
+    EXPECT_EQ(text().substr(0, 4), "RIFF");
+    EXPECT_EQ(text().size(), 44u + 16u);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1u) << "no temporary is left";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/physics/Body.h"
 #include "platform/scene/Transform.h"
 #include "tests/platform/physics/PhysicsScene.h"
@@ -61,6 +63,38 @@ TEST_F(BodyTest, TankSlidesAlongAWallItMeetsAtAnAngle) {
     Drive({5, 0, 5}, 50);   // 1 s diagonally into a wall along x
     EXPECT_LT(at().z, 1.5f + 1e-3f);
     EXPECT_GT(at().x, 4.9f);   // the motion along the wall is kept
+}
+
+// A large solid that moves by its transform (an enemy tank with no body) drives
+// into the tank against the fixed walls: squeezed there, the tank stays inside
+// however hard it is pushed, straight at a wall or into a corner.
+TEST_F(BodyTest, WallsHoldTheTankWhateverPushesIt) {
+    const struct Case {
+        const char* name;
+        Vec3 towards;    // the pusher's way, per fixed step
+        float pusher;    // its width
+    } cases[] = {
+        {"slowly straight", {0, 0, 0.1f}, 4},
+        {"fast straight", {0, 0, 0.6f}, 4},
+        {"into the corner", {0.2f, 0, 0.2f}, 6},
+        {"fast into the corner", {0.5f, 0, 0.45f}, 6},
+    };
+    Box("north", {0, 1, 11.25f}, {25, 2, 2.5f});
+    Box("east", {11.25f, 1, 0}, {2.5f, 2, 25});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tank.transform().SetWorldPosition({0, 0.5f, 0});
+        body.velocity = {};
+        SceneObject& pusher = Box("pusher", Vec3{0, 0.5f, 0} - c.towards.Normalized() * 6.f, {c.pusher, 1, c.pusher});
+        float furthest = 0;
+        for (int i = 0; i < 300; ++i) {
+            pusher.transform().SetWorldPosition(pusher.transform().worldPosition() + c.towards);
+            Step();
+            furthest = std::max({furthest, at().x, at().z});
+        }
+        EXPECT_LT(furthest, 10.f - 1.f + 0.02f) << "the tank's side against the wall's face";
+        world.DestroyNow(pusher);
+    }
 }
 
 TEST_F(BodyTest, AnotherTanksSolidBodyStopsItTooButTriggersDoNot) {

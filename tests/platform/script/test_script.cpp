@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/app/Application.h"
@@ -13,6 +16,7 @@
 #include "platform/script/ScriptRecorder.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/StateDump.h"
+#include "platform/storage/SafeFile.h"
 
 namespace tw {
 namespace {
@@ -127,9 +131,17 @@ TEST(ScriptReaderTest, AByteOrderMarkIsNotPartOfTheFirstCommand) {
 
 TEST(ScriptReaderTest, LoadsOnlyFilesThatCanBeReadAsText) {
     const std::string folder = ::testing::TempDir();
+    const std::string pipe = folder + "/script-pipe-" + std::to_string(::getpid());
+    ::unlink(pipe.c_str());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: reading must not wait
+    const std::string large = folder + "/script-large-" + std::to_string(::getpid());
+    std::ofstream{large}.close();
+    std::filesystem::resize_file(large, ScriptReader::kLargestScript + 1);
     const std::pair<std::string, std::string> cases[] = {
         {folder, "cannot read the script: " + folder + " is a folder, not a file"},
-        {"/dev/zero", "the script is larger than 1024 KiB"},
+        {"/dev/zero", "/dev/zero is no regular file"},
+        {pipe, " is no regular file"},
+        {large, "the script is larger than 1024 KiB"},
         {folder + "/no-such-script.tw", "cannot open"},
     };
     for (const auto& [path, reason] : cases) {
@@ -137,6 +149,8 @@ TEST(ScriptReaderTest, LoadsOnlyFilesThatCanBeReadAsText) {
         EXPECT_FALSE(ScriptReader::LoadText(path, error)) << path;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+    ::unlink(pipe.c_str());
+    ::unlink(large.c_str());
 }
 
 // "-" reads standard input itself: a socket (or another user's pipe) cannot be opened again by name.
@@ -164,6 +178,28 @@ TEST(ScriptRecorderTest, ARecordingTheDiskCannotTakeIsReported) {
     std::string error;
     EXPECT_FALSE(recorder.Finish(&error));
     EXPECT_NE(error.find("could not be written whole"), std::string::npos) << error;
+    Input::Reset();
+}
+
+// A recording is written beside its file and takes its place only once whole.
+TEST(ScriptRecorderTest, AnEarlierRecordingStaysUntilTheNewOneIsWhole) {
+    const std::string path = ::testing::TempDir() + "/recording-" + std::to_string(::getpid()) + ".tw";
+    std::ofstream(path) << ScriptRecorder::kFirstWords << "--seed 1\nframes 5\n";
+    const auto text = [&path] {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string earlier = text();
+    {
+        ScriptRecorder recorder(path, "--seed 2");
+        Input::FeedBackKey();
+        recorder.BeforeFrame();
+        EXPECT_EQ(text(), earlier);
+        EXPECT_TRUE(recorder.Finish());
+    }
+    EXPECT_NE(text().find("input back"), std::string::npos) << text();
+    EXPECT_FALSE(std::filesystem::exists(SafeFile::TemporaryPathFor(path)));
+    std::filesystem::remove(path);
     Input::Reset();
 }
 

@@ -77,7 +77,7 @@ TEST_F(PreferencesTest, AnUnusableFileIsKeptAsideLoggedAndDefaultsApply) {
     const Case cases[] = {
         {"damaged", [](const std::string& p) { WriteText(p, "<preferences><int key="); }, "XML error"},
         {"other root", [](const std::string& p) { WriteText(p, "<settings/>"); }, "its root is <settings>"},
-        {"unreadable", [](const std::string& p) { fs::create_directories(p); }, "cannot be read"},
+        {"a folder", [](const std::string& p) { fs::create_directories(p); }, "it is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +160,43 @@ TEST(TextAssetsTest, LooksUpPathsWithoutExtensionAndStaysInsideTheFolder) {
     EXPECT_FALSE(TextAssets::Load("../secret"));
     EXPECT_FALSE(TextAssets::Load(folder.File("secret")));
     TextAssets::SetRoot(previous);
+}
+
+// A process that has ended: its number names no running process until it is reused.
+int GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(DataFolderTest, ClaimingRemovesOnlyTheTemporariesOfGamesThatAreGone) {
+    test::TempFolder folder;
+    const std::string gone = folder.File("UserData.xml.tmp-" + std::to_string(GonePid()));
+    const std::string running = folder.File("preferences.xml.tmp-1");  // init runs as long as the system does
+    const std::string other = folder.File("notes.tmp-soon");
+    for (const std::string& path : {gone, running, other}) WriteText(path, "<UserData");
+    DataFolder::SetPath(folder.path());
+    EXPECT_TRUE(DataFolder::Claim());
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+    DataFolder::SetPath(folder.File("elsewhere"));
+}
+
+TEST(DataFolderTest, ALockThatCannotBeTakenWritesNothing) {
+    test::TempFolder folder;
+    fs::create_directories(folder.File(DataFolder::kLockName));  // no file can be opened there
+    DataFolder::SetPath(folder.path());
+    Preferences::Reload();
+    EXPECT_FALSE(DataFolder::Claim());
+    EXPECT_TRUE(DataFolder::HeldElsewhere());
+    Preferences::SetInt("preDay", 3);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_FALSE(fs::exists(Preferences::FilePath()));
+    Preferences::Reload();
+    DataFolder::SetPath(folder.File("elsewhere"));
+    EXPECT_FALSE(DataFolder::HeldElsewhere());
 }
 
 TEST(SafeFileTest, AWriteKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
