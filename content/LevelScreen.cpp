@@ -43,7 +43,7 @@ void LevelScreen::Build(SceneObject& root) {
     clip.clipSize = {1010, 380};
     SceneObject& content = UiKit::Node(clip.owner(), "LevelContent", {GameLevelQuarn::kFirstPageX, GameLevelQuarn::kPageY});
     screen.LevelContent = Ref<SceneObject>(content);
-    Label& notice = UiKit::AddLabel(root, "lockedNotice", "NO LEVEL CAN OPEN: the level table is damaged (the log says where)",
+    Label& notice = UiKit::AddLabel(root, "lockedNotice", TextKey{"levels.none_open"},
                                     {0, 226}, UiStyle::kBodySize, UiStyle::kGold, 3);
     notice.edge = TextEdge::Outline;
     notice.owner().SetActive(false);
