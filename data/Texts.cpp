@@ -13,6 +13,7 @@ struct Catalogues {
     TextCatalogue english, chinese;
     bool loaded = false;  // a program that never loads them (a test) reads them on first use
     bool chineseShown = false;
+    bool chineseDrawable = true;
     std::set<std::string, std::less<>> unknownKeys;  // logged once each
 };
 
@@ -69,7 +70,11 @@ void Texts::Set(TextCatalogue english, TextCatalogue chinese) {
     state.loaded = true;
 }
 
-std::string_view Texts::ShownFor(std::string_view language) { return language == kChinese ? kChinese : kEnglish; }
+std::string_view Texts::ShownFor(std::string_view language) {
+    return language == kChinese && State().chineseDrawable ? kChinese : kEnglish;
+}
+
+void Texts::SetChineseDrawable(bool drawable) { State().chineseDrawable = drawable; }
 
 void Texts::Use(std::string_view language) { State().chineseShown = ShownFor(language) == kChinese; }
 

@@ -32,8 +32,10 @@ public:
     // Sets the catalogues outright (tests).
     static void Set(TextCatalogue english, TextCatalogue chinese);
 
-    // The language shown for a preference's value: Chinese for "Chinese", else English.
+    // The language shown for a preference's value: Chinese for "Chinese" (while it can be drawn), else English.
     static std::string_view ShownFor(std::string_view language);
+    // Without a font for it, Chinese is not offered: boxes in place of every character help no one.
+    static void SetChineseDrawable(bool drawable);
     static void Use(std::string_view language);
     static std::string_view Shown();
 

@@ -20,6 +20,7 @@
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/core/DeviceLocale.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Screen.h"
@@ -155,6 +156,10 @@ int main(int argc, char** argv) {
 #endif
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
     Texts::Load();  // from the shipped assets: --assets replaces the tables only
+    if (!std::filesystem::is_regular_file(TW_CJK_FONT_FILE)) {
+        Log::Error(std::string("the Chinese font ") + TW_CJK_FONT_FILE + " is missing: the interface is shown in English");
+        Texts::SetChineseDrawable(false);
+    }
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
             std::cerr << "tankwaves: --assets " << options->assetsDir << " has no Config folder" << std::endl;

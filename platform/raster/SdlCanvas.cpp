@@ -457,7 +457,10 @@ _TTF_Font* SdlCanvas::Font(int pixelSize, bool cjk) {
     if (found != fonts_.end()) return found->second || !cjk ? found->second : Font(pixelSize, false);
     const char* file = cjk ? TW_CJK_FONT_FILE : TW_FONT_FILE;
     TTF_Font* font = TTF_OpenFontIndex(file, pixelSize, 0);
-    if (!font) Log::Error(std::string("cannot open font ") + file + ": " + TTF_GetError());
+    // Said once a font, not once a size.
+    if (!font && !(cjk ? cjkFontMissing_ : latinFontMissing_))
+        Log::Error(std::string("cannot open font ") + file + ": " + TTF_GetError());
+    if (!font) (cjk ? cjkFontMissing_ : latinFontMissing_) = true;
     // The Chinese font has one weight; drawn bold it stands beside the bold Latin face.
     if (font && cjk) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     fonts_.emplace(key, font);

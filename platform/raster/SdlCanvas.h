@@ -139,6 +139,7 @@ private:
     std::vector<SoftImage> softBaked_ = std::vector<SoftImage>(1024);  // drawing in software: a fixed table
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
     std::unordered_map<int, _TTF_Font*> fonts_;  // by pixel size × 2, + 1 for the Chinese font
+    bool latinFontMissing_ = false, cjkFontMissing_ = false;  // told in the log already
     std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
     std::vector<SDL_Vertex> geometry_;   // triangles queued for the renderer
     std::vector<SDL_Vertex> converted_;  // a drawing's vertices in screen pixels, y down

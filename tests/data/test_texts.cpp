@@ -78,6 +78,11 @@ TEST_F(TextsTest, AKeyTheChineseCatalogueLacksShowsTheEnglishTextAndAnUnknownKey
     EXPECT_EQ(Texts::Shown(), Texts::kEnglish);
     EXPECT_EQ(Texts::Format("hud.next_wave_in", {"7"}), "NEXT WAVE IN 7");
     EXPECT_EQ(Texts::Format("hud.next_wave_in", std::vector<std::string>{}), "NEXT WAVE IN {0}");
+    // Without a font that draws it, Chinese is not offered.
+    Texts::SetChineseDrawable(false);
+    EXPECT_EQ(Texts::ShownFor("Chinese"), Texts::kEnglish);
+    Texts::SetChineseDrawable(true);
+    EXPECT_EQ(Texts::ShownFor("Chinese"), Texts::kChinese);
 }
 
 TEST_F(TextsTest, TheShippedCataloguesHoldTheSameKeys) {
