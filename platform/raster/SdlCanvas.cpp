@@ -500,10 +500,10 @@ SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
     return &texts_.emplace(key, std::move(image)).first->second;
 }
 
-const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint) {
-    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(pixelSize)} << 32 | codepoint;
+const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint, bool cjk) {
+    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(pixelSize * 2 + (cjk ? 1 : 0))} << 32 | codepoint;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
-    TTF_Font* font = Font(pixelSize, false);
+    TTF_Font* font = Font(pixelSize, cjk);
     if (!font) return nullptr;
     Glyph glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -528,23 +528,25 @@ const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoin
 }
 
 std::optional<Vec2> SdlCanvas::GlyphLine(std::string_view text, int pixelSize) {
-    // Chinese lines are kept as pictures, set in their own font.
-    if (text.size() > kLongestGlyphText || text.find('\n') != std::string_view::npos || NeedsCjkFont(text)) return std::nullopt;
-    TTF_Font* font = Font(pixelSize, false);
+    if (text.size() > kLongestGlyphText || text.find('\n') != std::string_view::npos) return std::nullopt;
+    // A line holding Chinese is set wholly in the Chinese font, so its glyphs share one baseline.
+    const bool cjk = NeedsCjkFont(text);
+    TTF_Font* font = Font(pixelSize, cjk);
     if (!font) return std::nullopt;
     int width = 0;
     std::uint32_t codepoint = 0;
     for (std::size_t at = 0; at < text.size();) {
         if (!NextCodepoint(text, at, codepoint)) return std::nullopt;
-        if (const Glyph* glyph = GlyphOf(pixelSize, codepoint)) width += glyph->advance;
+        if (const Glyph* glyph = GlyphOf(pixelSize, codepoint, cjk)) width += glyph->advance;
     }
     return Vec2{static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
 }
 
 void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint) {
+    const bool cjk = NeedsCjkFont(text);
     std::uint32_t codepoint = 0;
     for (std::size_t at = 0; at < text.size() && NextCodepoint(text, at, codepoint);) {
-        const Glyph* glyph = GlyphOf(pixelSize, codepoint);
+        const Glyph* glyph = GlyphOf(pixelSize, codepoint, cjk);
         if (!glyph) continue;
         if (target_ && !glyph->pixels.empty()) {
             SoftwareRaster::ImageOver(Software(), x + glyph->left, top, {glyph->pixels.data(), glyph->width, glyph->height, false},
