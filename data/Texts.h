@@ -10,7 +10,6 @@
 // preference spells it (any other language shows English).
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
