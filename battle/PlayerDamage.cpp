@@ -14,6 +14,7 @@ void PlayerDamage::ApplyNPCDamage(float damage) {
     if (!tank) return;
     if (shared.player.tankInvincible || shared.game.currentLevelInvincible) return;
     shared.player.playerHP -= damage;
+    shared.player.recentDamage += damage;
     // The flash of the tank that carries the weapons.
     if (SceneObject* armed = shared.player.WeaponsScript.object())
         if (MaterialFlash* flash = armed->FindComponent<MaterialFlash>()) flash->Flash();

@@ -23,7 +23,7 @@ void Skidmarks::OnCreate() {
     auto material = std::make_shared<Material>(Shading::Unlit);
     material->doubleSided = true;
     // Marks lie on the ground, below everything that stands on it.
-    owner().Attach<MeshDrawable>(mesh_, material).drawTurn = -1;
+    owner().Attach<MeshDrawable>(mesh_, material).drawTurn = Drawable::kMarkTurn;
 }
 
 int Skidmarks::AddSkidMark(const Vec3& pos, const Vec3& normal, float intensity, int lastIndex) {

@@ -123,7 +123,8 @@ void BM_StartToMenuWindow(benchmark::State& state) {
         fs::remove_all(scratch.folder / "data");
         int output = -1;
         const auto start = Clock::now();
-        const pid_t pid = Launch({"--data-dir", (scratch.folder / "data").string()}, output, realDisplay);
+        // The window says so in an info line, which only a verbose log prints.
+        const pid_t pid = Launch({"--verbose", "--data-dir", (scratch.folder / "data").string()}, output, realDisplay);
         const bool shown = WaitFor(output, "first frame shown");
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         ::kill(pid, SIGTERM);

@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "content/GameSounds.h"
 #include "content/HudExtras.h"
 #include "content/ScreenDepth.h"
 #include "content/ShopScreens.h"
@@ -15,11 +16,13 @@
 #include "data/GoldPropConfig.h"
 #include "data/UserData.h"
 #include "flow/ButtonName.h"
+#include "flow/CounterFade.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/GameOver.h"
 #include "flow/GamePause.h"
 #include "flow/GameScene.h"
 #include "flow/GetReward.h"
+#include "flow/HealthAlert.h"
 #include "flow/NotEnoughtCoin.h"
 #include "flow/Resurrection.h"
 #include "flow/UIManager.h"
@@ -82,7 +85,12 @@ Label& BattleName(SceneObject& window) {
 }
 
 // The captions of a row of narrow buttons.
-void SmallCaption(Button& button) { UiKit::CaptionOf(button).fontSize = 28; }
+constexpr Color kHealthColor = Color::Rgb(0x6ee05a);
+
+Button& SmallCaption(Button& button) {
+    UiKit::CaptionOf(button).fontSize = 28;
+    return button;
+}
 
 // A bar in plain colour that fills from the left: it is redrawn at a new length every frame.
 Image& Bar(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
@@ -166,9 +174,14 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     UiKit::AddLabel(board.owner(), "waveCaption", TextKey{"hud.wave"}, {50, 22}, 24, UiStyle::kTextDim, 3);
     Label& wave = UiKit::AddLabel(board.owner(), "wave", "1/1", {130, 22}, 30, UiStyle::kText, 3);
     hud.sceneLabel.push_back(Ref<Label>(wave));
-    UiKit::AddSprite(board.owner(), "heart", "icon_fixbox", {-165, -18}, {34, 34}, Color::White(), 3);
+    Sprite& heart = UiKit::AddSprite(board.owner(), "heart", "icon_fixbox", {-165, -18}, {34, 34}, Color::White(), 3);
     UiKit::AddSliced(board.owner(), "bloodBack", "bar_back", {18, -18}, {316, 30}, Color::White(), 2);
-    hud.BloodBar = Ref<Image>(Bar(board.owner(), "BloodBar", {18, -18}, {306, 20}, Color::Rgb(0x6ee05a)));
+    hud.BloodBar = Ref<Image>(Bar(board.owner(), "BloodBar", {18, -18}, {306, 20}, kHealthColor));
+    HealthAlert& alert = root.Attach<HealthAlert>();
+    alert.bar = hud.BloodBar;
+    alert.heart = Ref<SceneObject>(heart.owner());
+    alert.safeColor = kHealthColor;
+    alert.warningClip = GameSounds::Get("warning");
 
     SceneObject& right = UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight);
     Button& pause = UiKit::AddReportingButton(right, ButtonName::Pause, "", {-58, -58}, {84, 84}, "round_button", root);
@@ -183,15 +196,21 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
 void BattleScreens::BuildUnitCounters(SceneObject& root, GameScene& hud) {
     // One counter a kind, in two rows under the wave board; only the kinds of the sub-level show.
     SceneObject& top = UiKit::Corner(root, "counters", MyUIAnchor::Side::Top);
+    CounterFade& fade = root.Attach<CounterFade>();
+    fade.counterSize = {100, 50};
     for (int k = 0; k < kCounters; ++k) {
         const Vec2 at{-270.f + 108.f * static_cast<float>(k % kCounterColumns), -140.f - 56.f * static_cast<float>(k / kCounterColumns)};
-        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, {100, 50}, Color(1, 1, 1, 0.85f), 1);
+        Sprite& back = UiKit::AddSliced(top, "unit" + std::to_string(k), "bar_back", at, fade.counterSize, Color(1, 1, 1, 0.85f), 1);
         UiKit::AddSprite(back.owner(), "icon", k < 5 ? "enemy" : "enemy_boss", {-28, 0}, {38, 38}, kKindColors[k], 2);
         // Left-aligned beside the icon, so a two-digit count grows away from it.
         Label& count = UiKit::AddLabel(back.owner(), "count", "x0", {-4, 1}, 24, UiStyle::kText, 3);
         count.alignment = TextAlign::Left;
         hud.unitWidget.push_back(Ref<SceneObject>(back.owner()));
         hud.unitsLabel.push_back(Ref<Label>(count));
+        // A panel of its own, in the screen's turn, so that it fades whole while an enemy is under it.
+        Panel& own = back.owner().Attach<Panel>();
+        own.depth = ScreenDepth::kGameUI;
+        fade.counters.push_back(Ref<Panel>(own));
     }
 }
 
@@ -251,15 +270,46 @@ void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
     hud.PromptPanel = Ref<SceneObject>(prompt);
 }
 
+namespace {
+
+// The music and sound switches side by side; each shows the state it is in
+// and a tap turns it over, as on the settings screen.
+void AddPauseSwitches(SceneObject& window, GamePause& pause, float y) {
+    struct Switch {
+        const char* open;
+        const char* close;
+        const char* offText;  // catalogue keys
+        const char* onText;
+        float x;
+        Ref<SceneObject>* openButton;
+        Ref<SceneObject>* closeButton;
+        void (GamePause::*turn)(bool);
+    };
+    const Switch switches[] = {
+        {"musicopen", "musicclose", "pause.music_off", "pause.music_on", -112, &pause.musicopen, &pause.musicclose, &GamePause::SwitchMusic},
+        {"soundopen", "soundclose", "pause.sound_off", "pause.sound_on", 112, &pause.soundopen, &pause.soundclose, &GamePause::SwitchSound}};
+    for (const Switch& s : switches) {
+        *s.openButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.open, TextKey{s.offText}, {s.x, y}, {206, 76}, "button_grey",
+                                                                      [&pause, turn = s.turn] { (pause.*turn)(true); }))
+                                             .owner());
+        *s.closeButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.close, TextKey{s.onText}, {s.x, y}, {206, 76}, "button_green",
+                                                                       [&pause, turn = s.turn] { (pause.*turn)(false); }))
+                                              .owner());
+    }
+}
+
+}  // namespace
+
 void BattleScreens::BuildPause(SceneObject& root) {
     GamePause& pause = root.Attach<GamePause>();
-    const Vec2 size{620, 520};
+    const Vec2 size{620, 620};
     SceneObject& window = UiKit::PopUp(root, TextKey{"pause.title"}, size, ScreenDepth::kPopUI, 0.6f);
-    pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "", {0, 140}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
-    UiKit::AddReportingButton(window, ButtonName::Continue, TextKey{"pause.resume"}, {0, 45}, {430, 96}, "button_green", root);
-    UiKit::AddReportingButton(window, ButtonName::Retry, TextKey{"pause.restart"}, {-112, -65}, {206, 84}, "button_orange", root);
-    UiKit::AddReportingButton(window, ButtonName::ReturnGameLevel, TextKey{"common.levels"}, {112, -65}, {206, 84}, "button_blue", root);
-    UiKit::AddReportingButton(window, ButtonName::Quit, TextKey{"pause.save_quit"}, {0, -170}, {430, 84}, "button_red", root)
+    pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "", {0, 190}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
+    UiKit::AddReportingButton(window, ButtonName::Continue, TextKey{"pause.resume"}, {0, 95}, {430, 96}, "button_green", root);
+    UiKit::AddReportingButton(window, ButtonName::Retry, TextKey{"pause.restart"}, {-112, -15}, {206, 84}, "button_orange", root);
+    UiKit::AddReportingButton(window, ButtonName::ReturnGameLevel, TextKey{"common.levels"}, {112, -15}, {206, 84}, "button_blue", root);
+    AddPauseSwitches(window, pause, -115);
+    UiKit::AddReportingButton(window, ButtonName::Quit, TextKey{"pause.save_quit"}, {0, -220}, {430, 84}, "button_red", root)
         .owner().SetActive(Application::canLeave());
     CloseCorner(window, size, root);
 }
@@ -283,7 +333,7 @@ void BattleScreens::BuildResults(SceneObject& root) {
         Ref<SceneObject>(UiKit::AddReportingButton(winWindow, ButtonName::NextLevel, TextKey{"results.next"}, {0, -92}, {300, 92}, "button_green", root).owner());
     SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Restart, TextKey{"results.replay"}, {-225, -196}, {200, 80}, "button_orange", root));
     SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Return, TextKey{"common.levels"}, {0, -196}, {200, 80}, "button_blue", root));
-    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", TextKey{"common.upgrade"}, {225, -196}, {200, 80}, "button_grey", [&screen] { screen.Upgrade(); }));
+    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", TextKey{"common.upgrade"}, {225, -196}, {200, 80}, "button_green", [&screen] { screen.Upgrade(); }));
     CloseCorner(winWindow, size, root);
 
     SceneObject& lose = ResultsPanel(root, screen, "GameLose", TextKey{"results.defeat"}, size);

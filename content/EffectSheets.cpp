@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kShellCell = 32;
 constexpr int kSheetCell = 96;
-constexpr int kIconCell = 64;
 
 Color Fade(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
@@ -47,10 +46,6 @@ const TexturePtr& EffectSheets::Explosion() {
 }
 const TexturePtr& EffectSheets::Scorch() {
     static const TexturePtr sheet = DrawScorch();
-    return sheet;
-}
-const TexturePtr& EffectSheets::Icons() {
-    static const TexturePtr sheet = DrawIcons();
     return sheet;
 }
 const TexturePtr& EffectSheets::Halo() {
@@ -147,44 +142,6 @@ TexturePtr EffectSheets::DrawScorch() {
         }
         p.Circle(c, kSheetCell * 0.26f, Color(0.02f, 0.02f, 0.02f, 0.95f), Color(0.08f, 0.06f, 0.05f, 0.2f));
     }
-    return sheet;
-}
-
-TexturePtr EffectSheets::DrawIcons() {
-    auto sheet = std::make_shared<Texture>(kIconCell * 2, kIconCell * 2);
-    Painter p(*sheet);
-    const float s = kIconCell;
-    const auto at = [s](int icon, float x, float y) {
-        return Vec2{(static_cast<float>(icon % 2) + x) * s, (static_cast<float>(icon / 2) + y) * s};
-    };
-    for (int icon = 0; icon < 4; ++icon) p.Circle(at(icon, 0.5f, 0.5f), s * 0.46f, Color(1, 1, 1, 0.95f), Color(0.8f, 0.85f, 0.9f, 0.95f));
-    // Fire power: a flame.
-    p.Polygon({at(kFirePowerIcon, 0.5f, 0.1f), at(kFirePowerIcon, 0.76f, 0.55f), at(kFirePowerIcon, 0.66f, 0.82f),
-               at(kFirePowerIcon, 0.34f, 0.82f), at(kFirePowerIcon, 0.24f, 0.55f)},
-              Color::Rgb(0xf05a14));
-    p.Circle(at(kFirePowerIcon, 0.5f, 0.64f), s * 0.13f, Color::Rgb(0xffe45a), Color::Rgb(0xffa020));
-    // Shield.
-    p.Polygon({at(kShieldIcon, 0.22f, 0.2f), at(kShieldIcon, 0.78f, 0.2f), at(kShieldIcon, 0.74f, 0.56f),
-               at(kShieldIcon, 0.5f, 0.86f), at(kShieldIcon, 0.26f, 0.56f)},
-              Color::Rgb(0x2f7fe0));
-    p.Polygon({at(kShieldIcon, 0.5f, 0.26f), at(kShieldIcon, 0.7f, 0.26f), at(kShieldIcon, 0.67f, 0.55f),
-               at(kShieldIcon, 0.5f, 0.78f)},
-              Color::Rgb(0x8fc8ff));
-    // Speed: two chevrons.
-    for (float x : {0.22f, 0.46f})
-        p.Polygon({at(kSpeedIcon, x, 0.22f), at(kSpeedIcon, x + 0.16f, 0.22f), at(kSpeedIcon, x + 0.34f, 0.5f),
-                   at(kSpeedIcon, x + 0.16f, 0.78f), at(kSpeedIcon, x, 0.78f), at(kSpeedIcon, x + 0.18f, 0.5f)},
-                  Color::Rgb(0x22b04a));
-    // Magnet: a red horseshoe with silver poles.
-    p.Ring(at(kMagnetIcon, 0.5f, 0.56f), s * 0.2f, s * 0.13f, Color::Rgb(0xd8282a));
-    p.RoundedRect({at(kMagnetIcon, 0.237f, 0.2f).x, at(kMagnetIcon, 0, 0.2f).y, s * 0.13f, s * 0.36f}, 2,
-                  Color::Rgb(0xd8282a));
-    p.RoundedRect({at(kMagnetIcon, 0.633f, 0.2f).x, at(kMagnetIcon, 0, 0.2f).y, s * 0.13f, s * 0.36f}, 2,
-                  Color::Rgb(0xd8282a));
-    p.RoundedRect({at(kMagnetIcon, 0.237f, 0.16f).x, at(kMagnetIcon, 0, 0.16f).y, s * 0.13f, s * 0.1f}, 2,
-                  Color::Rgb(0xdfe4ea));
-    p.RoundedRect({at(kMagnetIcon, 0.633f, 0.16f).x, at(kMagnetIcon, 0, 0.16f).y, s * 0.13f, s * 0.1f}, 2,
-                  Color::Rgb(0xdfe4ea));
     return sheet;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The battle's effect pictures, drawn in code once and shared: the shell
 // sheet (4 × 8 cells), the explosion and scorch sheets (3 × 3 cells each),
-// the power-up icons (2 × 2), a soft halo, the low-health edge glow and the
-// floating widgets' atlas (death marks, the gold coin, the off-screen arrow).
+// a soft halo, the low-health edge glow and the floating widgets' atlas (death marks, the gold coin, the off-screen arrow).
 
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture.h"
@@ -19,13 +18,10 @@ public:
     static constexpr int kLightningCell = 4;
     static constexpr int kSkillCell = 5;       // the skill missile seen from above
     static constexpr int kEnemyFirstCell = 8;  // enemy looks 0 … 8 follow in order
-    // Cells of the icon sheet.
-    enum Icon { kFirePowerIcon = 0, kShieldIcon = 1, kSpeedIcon = 2, kMagnetIcon = 3 };
 
     static const TexturePtr& Shells();
     static const TexturePtr& Explosion();
     static const TexturePtr& Scorch();
-    static const TexturePtr& Icons();
     static const TexturePtr& Halo();
     // The low-health warning along one side of the screen: red at that edge
     // of the picture, fading to clear across it. Sides: 0 top, 1 bottom, 2 left, 3 right.
@@ -36,7 +32,6 @@ private:
     static TexturePtr DrawShells();
     static TexturePtr DrawExplosion();
     static TexturePtr DrawScorch();
-    static TexturePtr DrawIcons();
     static TexturePtr DrawHalo();
     static TexturePtr DrawEdgeGlow(int side);
     static SpriteAtlasPtr DrawWidgets();

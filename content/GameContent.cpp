@@ -14,6 +14,7 @@
 #include "content/ShotContent.h"
 #include "content/StartScene.h"
 #include "content/TankContent.h"
+#include "data/MoneyPropConfig.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
 #include "flow/ExitGame.h"
@@ -26,6 +27,8 @@
 #include "platform/scene/World.h"
 #include "platform/script/StateDump.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTree.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -55,6 +58,43 @@ void GameContent::AddDumpKeys(World& world) {
     HudExtras::AddDumpKeys();
 }
 
+namespace {
+
+// The labels on screen now (a screen made this frame shows from its next), in drawing order.
+template <typename Each>
+void ForShownLabels(Each each) {
+    World* world = World::Current();
+    if (!world) return;
+    for (const WidgetItem& item : world->Service<WidgetTree>().Collect())
+        if (const auto* label = dynamic_cast<const Label*>(item.widget); label && item.settled && item.alpha > 0) each(*label);
+}
+
+}  // namespace
+
+// What the screens show of the save, read off the labels themselves: every
+// purse (objects named "gold") and every prop button's count.
+void GameContent::AddShownStockKeys() {
+    StateDump::Add("shownGold", [] {
+        std::string shown;
+        ForShownLabels([&shown](const Label& label) {
+            if (label.owner().name() != "gold") return;
+            if (!shown.empty()) shown += ',';
+            shown += label.text;
+        });
+        return StateDump::Quote(shown);
+    });
+    StateDump::Add("shownProps", [] {
+        std::string json = "{";
+        ForShownLabels([&json](const Label& label) {
+            const int id = MoneyPropConfig::StringToPropId(label.owner().name());
+            if (id < 0) return;
+            if (json.size() > 1) json += ',';
+            json += StateDump::Quote(std::to_string(id)) + ":" + label.text;
+        });
+        return json + "}";
+    });
+}
+
 void GameContent::AddGameKeys() {
     StateDump::Add("state", [] {
         return StateDump::Quote(UIManager::UIManagerScript ? GameStateName(shared.game.gameState) : "");
@@ -71,6 +111,7 @@ void GameContent::AddGameKeys() {
         }
         return json + "}";
     });
+    AddShownStockKeys();
     StateDump::Add("passed", [] {
         const UserData& user = UserData::Instance();
         return StateDump::Quote(std::to_string(user.max_passed_level_id) + "-" + std::to_string(user.max_passed_sub_level_id));

@@ -14,6 +14,7 @@ public:
 
 private:
     static void AddGameKeys();
+    static void AddShownStockKeys();
     static void AddScreenKeys();
 };
 

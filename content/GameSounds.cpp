@@ -100,6 +100,7 @@ constexpr float kExplosionPeak = 0.35f;
 constexpr float kMissilePeak = 0.35f;
 constexpr float kHitPeak = 0.35f;
 constexpr float kCoinPeak = 0.22f;
+constexpr float kWarningPeak = 0.3f;
 
 // The loops are eight bars of four beats.
 float EightBars(float bpm) { return 8 * 4 * (60.f / bpm); }
@@ -124,6 +125,7 @@ const std::vector<GameSounds::Recipe>& GameSounds::Recipes() {
         {"missile", 1.f, kMono, &MissileLaunch},
         {"hit", 0.35f, kMono, &Hit},
         {"coin", 0.45f, kMono, &Coin},
+        {"warning", 0.6f, kMono, &Warning},
     };
     return recipes;
 }
@@ -330,6 +332,20 @@ GameSounds::Samples GameSounds::Coin(float seconds) {
     s.Add({.wave = Wave::Square, .frequency = Hz(88), .start = 0.075f, .duration = 0.15f, .volume = 0.4f,
            .envelope = ping});
     return s.Finish(kCoinPeak);
+}
+
+// Low health: two falling alarm tones, twice, bright enough to cut through the battle.
+GameSounds::Samples GameSounds::Warning(float seconds) {
+    Synth s(seconds, false);
+    const Synth::Envelope beep = {0.004f, 0.03f, 0.8f, 0.04f};
+    for (int i = 0; i < 2; ++i) {
+        const float t = 0.28f * static_cast<float>(i);
+        s.Add({.wave = Wave::Square, .frequency = Hz(81), .start = t, .duration = 0.11f, .volume = 0.4f, .envelope = beep,
+               .cutoff = 3200});
+        s.Add({.wave = Wave::Square, .frequency = Hz(76), .start = t + 0.12f, .duration = 0.12f, .volume = 0.4f,
+               .envelope = beep, .cutoff = 3200});
+    }
+    return s.Finish(kWarningPeak);
 }
 
 }  // namespace tw

@@ -7,7 +7,7 @@
 //
 //   music:   "menu", "battle1" … "battle4" (seamless loops), "defeat", "victory"
 //   effects: "gun1" … "gun4" (heavy cannon to rapid fire), "explosion",
-//            "missile", "hit", "coin"
+//            "missile", "hit", "coin", "warning" (low health)
 
 #include <cstdint>
 #include <string>
@@ -47,6 +47,7 @@ private:
     static Samples MissileLaunch(float seconds);
     static Samples Hit(float seconds);
     static Samples Coin(float seconds);
+    static Samples Warning(float seconds);
 };
 
 }  // namespace tw

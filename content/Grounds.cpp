@@ -20,7 +20,7 @@ namespace tw {
 namespace {
 
 constexpr float kWallHeight = 3;
-constexpr float kWallThickness = 2.5f;
+constexpr float kWallThickness = Grounds::kWallThickness;
 
 enum class Obstacle { Rock, Hedge, Crate, Pine, Pillar, Tree, Ruin, Crystal };
 
@@ -76,15 +76,18 @@ SceneObject& Solid(SceneObject& parent, const char* name, Vec3 at, Vec3 size, fl
     return block;
 }
 
+// Walls and obstacles take the scenery's turn: tanks and enemies draw above them wherever they stand.
 MeshDrawable& Look(SceneObject& parent, MeshPtr mesh, const Color& color, Vec3 at = Vec3::Zero(),
                    Shading shading = Shading::Flat) {
     SceneObject& part = parent.world().CreateObject("look", &parent);
     part.transform().SetLocalPosition(at);
-    return part.Attach<MeshDrawable>(std::move(mesh), Paint(color, shading));
+    MeshDrawable& look = part.Attach<MeshDrawable>(std::move(mesh), Paint(color, shading));
+    look.drawTurn = Drawable::kSceneryTurn;
+    return look;
 }
 
-// The floor and its patches are drawn first, so that marks on the ground (turn −1) lie above them.
-constexpr int kFloorTurn = -2;
+// The floor and its patches are drawn first, so that marks on the ground lie above them.
+constexpr int kFloorTurn = Drawable::kGroundTurn;
 
 void AddObstacle(SceneObject& root, Obstacle shape, const Color& color, Vec3 at, float scale, float yaw) {
     switch (shape) {
@@ -166,7 +169,9 @@ void AddBorder(SceneObject& root, const GroundLook& look) {
 }
 
 void AddFloor(SceneObject& root, const GroundLook& look, ContentDice& dice) {
-    const float size = 2 * Grounds::kHalfSize + 20;
+    // Reaching far past the walls: a wide screen's top corners see beyond the
+    // camera's bounds, and find ground there rather than the void.
+    const float size = 2 * Grounds::kHalfSize + 160;
     Look(root, Meshes::Plane(size, size), look.floor).drawTurn = kFloorTurn;
     // Worn and overgrown patches, so the ground shows how fast the tank goes.
     for (int i = 0; i < 16; ++i) {

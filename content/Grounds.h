@@ -18,6 +18,9 @@ public:
     static constexpr int kSubLevels = kLevels * kSubLevelsPerLevel;
     // The field runs from −75 to 75 on both axes, inside its border walls.
     static constexpr float kHalfSize = 75;
+    static constexpr float kWallThickness = 2.5f;
+    // To the border walls' outer faces: what the camera keeps in view.
+    static constexpr float kOuterHalfSize = kHalfSize + kWallThickness;
     // Room kept free of obstacles around the tank's birth point and the spawn points.
     static constexpr float kClearAroundBirth = 16;
     static constexpr float kClearAroundSpawn = 9;

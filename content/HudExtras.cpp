@@ -10,6 +10,7 @@
 #include "enemies/NPCManager.h"
 #include "flow/BossAlert.h"
 #include "flow/GameScene.h"
+#include "flow/HealthAlert.h"
 #include "flow/StickHint.h"
 #include "flow/UIManager.h"
 #include "flow/WaveCall.h"
@@ -99,6 +100,10 @@ void HudExtras::AddDumpKeys() {
     StateDump::Add("bossAlert", [] {
         const BossAlert* alert = OnHud<BossAlert>();
         return StateDump::Number(alert && alert->showing() ? 1 : 0);
+    });
+    StateDump::Add("healthAlert", [] {
+        const HealthAlert* alert = OnHud<HealthAlert>();
+        return StateDump::Number(alert && alert->inDanger() ? 1 : 0);
     });
     StateDump::Add("nextWaveIn", [] {
         const NPCManager* director = UIManager::BattleScreenOpen() ? NPCManager::running.get() : nullptr;

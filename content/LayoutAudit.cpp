@@ -24,6 +24,9 @@ constexpr float kSlack = 1.5f;
 // box's height, at most 16 units (a button's rim and some air).
 constexpr float kTextSideRoom = 0.25f;
 constexpr float kMostTextSideRoom = 16;
+// No text is drawn smaller than this, in screen pixels of its line's height,
+// at any window size the game supports: below it a phone's text cannot be read.
+constexpr float kSmallestText = 11;
 
 struct Seen {
     const WidgetItem* item;
@@ -151,6 +154,12 @@ void CheckTextFits(const Seen& text, const std::vector<Seen>& seen, float pixels
     if (!Inside(text.rect, box->rect, room)) faults.push_back(NameOf(text) + ": does not fit in " + NameOf(*box));
 }
 
+void CheckTextSize(const Seen& text, std::vector<std::string>& faults) {
+    if (text.rect.height >= kSmallestText - 0.01f) return;
+    faults.push_back(NameOf(text) + ": " + std::to_string(static_cast<int>(std::round(text.rect.height))) +
+                     " pixels high, below " + std::to_string(static_cast<int>(kSmallestText)));
+}
+
 // A widget drawn earlier that holds the other whole is its background, not a cover.
 bool IsBackground(const Seen& under, const Seen& over) {
     return under.item->order < over.item->order && Inside(over.rect, under.rect);
@@ -192,6 +201,7 @@ std::vector<std::string> LayoutAudit::Faults(World& world) {
     for (const Seen& s : seen) {
         CheckOnScreen(s, faults);
         if (s.text) CheckTextFits(s, seen, pixelsPerUnit, faults);
+        if (s.text) CheckTextSize(s, faults);
     }
     CheckCovers(seen, faults);
     CheckReadout(world, seen, faults);

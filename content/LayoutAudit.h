@@ -1,7 +1,7 @@
 #pragma once
 // Looks at the open screens as a player would and lists what is wrong: a text
 // wider or taller than the widget it sits on (or closer to its sides than a
-// button's rim), a widget off the screen, a text or a button that another
+// button's rim), a text less than 11 pixels high, a widget off the screen, a text or a button that another
 // widget of its screen covers, and anything under the frame-rate readout.
 // Backdrops (widgets as wide or as high as the screen) are left out; a panel
 // drawn above the rest of its screen (an announcement) may cover that screen.

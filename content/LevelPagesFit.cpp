@@ -20,10 +20,10 @@ void LevelPagesFit::OnFrame() {
 void LevelPagesFit::Fit() {
     fitted_.Take();
     const float scale = std::min(1.f, (UiKit::ScreenWidth() - kArrowRoom) / kPagesWidth);
-    // The cells' own places put the first page 25 units left of centre and the
-    // second 10 units right of it; the view is centred between the two.
+    // The cells' own places put either page 25 units left of the view's
+    // centre; the view is moved back by as much.
     if (SceneObject* view = pages.get()) {
-        view->transform().SetLocalPosition({7.5f * scale, kPagesY, 0});
+        view->transform().SetLocalPosition({kPageCentre * -scale, kPagesY, 0});
         view->transform().SetLocalScale({scale, scale, 1});
     }
     const float arrowX = (kPagesWidth / 2 + kArrowGap) * scale;

@@ -13,6 +13,8 @@ class LevelPagesFit : public Component {
 public:
     // The pages are laid out for this many units, arrows included.
     static constexpr float kPagesWidth = 1060;
+    // Where the cells of a page in view are centred, in the view's own units.
+    static constexpr float kPageCentre = -25;
 
     Ref<SceneObject> pages, leftArrow, rightArrow;
 

@@ -35,11 +35,11 @@ void LevelScreen::Build(SceneObject& root) {
 
     // The view the pages slide through; only the page in view shows.
     SceneObject& view = UiKit::Node(root, "pages");
-    UiKit::AddSliced(view, "frame", "panel", {-7.5f, -5}, {1040, 400}, Color(1, 1, 1, 0.92f), 0);
+    UiKit::AddSliced(view, "frame", "panel", {LevelPagesFit::kPageCentre, -5}, {1040, 400}, Color(1, 1, 1, 0.92f), 0);
     Panel& clip = UiKit::Node(view, "clip").Attach<Panel>();
     clip.depth = ScreenDepth::kUIParent;
     clip.clipping = true;
-    clip.clipCenter = {-7.5f, -5};
+    clip.clipCenter = {LevelPagesFit::kPageCentre, -5};
     clip.clipSize = {1010, 380};
     SceneObject& content = UiKit::Node(clip.owner(), "LevelContent", {GameLevelQuarn::kFirstPageX, GameLevelQuarn::kPageY});
     screen.LevelContent = Ref<SceneObject>(content);

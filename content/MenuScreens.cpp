@@ -174,13 +174,32 @@ void MenuScreens::BuildSettings(SceneObject& root) {
     CloseCorner(window, size, [&settings] { settings.Close(); });
 }
 
+// The pickups as the field and the prop buttons show them, each named; then
+// the rules a new player meets in the first battles.
 void MenuScreens::BuildHelp(SceneObject& root) {
     GameHelp& help = root.Attach<GameHelp>();
-    SceneObject& window = UiKit::PopUp(root, TextKey{"help.title"}, {1000, 560}, ScreenDepth::kPopUI, 0.6f);
-    Lines(window,
-          {"help.line1", "help.line2", "help.line3", "help.line4", "help.line5", "help.line6", "help.line7"},
-          180, 52, UiStyle::kBodySize);
-    UiKit::AddButton(window, ButtonName::Close, TextKey{"help.got_it"}, {0, -210}, {260, 88}, "button_orange", [&help] { help.Close(); });
+    SceneObject& window = UiKit::PopUp(root, TextKey{"help.title"}, {1100, 640}, ScreenDepth::kPopUI, 0.6f);
+    Lines(window, {"help.line1", "help.line2"}, 240, 44, 26);
+    struct Pickup {
+        const char* sprite;
+        const char* name;  // of its object
+        const char* key;   // of its caption
+    };
+    const Pickup pickups[] = {{"coin", "GOLD", "help.gold"},
+                              {"icon_fixbox", "REPAIR", "help.repair"},
+                              {"icon_firepower", "FIRE POWER", "help.fire_power"},
+                              {"icon_shield", "SHIELD", "help.shield"},
+                              {"icon_speed", "SPEED", "help.speed"},
+                              {"icon_magnet", "MAGNET", "help.magnet"}};
+    for (std::size_t i = 0; i < std::size(pickups); ++i) {
+        const float x = -400.f + 160.f * static_cast<float>(i);
+        SceneObject& spot = UiKit::Node(window, std::string("pickup") + pickups[i].name, {x, 120});
+        if (i > 0) UiKit::AddSprite(spot, "face", "prop_button", {}, {76, 76}, Color::White(), 3);
+        UiKit::AddSprite(spot, "icon", pickups[i].sprite, {}, i > 0 ? Vec2{44, 44} : Vec2{56, 56}, Color::White(), 4);
+        UiKit::AddLabel(spot, "name", TextKey{pickups[i].key}, {0, -56}, 22, UiStyle::kTextDim, 3);
+    }
+    Lines(window, {"help.line3", "help.line4", "help.line5", "help.line6", "help.line7"}, 10, 46, 26);
+    UiKit::AddButton(window, ButtonName::Close, TextKey{"help.got_it"}, {0, -262}, {240, 76}, "button_orange", [&help] { help.Close(); });
 }
 
 void MenuScreens::BuildAbout(SceneObject& root) {

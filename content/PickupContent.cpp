@@ -8,8 +8,10 @@
 #include "battle/Props.h"
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
+#include "content/BattleScene.h"
 #include "content/EffectSheets.h"
 #include "content/GameSounds.h"
+#include "content/InterfaceAtlas.h"
 #include "platform/physics/SphereVolume.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshDrawable.h"
@@ -24,15 +26,15 @@ namespace {
 struct PowerUpLook {
     int dropId;
     const char* type;
-    int icon;
+    const char* icon;  // the interface's sprite of the prop: the one its button and timer show
     Color color;
 };
 
 constexpr PowerUpLook kPowerUps[] = {
-    {3, "Prop_FirePower", EffectSheets::kFirePowerIcon, Color::Rgb(0xff7a1a)},
-    {4, "Prop_Shield", EffectSheets::kShieldIcon, Color::Rgb(0x3d8fff)},
-    {5, "Prop_Speed", EffectSheets::kSpeedIcon, Color::Rgb(0x3ad060)},
-    {6, "Prop_Magnet", EffectSheets::kMagnetIcon, Color::Rgb(0xff3a5a)},
+    {3, "Prop_FirePower", "icon_firepower", Color::Rgb(0xff7a1a)},
+    {4, "Prop_Shield", "icon_shield", Color::Rgb(0x3d8fff)},
+    {5, "Prop_Speed", "icon_speed", Color::Rgb(0xffd15a)},
+    {6, "Prop_Magnet", "icon_magnet", Color::Rgb(0xff3a5a)},
 };
 
 MaterialPtr Flat(Color c) { return std::make_shared<Material>(Shading::Flat, c); }
@@ -55,7 +57,7 @@ SceneObject& Halo(SceneObject& root, Color color, float size) {
     halo.transform().SetLocalEuler({90, 0, 0});
     auto m = Glowing(color);
     m->SetMainTexture(EffectSheets::Halo());
-    halo.Attach<SpriteDrawable>(m, Vec2{size, size}, SpriteFacing::Flat).drawTurn = -1;
+    halo.Attach<SpriteDrawable>(m, Vec2{size, size}, SpriteFacing::Flat).drawTurn = Drawable::kMarkTurn;
     return halo;
 }
 
@@ -65,6 +67,23 @@ Props& Pickup(SceneObject& root, const char* type) {
     pickup.type = type;
     pickup.collectClip = GameSounds::Get("coin");
     return pickup;
+}
+
+// How high a power-up's face floats, its middle above the ground.
+constexpr float kPowerUpHeight = 3;
+
+// The interface sprite `name` as a material: the same picture a button shows.
+MaterialPtr InterfacePicture(const char* name, Color tint = Color::White()) {
+    auto m = Glowing(tint);
+    const SpriteAtlas& atlas = *InterfaceAtlas::Get();
+    m->SetMainTexture(atlas.texture());
+    if (const SpriteInfo* sprite = atlas.Find(name)) {
+        const float w = static_cast<float>(atlas.texture()->width()), h = static_cast<float>(atlas.texture()->height());
+        const Rect& r = sprite->pixels;
+        m->SetMainTextureScale({r.width / w, r.height / h});
+        m->SetMainTextureOffset({r.x / w, 1 - (r.y + r.height) / h});
+    }
+    return m;
 }
 
 }  // namespace
@@ -92,24 +111,26 @@ Template PickupContent::Coin() {
     });
 }
 
-// A white crate with red crosses.
+// A green crate with white crosses, as the repair kit's button shows it.
 Template PickupContent::RepairBox() {
     return Template("RepairBox", [](SceneObject& root) {
         Props& box = Pickup(root, "PC_FixBox");
         SceneObject& spin = Part(root, "spin", {0, 1.1f, 0});
-        spin.Attach<MeshDrawable>(Meshes::Box({1.9f, 1.5f, 1.9f}), Flat(Color::Rgb(0xf2f2ee)));
-        const auto red = Flat(Color::Rgb(0xe02a2a));
-        Part(spin, "crossA", {0, 0.76f, 0}).Attach<MeshDrawable>(Meshes::Box({1.3f, 0.04f, 0.38f}), red);
-        Part(spin, "crossB", {0, 0.76f, 0}).Attach<MeshDrawable>(Meshes::Box({0.38f, 0.04f, 1.3f}), red);
-        Part(spin, "side", {0, 0, 0.96f}).Attach<MeshDrawable>(Meshes::Box({0.9f, 0.3f, 0.04f}), red);
-        Part(spin, "sideUp", {0, 0, 0.96f}).Attach<MeshDrawable>(Meshes::Box({0.3f, 0.9f, 0.04f}), red);
+        spin.Attach<MeshDrawable>(Meshes::Box({1.9f, 1.5f, 1.9f}), Flat(Color::Rgb(0x5cc24e)));
+        const auto white = Flat(Color::Rgb(0xf6f8f2));
+        Part(spin, "crossA", {0, 0.76f, 0}).Attach<MeshDrawable>(Meshes::Box({1.3f, 0.04f, 0.38f}), white);
+        Part(spin, "crossB", {0, 0.76f, 0}).Attach<MeshDrawable>(Meshes::Box({0.38f, 0.04f, 1.3f}), white);
+        Part(spin, "side", {0, 0, 0.96f}).Attach<MeshDrawable>(Meshes::Box({0.9f, 0.3f, 0.04f}), white);
+        Part(spin, "sideUp", {0, 0, 0.96f}).Attach<MeshDrawable>(Meshes::Box({0.3f, 0.9f, 0.04f}), white);
         box.childTransform = Ref<Transform>(spin.transform());
         Halo(root, Color(0.6f, 1, 0.6f, 0.7f), 3.8f);
     });
 }
 
-// A coloured pedestal with the prop's icon above it; while it lies still a
-// halo and a beam of its colour mark it from afar.
+// The prop's own button floating over the field, turned to the camera: the
+// round face of the battle screen's prop buttons with the same icon, larger
+// than a coin and high above the ground, where coins spin low and mines lie
+// flat. While it lies still a halo and a beam of its colour mark it from afar.
 Template PickupContent::PowerUp(int dropId) {
     const PowerUpLook* found = nullptr;
     for (const PowerUpLook& look : kPowerUps)
@@ -118,12 +139,11 @@ Template PickupContent::PowerUp(int dropId) {
     const PowerUpLook look = *found;
     return Template(look.type, [look](SceneObject& root) {
         Props& power = Pickup(root, look.type);
-        Part(root, "base", {0, 0.2f, 0}).Attach<MeshDrawable>(Meshes::Cylinder(1.2f, 0.4f, 6), Flat(look.color));
-        auto icon = Glowing(Color::White());
-        icon->SetMainTexture(EffectSheets::Icons());
-        icon->SetMainTextureScale({0.5f, 0.5f});
-        icon->SetMainTextureOffset({0.5f * static_cast<float>(look.icon % 2), 0.5f - 0.5f * static_cast<float>(look.icon / 2)});
-        Part(root, "icon", {0, 2.2f, 0}).Attach<SpriteDrawable>(icon, Vec2{2.6f, 2.6f});
+        // The icon a hair nearer the camera than the face it lies on.
+        const Vec3 towardCamera = BattleScene::kCameraOffset.Normalized() * 0.2f;
+        Part(root, "face", {0, kPowerUpHeight, 0}).Attach<SpriteDrawable>(InterfacePicture("prop_button"), Vec2{4.4f, 4.4f});
+        Part(root, "icon", Vec3{0, kPowerUpHeight, 0} + towardCamera)
+            .Attach<SpriteDrawable>(InterfacePicture(look.icon), Vec2{2.8f, 2.8f});
         power.propEffect.emplace_back(Halo(root, look.color, 5.5f));
         SceneObject& beam = Part(root, "beam", {0, 3, 0});
         beam.Attach<MeshDrawable>(Meshes::Cylinder(0.55f, 6, 10), Glowing(Color(look.color.r, look.color.g, look.color.b, 0.28f)));

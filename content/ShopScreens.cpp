@@ -89,9 +89,9 @@ void ShopScreens::BuildGoldShop(SceneObject& root) {
         SceneObject& full = UiKit::Node(bar, "Progress", {-58, -80});
         UiKit::AddLabel(full, "max", TextKey{"shop.max_level"}, {0, 0}, 34, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
         full.SetActive(false);
-        // The value now and after the next level, "12 → 12.5".
-        Label& value = UiKit::AddLabel(c, "value", "", {50, -13}, 24, UiStyle::kTextDim, 3);
-        value.maxWidth = 220;
+        // The value now and after the next level, "8 m → 10 m".
+        Label& value = UiKit::AddLabel(c, "value", "", {44, -13}, 24, UiStyle::kTextDim, 3);
+        value.maxWidth = 228;
         shop.items.push_back(Ref<SceneObject>(c));
         shop.Slot.push_back(Ref<SceneObject>(bar));
         const PriceTag tag = PriceAndBuy(c, i + 1, root);
@@ -116,8 +116,9 @@ void ShopScreens::BuildMoneyShop(SceneObject& root) {
         Sprite& icon = UiKit::AddSprite(c, "icon", kPropIcons[i], {-124, 42}, {66, 66}, Color::White(), 3);
         Label& title = UiKit::AddLabel(c, "title", TextKey{item + ".name"}, {50, 68}, 30, UiStyle::kText, 3);
         title.maxWidth = 220;
-        Label& desc = UiKit::AddLabel(c, "desc", TextKey{item + ".desc"}, {50, 30}, 20, UiStyle::kTextDim, 3);
-        desc.maxWidth = 220;
+        // Kept at least 11 pixels high on the smallest window: short lines, no shrinking below it.
+        Label& desc = UiKit::AddLabel(c, "desc", TextKey{item + ".desc"}, {44, 30}, 20, UiStyle::kTextDim, 3);
+        desc.maxWidth = 232;
         UiKit::AddLabel(c, "owned", TextKey{"shop.owned"}, {16, -4}, 22, UiStyle::kTextDim, 3);
         Label& count = UiKit::AddLabel(c, "num", "0", {90, -4}, 28, UiStyle::kText, 3);
         shop.items.push_back(Ref<SceneObject>(c));

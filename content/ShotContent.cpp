@@ -200,7 +200,7 @@ Template SkillMissile() {
 Template Scorch() {
     return Template("Scorch", [](SceneObject& root) {
         auto m = SheetMaterial(EffectSheets::Scorch());
-        root.Attach<SpriteDrawable>(m, Vec2{8, 8}, SpriteFacing::Flat).drawTurn = -1;
+        root.Attach<SpriteDrawable>(m, Vec2{8, 8}, SpriteFacing::Flat).drawTurn = Drawable::kMarkTurn;
         root.Attach<TexAnima>();
     });
 }

@@ -9,6 +9,7 @@
 #include "content/BattleLayers.h"
 #include "content/BattlePools.h"
 #include "content/GameSounds.h"
+#include "content/Grounds.h"
 #include "content/StickLayout.h"
 #include "content/UiKit.h"
 #include "enemies/NPCManager.h"
@@ -185,7 +186,7 @@ void BuildTank(SceneObject& root, int tank) {
     BuildEffects(weapons, root, model, turret);
     root.Attach<SoundSource>(nullptr);
     root.Attach<TankMovementMotor>().armors = Ref<Transform>(hull.transform());
-    root.Attach<TankMoveController>();
+    root.Attach<TankMoveController>().arenaHalfSize = Grounds::kOuterHalfSize;
 }
 
 }  // namespace

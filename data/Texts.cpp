@@ -94,6 +94,11 @@ const std::string& Texts::Get(std::string_view key) {
     return *known;
 }
 
+bool Texts::Has(std::string_view key) {
+    if (!State().loaded) Load();
+    return State().english.Find(key) != nullptr;
+}
+
 std::string Texts::Format(std::string_view key, std::initializer_list<std::string_view> values) {
     return Filled(Get(key), values);
 }

@@ -39,6 +39,8 @@ public:
     static std::string_view Shown();
 
     static const std::string& Get(std::string_view key);
+    // Whether the English catalogue (so every language) has the key.
+    static bool Has(std::string_view key);
     // The text with {0}, {1}, ... replaced by the values given.
     static std::string Format(std::string_view key, std::initializer_list<std::string_view> values);
     static std::string Format(std::string_view key, const std::vector<std::string>& values);

@@ -40,7 +40,10 @@ void NPCManager::OnRemove() {
     if (running.get() == this) running.Reset();
 }
 
-void NPCManager::OnFirstFrame() { StartBattle(); }
+void NPCManager::OnFirstFrame() {
+    baseAmbient = world().Service<SceneLight>().ambientColor;
+    StartBattle();
+}
 
 void NPCManager::StartBattle() {
     // The live-enemy table starts empty: the battle scene's load reset it.
@@ -200,9 +203,10 @@ void NPCManager::GameOver() {
 
 void NPCManager::FadeAmbient() {
     SceneLight& light = world().Service<SceneLight>();
-    const float t = world().clock().frameTime * 0.5f;
+    const float t = world().clock().frameTime * kAmbientFadeRate;
+    const Color aim = LerpColor(baseAmbient, ambientValue, kTintShare);
     Color& c = light.ambientColor;
-    c = Color(c.r + (ambientValue.r - c.r) * t, c.g + (ambientValue.g - c.g) * t, c.b + (ambientValue.b - c.b) * t, 1);
+    c = Color(c.r + (aim.r - c.r) * t, c.g + (aim.g - c.g) * t, c.b + (aim.b - c.b) * t, 1);
     ambientTime -= world().clock().frameTime;
     if (ambientTime < 0) {
         ambientTime = kAmbientFadeTime;

@@ -49,6 +49,11 @@ public:
     // A later slot becomes the nearest only when it is this much nearer.
     static constexpr float kNearerBy = 3;
     static constexpr float kAmbientFadeTime = 3;
+    // The light leans this share of the way from the battle's own light toward
+    // the wave's colour, at this rate a second: the tint of a filling wave is
+    // seen without flashing (the full colours swing from orange to white to blue).
+    static constexpr float kTintShare = 0.3f;
+    static constexpr float kAmbientFadeRate = 0.25f;
     static constexpr float kBossWarning = 2;
 
     // The director of the battle that is loaded.
@@ -66,6 +71,7 @@ public:
     bool changeAmbient = false;
     Color ambientValue;
     float ambientTime = kAmbientFadeTime;
+    Color baseAmbient;  // the scene's light when the battle started, which the tint leans away from
     Ref<SceneObject> hitArrows;
     Ray ray;
     RayHit hit;

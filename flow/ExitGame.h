@@ -1,5 +1,5 @@
 #pragma once
-// The exit confirmation.
+// The exit confirmation, from the main menu or the pause screen's SAVE & QUIT.
 
 #include "platform/scene/Component.h"
 

@@ -95,7 +95,9 @@ void GameLevelQuarn::MakeCells() {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 6; ++c) {
             const int n = 6 * r + c + 1;
-            const float x = (r < 2 ? 75.f : 1300.f) + 160.f * c;
+            // The second page's first column stands 1190 units on, the distance the slide
+            // moves, so both pages stop in the same place in view.
+            const float x = (r < 2 ? 75.f : 75.f + (kFirstPageX - kSecondPageX)) + 160.f * c;
             const float y = r % 2 == 0 ? -75.f : -235.f;
             SceneObject* cell = world().MakeCopy(levelTemplate, LevelContent.get());
             if (!cell) return;

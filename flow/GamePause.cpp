@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "data/PreferenceKeys.h"
 #include "flow/ButtonName.h"
+#include "flow/ExitGame.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "layout/CatalogueText.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
 #include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 
@@ -17,6 +20,7 @@ void GamePause::OnCreate() { IsGamePausePop = true; }
 
 void GamePause::OnFirstFrame() {
     if (Label* label = level.get()) CatalogueText::Put(*label, "common.level", {GameLevelQuarn::BattleName(shared.level.curlevel + 1)});
+    ShowSwitches();
 }
 
 void GamePause::OnFrame() {
@@ -67,10 +71,13 @@ void GamePause::RestartNow() {
     }
 }
 
+// The battle in play is lost on the way out, so the player is asked first;
+// what it brought so far is saved before the question.
 void GamePause::SaveAndQuit() {
     UIManager::SaveData();
     SaveGate::WriteUserData();
-    Application::Quit();
+    if (UIManager* manager = UIManager::UIManagerScript; manager && !ExitGame::IsOpen)
+        UIManager::AddChild(manager->PopUI.get(), manager->Exit);
 }
 
 void GamePause::SoundChange(float val) {
@@ -79,6 +86,39 @@ void GamePause::SoundChange(float val) {
 
 void GamePause::MusicChange(float val) {
     if (UIManager* manager = UIManager::UIManagerScript) manager->MusicChange(val);
+}
+
+namespace {
+
+bool ChannelOn(std::string_view key) {
+    return Preferences::GetFloat(std::string(key), PreferenceKeys::kSwitchDefault) == 1;
+}
+
+void Show(const Ref<SceneObject>& button, bool visible) {
+    if (button) button->SetActive(visible);
+}
+
+}  // namespace
+
+// As the settings screen does it: a channel switched on plays at its slider's level.
+void GamePause::SwitchMusic(bool on) {
+    MusicChange(on ? UIManager::ChannelLevel(PreferenceKeys::MusicLevel) : 0);
+    Preferences::SetFloat(std::string(PreferenceKeys::MusicOn), on ? 1 : 0);
+    ShowSwitches();
+}
+
+void GamePause::SwitchSound(bool on) {
+    SoundChange(on ? UIManager::ChannelLevel(PreferenceKeys::SoundLevel) : 0);
+    Preferences::SetFloat(std::string(PreferenceKeys::SoundOn), on ? 1 : 0);
+    ShowSwitches();
+}
+
+void GamePause::ShowSwitches() {
+    const bool music = ChannelOn(PreferenceKeys::MusicOn), sound = ChannelOn(PreferenceKeys::SoundOn);
+    Show(musicopen, !music);
+    Show(musicclose, music);
+    Show(soundopen, !sound);
+    Show(soundclose, sound);
 }
 
 }  // namespace tw

@@ -1,6 +1,8 @@
 #pragma once
 // The pause screen: continue, restart the sub-level, back to level
-// selection, save and quit. It freezes the battle while it is open; time
+// selection, save and quit (after the exit confirmation), and the music and
+// sound switches of the settings ("MusicOn", "SoundOn"), each two buttons in
+// one place of which only the one that changes the setting shows. It freezes the battle while it is open; time
 // comes back when it goes, if the battle runs again by then.
 
 #include "platform/scene/Component.h"
@@ -16,6 +18,7 @@ public:
     static inline bool IsGamePausePop = false;
 
     Ref<Label> level;
+    Ref<SceneObject> musicopen, musicclose, soundopen, soundclose;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -30,9 +33,12 @@ public:
     void SaveAndQuit();
     void SoundChange(float val);
     void MusicChange(float val);
+    void SwitchMusic(bool on);
+    void SwitchSound(bool on);
 
 private:
     Sequence ReturnGameLevelQuarn();
+    void ShowSwitches();
 };
 
 }  // namespace tw

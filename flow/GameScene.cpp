@@ -61,6 +61,10 @@ void GameScene::OnFrame() {
         ShowPropIcon();
         ShowPropButton();
         ShowHud();
+    } else {
+        // A shop over the battle or the results: the purse and the prop counts
+        // behind them follow every purchase at once.
+        ShowStock();
     }
     if (UIManager::TakeBackKey(owner())) Close();
 }
@@ -141,6 +145,13 @@ void GameScene::ShowPropIcon() {
 }
 
 void GameScene::ShowPropButton() {
+    for (const Ref<Label>& label : propButton_lable)
+        if (Label* l = label.get())
+            if (SceneObject* button = PropButtonOf(*l)) button->SetActive(true);
+    ShowPropCounts();
+}
+
+void GameScene::ShowPropCounts() {
     if (propsShown_.size() < propButton_lable.size()) propsShown_.resize(propButton_lable.size(), -1);
     UserData& user = UserData::Instance();
     for (std::size_t i = 0; i < propButton_lable.size(); ++i) {
@@ -149,11 +160,15 @@ void GameScene::ShowPropButton() {
         const UserProp* prop = user.GetUserProp(MoneyPropConfig::StringToPropId(label->owner().name()));
         const int count = prop ? prop->num : 0;
         SceneObject* button = PropButtonOf(*label);
-        if (button) button->SetActive(true);
         // A button with none in stock looks greyed; its tap opens the prop shop.
         if (Button* face = button ? button->FindComponent<Button>() : nullptr) face->ShowDimmed(count <= 0);
         ShowNumber(label, propsShown_[i], count);
     }
+}
+
+void GameScene::ShowStock() {
+    if (!sceneLabel.empty()) ShowNumber(sceneLabel[0].get(), goldShown_, UserData::Instance().player_gold_num);
+    ShowPropCounts();
 }
 
 SceneObject* GameScene::PropButtonOf(const Label& count) {

@@ -7,7 +7,9 @@
 // two shops and use a prop.
 //
 // Frame order in `run`: wave banner and counters (when a wave begins) →
-// counter texts → prop timers → prop buttons → labels and health bar.
+// counter texts → prop timers → prop buttons → labels and health bar. In any
+// other state (a shop or the results over it) only the purse and the prop
+// counts, so that they follow a purchase at once.
 // Texts change only when their number does, so a frame makes no new strings.
 
 #include <array>
@@ -58,6 +60,8 @@ public:
     void CloseUnits();
     void ShowPropIcon();
     void ShowPropButton();
+    void ShowPropCounts();
+    void ShowStock();  // the purse and the prop counts, from the save
     void ClosePropButton();
     void UseProp_FixBOX() { UseProp("FixBox"); }
     void UseProp_FirePower() { UseProp("FirePower"); }

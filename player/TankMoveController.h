@@ -1,7 +1,13 @@
 #pragma once
 // Turns the movement stick into the tank's wanted direction, relative to the
 // camera, keeps the tank on the ground and makes the main camera follow it
-// within fixed bounds. Runs in the physics step.
+// within bounds. Runs in the physics step.
+//
+// With an arena set, the bounds follow it and the camera's view at the
+// screen's present shape: the screen's bottom and top edges and its bottom
+// corners reach at most kBeyondArena past the arena's edge, so what lies past
+// the walls never fills the screen while the tank stands by them. Heavy damage
+// in a short time shakes the camera a little.
 
 #include "platform/core/Quat.h"
 #include "platform/core/Vec.h"
@@ -32,6 +38,13 @@ public:
     Vec3 screenMovementRight;
     // Bounds of the point the camera follows: max x, min x, max z, min z.
     float CamPos[4] = {100, -100, 145, -145};
+    // Half the size of the field to its walls' outer faces; 0 keeps CamPos as it is.
+    float arenaHalfSize = 0;
+    static constexpr float kBeyondArena = 6;  // world units of ground past the walls a screen edge may show
+    // Health lost within about half a second, as a share of the maximum, that shakes the camera.
+    static constexpr float kShakeShare = 0.08f;
+    static constexpr float kShakeFade = 0.5f;   // the recent damage loses a fixed step's share of this each step
+    static constexpr float kShakeSize = 0.6f;   // world units at the strongest
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -42,6 +55,8 @@ public:
 
 private:
     void FollowWithCamera(const Vec3& lookAhead);
+    void FitBoundsToArena(const Camera& camera);
+    Vec3 Shake();
 };
 
 }  // namespace tw

@@ -56,6 +56,7 @@ void SharedState::ResetForBattle() {
     player.playerMaxHP = PlayerShared::kFullHealth;
     player.playerHP = PlayerShared::kFullHealth;
     player.playerGoldNum = 0;
+    player.recentDamage = 0;
     player.playerTarget.Reset();
     enemies = EnemyTable{};
     game.selectPlayerTarget.Reset();

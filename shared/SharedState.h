@@ -69,6 +69,9 @@ struct PlayerShared {
     float playerMaxHP = kFullHealth;
     Ref<Transform> playerTarget;  // what the turret aims at; read it through Target()
     bool tankInvincible = false;
+    // Health lost lately, fading over about half a second: the camera shakes
+    // a little while it is high (a boss's volley landing).
+    float recentDamage = 0;
 
     // The tank while it is alive on the field; null before its birth and while it lies destroyed.
     Transform* LiveTank() const;

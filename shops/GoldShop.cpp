@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/GoldPropConfig.h"
+#include "data/Texts.h"
 #include "data/UserData.h"
 #include "flow/ButtonName.h"
 #include "flow/UIManager.h"
@@ -19,13 +20,26 @@ namespace tw {
 namespace {
 
 // A value as a player reads it: "12", "12.5", "0.35".
-std::string ShortNumber(float value) {
+// Digits after the point that show a value to two places, trailing zeros dropped.
+int PlacesOf(float value) {
     char text[24];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
     std::string out(text);
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-    return out;
+    int places = 2;
+    while (places > 0 && out.back() == '0') out.pop_back(), --places;
+    return places;
+}
+
+// A value with its unit from the table: "8 m", "0.30 s"; a factor reads "2.3x".
+// The catalogue writes a unit it knows ("unit.m", "unit.m_s" for "m/s"), in the language shown;
+// one it does not know stands after the figure as the table spells it.
+std::string WithUnit(float value, int places, const std::string& unit) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.*f", places, static_cast<double>(value));
+    if (unit.empty()) return text;
+    std::string key = "unit." + unit;
+    std::replace(key.begin(), key.end(), '/', '_');
+    return Texts::Has(key) ? Texts::Format(key, {text}) : std::string(text) + " " + unit;
 }
 
 template <class T>
@@ -56,6 +70,7 @@ void GoldShop::OnRemove() { ShopFreeze::Leave(world().clock()); }
 
 void GoldShop::OnMessage(std::string_view name, float) {
     if (name == Message::Refresh) Refresh();
+    if (name == Message::LanguageChanged) Refresh();  // the units are the language's
 }
 
 void GoldShop::ButtonMessage(SceneObject& obj) {
@@ -88,7 +103,12 @@ std::string GoldShop::ValueText(int prop_id, int level, bool full) {
     const PropLevel* now = table.GetGoldPropByPropAndLevel(prop_id, level);
     const PropLevel* next = full ? nullptr : table.GetGoldPropByPropAndLevel(prop_id, level + 1);
     if (!now) return "";
-    return next ? ShortNumber(now->ratio) + " \u2192 " + ShortNumber(next->ratio) : ShortNumber(now->ratio);
+    const auto prop = table.gold_prop_list.find(prop_id);
+    const std::string unit = prop == table.gold_prop_list.end() ? "" : prop->second.unit;
+    // Both sides take as many places as the finer one needs, so "0.30 s → 0.29 s" reads as a step.
+    const int places = std::max(PlacesOf(now->ratio), next ? PlacesOf(next->ratio) : 0);
+    const std::string shown = WithUnit(now->ratio, places, unit);
+    return next ? shown + " \u2192 " + WithUnit(next->ratio, places, unit) : shown;
 }
 
 void GoldShop::RefreshSlot(std::size_t i) {

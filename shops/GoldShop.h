@@ -57,7 +57,7 @@ public:
 
 private:
     void RefreshSlot(std::size_t i);
-    // The slot's value line: "now → next", or the value alone at the last level.
+    // The slot's value line with the table's unit, "8 m → 10 m", or the value alone at the last level.
     static std::string ValueText(int prop_id, int level, bool full);
     void ShowGold();
 

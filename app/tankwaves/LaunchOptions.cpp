@@ -48,6 +48,7 @@ const char* LaunchOptions::Usage() {
            "  --record FILE           write the game as it is played as a headless script\n"
            "  --frames N              leave after N frames\n"
            "  --house-ads             show the house advertisements headless as the window does\n"
+           "  --verbose               print the log's info lines too (warnings and errors always show)\n"
            "  --audio-out FILE.wav    write the sound as it is mixed, on the game's own clock\n"
            "  --version               print the name and version\n"
            "  --help                  print this";
@@ -88,6 +89,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(v) || !ParseNumber(v, o.battles) || o.battles < 1) return refuse("--battles needs a whole number above 0");
         } else if (a == "--report") {
             if (!value(o.report) || o.report.empty()) return refuse("--report needs a file");
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--house-ads") {
             o.houseAds = true;
         } else if (a == "--record") {

@@ -28,6 +28,7 @@ struct LaunchOptions {
     bool houseAds = false;                  // --house-ads: headless shows them as the window does (replays)
     long long frames = 0;                   // --frames N: leave after N frames; 0: never
     std::string audioOut;                   // --audio-out FILE.wav: write the sound as it is mixed
+    bool verbose = false;                   // --verbose: the log's info lines too
 
     // The options, or nothing with `error` saying which argument is wrong.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

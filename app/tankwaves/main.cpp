@@ -10,6 +10,7 @@
 #include "app/tankwaves/AudioOut.h"
 #include "app/tankwaves/InputFeeds.h"
 #include "app/tankwaves/LaunchOptions.h"
+#include "platform/core/Log.h"
 #include "autopilot/Autopilot.h"
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
         std::cout << "tankwaves " << TW_VERSION << std::endl;
         return 0;
     }
+    Log::SetVerbose(options->verbose);
 #ifdef TW_WEB_PAGE
     WebPage::Start();
 #endif

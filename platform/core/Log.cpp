@@ -6,6 +6,7 @@ namespace tw {
 
 namespace {
 LogLevel minimumLevel = LogLevel::Info;
+bool verboseOn = false;
 Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
@@ -28,10 +29,15 @@ void Log::Write(LogLevel level, std::string_view line) {
         sink(level, line);
         return;
     }
+    if (level < LogLevel::Warning && !verboseOn) return;
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(line.size()), line.data());
 }
 
 void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
+
+void Log::SetVerbose(bool on) { verboseOn = on; }
+
+bool Log::verbose() { return verboseOn; }
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 

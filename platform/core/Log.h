@@ -1,6 +1,10 @@
 #pragma once
-// The platform log: levelled lines on standard error. Tests may capture the
-// lines by installing a sink.
+// The platform log: levelled lines on standard error (the browser's console
+// on the web page). Warnings and errors always show there; info lines only
+// while the log is verbose (the --verbose option, which the web page passes
+// for its debug flag), so a player's terminal is not filled with them. Tests
+// may capture the lines by installing a sink, which hears every level from
+// the minimum up.
 
 #include <functional>
 #include <string_view>
@@ -21,6 +25,9 @@ public:
 
     // Lines below this level are dropped (default: Info).
     static void SetMinimumLevel(LogLevel level);
+    // Info lines reach standard error too (off by default).
+    static void SetVerbose(bool on);
+    static bool verbose();
     // Replaces standard error as the destination; an empty sink restores it.
     static void SetSink(Sink sink);
 };

@@ -16,8 +16,14 @@ class SceneBatch;
 
 class Drawable : public Component {
 public:
-    // Drawing turn: lower turns first, depth order within a turn. The ground
-    // and marks on it take turns below 0 so that nothing sinks under them.
+    // Drawing turn: lower turns first, depth order within a turn. The ground,
+    // the marks on it and the scenery standing on it take turns below 0, so
+    // that nothing sinks under the ground and whatever moves over the field
+    // (turn 0) is never hidden by a wall or an obstacle: painting big wall
+    // triangles by their centre's depth would cover a tank beside them.
+    static constexpr int kGroundTurn = -3;
+    static constexpr int kMarkTurn = -2;
+    static constexpr int kSceneryTurn = -1;
     int drawTurn = 0;
 
     const MaterialPtr& sharedMaterial() const { return material_; }

@@ -103,12 +103,18 @@ void SdlWindowLoop::UpdateScreenSize() {
 }
 
 bool SdlWindowLoop::fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return window_ && (bareDisplay_.covering() ||
+                       (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlWindowLoop::SetFullscreen(bool full) {
     if (!window_) return;
-    SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (bareDisplay_.covering() || !BareDisplay::HasWindowManager(window_)) {
+        if (full) bareDisplay_.Cover(window_);
+        else bareDisplay_.Uncover(window_);
+    } else {
+        SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     UpdateScreenSize();
     if (onFullscreenChanged) onFullscreenChanged(full);
 }

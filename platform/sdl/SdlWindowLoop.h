@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window and its frame loop. Each frame: SDL events (touches,
 // mouse and keys through SdlInput, game controllers through SdlPad; resizes;
-// F11 for full screen, F3 for the frame-rate readout; focus lost and regained
+// F11 for full screen (done by hand on a display without a window manager),
+// F3 for the frame-rate readout; focus lost and regained
 // as the device's pause and resume; a minimised or hidden window silent), the frame as every loop
 // runs it (FrameRunner) with the clock's frame time (at most a third of a
 // second), drawing and presenting when the screen changed (a still menu is
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/BareDisplay.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPad.h"
@@ -102,6 +104,7 @@ private:
     bool running_ = false;
     bool drawsInSoftware_ = false;  // the renderer fills the window's surface itself
     bool firstFrameShown_ = false;
+    BareDisplay bareDisplay_;  // full screen by hand where no window manager does it
 };
 
 }  // namespace tw

@@ -24,6 +24,7 @@
 #include "shared/BattleHost.h"
 #include "shared/SharedState.h"
 #include "tests/support/ShotFixture.h"
+#include "tests/support/SoundRecorder.h"
 
 namespace tw::test {
 namespace {
@@ -394,24 +395,6 @@ TEST_F(EffectTest, AMuzzleFlashFlickersOnlyWhileShownInABattle) {
     Frame();
     EXPECT_EQ(muzzle.transform().localScale(), held);
 }
-
-class SoundRecorder : public AudioBackend {
-public:
-    std::vector<std::pair<std::string, float>> played;
-    std::vector<float> pans;
-    VoiceId Play(const SoundClipPtr& clip, const VoiceSetting& setting) override {
-        played.emplace_back(clip->name(), setting.volume);
-        pans.push_back(setting.pan);
-        return played.size();
-    }
-    void SetVolume(VoiceId, float) override {}
-    void SetPan(VoiceId, float) override {}
-    void SetLoop(VoiceId, bool) override {}
-    void Pause(VoiceId) override {}
-    void Resume(VoiceId) override {}
-    void Stop(VoiceId) override {}
-    void HoldGameTime(bool) override {}
-};
 
 TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
     SoundRecorder speaker;

@@ -14,13 +14,17 @@
 #include "content/GameContent.h"
 #include "content/LayoutAudit.h"
 #include "content/UiKit.h"
+#include "content/UiStyle.h"
 #include "data/PreferenceKeys.h"
 #include "data/UserData.h"
+#include "enemies/NPC.h"
+#include "flow/CounterFade.h"
 #include "flow/GameScene.h"
 #include "flow/UIManager.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/raster/OffscreenCanvas.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
@@ -28,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "player/PlayerManager.h"
 #include "shared/SharedState.h"
@@ -112,6 +117,7 @@ TEST_F(ScreensTest, TheLayoutAuditNamesTextsThatSpillAndWidgetsOffScreenOrCovere
     UiKit::AddSprite(screen, "stray", "coin", {0, 600}, {60, 60});  // above the top edge
     SceneObject& gold = *screen.FindChild("bottom/GoldShop");
     UiKit::AddSprite(screen, "badge", "badge", {-105 + 100, gold.transform().worldPosition().y}, {60, 60}, Color::White(), 9);
+    UiKit::AddLabel(screen, "fine", "SMALL PRINT", {0, 250}, 8, UiStyle::kText, 3);  // a line 10 pixels high at 1280 x 720
     Frames(1);  // drawn once they have started
     const std::vector<std::string> faults = LayoutAudit::Faults(world);
     const auto said = [&faults](const std::string& text) {
@@ -120,9 +126,10 @@ TEST_F(ScreensTest, TheLayoutAuditNamesTextsThatSpillAndWidgetsOffScreenOrCovere
     EXPECT_TRUE(said("GameLevelQuarn/topLeft/Close/caption 'BACK TO THE MAIN MENU': does not fit in GameLevelQuarn/topLeft/Close"));
     EXPECT_TRUE(said("GameLevelQuarn/stray: runs off the screen"));
     EXPECT_TRUE(said("covered by GameLevelQuarn/badge"));
+    EXPECT_TRUE(said("GameLevelQuarn/fine 'SMALL PRINT': 10 pixels high, below 11"));
     for (const std::string& fault : faults)  // and nothing but what was planted
         EXPECT_TRUE(fault.find("BACK TO THE MAIN MENU") != std::string::npos || fault.find("stray") != std::string::npos ||
-                    fault.find("badge") != std::string::npos)
+                    fault.find("badge") != std::string::npos || fault.find("SMALL PRINT") != std::string::npos)
             << fault;
 }
 
@@ -140,6 +147,35 @@ TEST_F(ScreensTest, AllTheEnemyCountersStayClearOfTheHudsButtons) {
         for (const Ref<SceneObject>& unit : hud.unitWidget) unit->SetActive(true);
         EXPECT_EQ(LayoutAudit::Summary(world), "ok");
     }
+}
+
+// An enemy under an enemy counter fades the counter, so the counter never
+// hides it; the counter comes back once the enemy has gone on.
+TEST_F(ScreensTest, ACounterFadesWhileAnEnemyIsUnderIt) {
+    world.LoadScene(BattleScene::kName);
+    UIManager::UIManagerScript->ShowGameScene();
+    Frames(2);
+    SceneObject& hud = *UIManager::UIManagerScript->gameScene;
+    CounterFade& fade = *hud.FindComponent<CounterFade>();
+    hud.FindComponent<GameScene>()->unitWidget[0]->SetActive(true);
+    Panel& counter = *fade.counters[0];
+    SceneObject& tank = world.CreateObject("enemy");
+    shared.enemies.SceneNpc[0] = Ref<NPC>(tank.Attach<NPC>());
+    // Where the counter's middle falls on the ground.
+    const Camera& eye = *Camera::FindByRole(CameraRole::Main);
+    const Vec3 middle = UIManager::UIManagerScript->uiCamera->WorldToScreen(counter.owner().transform().worldPosition());
+    const Ray ray = eye.RayThroughScreen({middle.x, middle.y});
+    tank.transform().SetWorldPosition(ray.PointAt((0.5f - ray.origin.y) / ray.direction.y));
+    Frames(1);
+    EXPECT_TRUE(fade.Covers(counter));
+    EXPECT_FALSE(fade.Covers(*fade.counters[3])) << "a counter further along the row";
+    Frames(15);
+    EXPECT_FLOAT_EQ(counter.alpha, CounterFade::kFadedAlpha);
+    tank.transform().SetWorldPosition({0, 0.5f, 0});
+    Frames(15);
+    EXPECT_FALSE(fade.Covers(counter));
+    EXPECT_FLOAT_EQ(counter.alpha, 1);
+    shared.enemies.SceneNpc[0] = Ref<NPC>();
 }
 
 // Every gold sum, however long, shows whole right of its coin and inside the

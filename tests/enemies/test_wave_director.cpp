@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "battle/PlayerDamage.h"
 #include "platform/input/Input.h"
 #include "platform/render/SceneLight.h"
@@ -104,6 +108,29 @@ TEST_F(WaveDirectorTest, TheAmbientLightAimsAtTheColourOfHowMuchOfTheWaveIsOut) 
     const Color expected[] = {{0.9f, 0.4f, 0, 1}, {1, 0.8f, 0.6f, 1}, {1, 1, 1, 1}, {0.6f, 0.4f, 0, 1}, {0.3f, 0.3f, 1, 1}};
     for (int spawned = 1; spawned <= 5; ++spawned)
         EXPECT_EQ(NPCManager::AmbientFor(static_cast<float>(spawned) / 5), expected[spawned - 1]) << spawned;
+}
+
+// The light leans toward the wave's colour gently: never far from the battle's
+// own light, never a jump a player reads as a flash.
+TEST_F(WaveDirectorTest, TheWaveTintChangesTheLightGentlyAndStaysNearItsOwn) {
+    Level(2, 5, 2, {{1, 5}});
+    world.Service<SceneLight>().ambientColor = Color(0.55f, 0.55f, 0.6f);
+    StartBattle();
+    const Color base(0.55f, 0.55f, 0.6f);
+    Color last = world.Service<SceneLight>().ambientColor;
+    float farthest = 0, biggestStep = 0;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        Frame();
+        const Color c = world.Service<SceneLight>().ambientColor;
+        for (const auto& [now, before, own] : {std::tuple{c.r, last.r, base.r}, {c.g, last.g, base.g}, {c.b, last.b, base.b}}) {
+            biggestStep = std::max(biggestStep, std::abs(now - before));
+            farthest = std::max(farthest, std::abs(now - own));
+        }
+        last = c;
+    }
+    EXPECT_GT(farthest, 0.03f) << "the tint is seen";
+    EXPECT_LE(farthest, NPCManager::kTintShare * 0.7f);
+    EXPECT_LT(biggestStep, 0.002f) << "a change of a frame";
 }
 
 struct OddWave {

@@ -2,10 +2,12 @@
 #include "data/MoneyPropConfig.h"
 #include "flow/GamePause.h"
 #include "flow/GameScene.h"
+#include "flow/HealthAlert.h"
 #include "platform/ui/Sprite.h"
 #include "shared/SharedState.h"
 #include "shops/GoldShop.h"
 #include "tests/support/ScreensFixture.h"
+#include "tests/support/SoundRecorder.h"
 
 namespace tw {
 namespace {
@@ -38,6 +40,36 @@ TEST_F(BattleHudTest, StartsTheBattleHalfASecondAfterItOpens) {
     Seconds(0.2f);
     EXPECT_EQ(shared.game.gameState, GameState::run);
     EXPECT_FALSE(hud.PromptPanel->activeFlag());
+}
+
+// Below 35 % health the bar pulses and the warning sounds, again every 4 s
+// while it stays low; the pause holds it; health back up ends it.
+TEST_F(BattleHudTest, LowHealthPulsesTheBarAndSoundsTheWarning) {
+    test::SoundRecorder speaker;
+    AudioBackend::Install(&speaker);
+    StartRunningBattle();
+    HealthAlert& alert = *manager->gameScene->FindComponent<HealthAlert>();
+    const Color safe = Hud().BloodBar->color;
+    shared.player.playerMaxHP = 100;
+    shared.player.playerHP = 36;
+    Seconds(0.5f);
+    EXPECT_FALSE(alert.inDanger());
+    EXPECT_EQ(speaker.Count("warning"), 0);
+    shared.player.playerHP = 34;
+    Frame();
+    EXPECT_TRUE(alert.inDanger());
+    EXPECT_EQ(speaker.Count("warning"), 1);
+    Seconds(0.1f);
+    EXPECT_FALSE(Hud().BloodBar->color == safe) << "the bar turns red";
+    Seconds(3.7f);
+    EXPECT_EQ(speaker.Count("warning"), 1);
+    Seconds(0.3f);
+    EXPECT_EQ(speaker.Count("warning"), 2);
+    shared.player.playerHP = 60;
+    Frame();
+    EXPECT_FALSE(alert.inDanger());
+    EXPECT_TRUE(Hud().BloodBar->color == safe);
+    AudioBackend::Install(nullptr);
 }
 
 TEST_F(BattleHudTest, ShowsWaveHealthAndTheCountersOfTheSubLevelsKinds) {

@@ -1,4 +1,5 @@
 #include "battle/PlayerDamage.h"
+#include "flow/ExitGame.h"
 #include "flow/GameOver.h"
 #include "flow/GamePause.h"
 #include "flow/Resurrection.h"
@@ -200,15 +201,33 @@ TEST_F(BattleResultsTest, PauseRetryReloadsTheSubLevelAndLevelsReturnsToSelectio
     }
 }
 
-// SAVE & QUIT keeps what the battle brought, the gold in the save file and the
-// upgrade levels in the preferences, and leaves the game.
-TEST_F(BattleResultsTest, PauseSaveAndQuitKeepsTheProgressAndLeaves) {
+// SAVE & QUIT asks first (STAY keeps the pause open, the back key does nothing), then
+// keeps what the battle brought, the gold in the save file and the upgrade
+// levels in the preferences, and leaves the game.
+TEST_F(BattleResultsTest, PauseSaveAndQuitAsksThenKeepsTheProgressAndLeaves) {
     StartRunningBattle();
+    manager->Exit = MenuScreens::ExitTemplate();
     shared.player.AddGold(75);
     PlayerManager::playerAttribute[0].weaponsLevel = 3;
     ASSERT_TRUE(Click(manager->gameScene, "Pause"));
     Frame();
-    ASSERT_TRUE(Click(manager->pause, "Quit"));
+    const auto ask = [this] {
+        EXPECT_TRUE(Click(manager->pause, "Quit"));
+        Frame();
+        EXPECT_TRUE(ExitGame::IsOpen);
+        EXPECT_FALSE(Application::quitRequested());
+        return Ref<SceneObject>(world.Find("ExitGame"));
+    };
+    Ref<SceneObject> question = ask();
+    ASSERT_TRUE(Click(question, "Close"));  // STAY
+    Frame();
+    EXPECT_FALSE(ExitGame::IsOpen);
+    EXPECT_TRUE(manager->pause);
+    question = ask();
+    BackKey();
+    EXPECT_TRUE(ExitGame::IsOpen) << "the back key leaves the question open";
+    EXPECT_TRUE(manager->pause);
+    ASSERT_TRUE(Click(question, "OnExit"));
     Frame();
     EXPECT_TRUE(Application::quitRequested());
     const int gold = UserData::Instance().player_gold_num;

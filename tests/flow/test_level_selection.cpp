@@ -118,7 +118,7 @@ TEST_F(LevelSelectionTest, NoCellOpensPastTheTablesLastSubLevel) {
     EXPECT_EQ(manager->OpenScreens(), "gameMenu,gameLevel") << "no loading screen";
 }
 
-TEST_F(LevelSelectionTest, CellsAreNumberedAndPlacedOnTwoPages) {
+TEST_F(LevelSelectionTest, CellsAreNumberedAndPlacedOnTwoPagesThatShowInOnePlace) {
     StartWithLevelScreen();
     OpenScreen();
     const auto cells = Cells();
@@ -126,7 +126,9 @@ TEST_F(LevelSelectionTest, CellsAreNumberedAndPlacedOnTwoPages) {
     EXPECT_EQ(cells[7]->Level->text, "3-2");  // the battle's name, as the HUD, pause and results call it
     EXPECT_EQ(GameLevelQuarn::LevelOfCell(8), 3);
     EXPECT_EQ(GameLevelQuarn::SubLevelOfCell(8), 2);
-    EXPECT_FLOAT_EQ(cells[12]->transform().localPosition().x, 1300);
+    // Either page, slid into view, stands in the same place.
+    EXPECT_FLOAT_EQ(cells[12]->transform().localPosition().x + GameLevelQuarn::kSecondPageX,
+                    cells[0]->transform().localPosition().x + GameLevelQuarn::kFirstPageX);
     EXPECT_FLOAT_EQ(cells[23]->transform().localPosition().y, -235);
     EXPECT_FLOAT_EQ(ContentX(), -500);
 }

@@ -205,6 +205,65 @@ TEST_F(TankCameraTest, ItLooksAheadAlongTheTravelAndFollowsAPointWithinTheBounds
     Input::Reset();
 }
 
+// A volley that costs a good share of the health shakes the camera a little,
+// and the shake dies away; a graze does not.
+TEST_F(TankCameraTest, HeavyDamageShakesTheCameraALittleForAMoment) {
+    for (const auto& [damage, shakes] : {std::pair{4.f, false}, std::pair{20.f, true}}) {
+        SCOPED_TRACE(damage);
+        for (const char* name : {"MainCamera", "tank", "hud"})
+            if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
+        Build({0, 0.5f, 0});
+        for (int i = 0; i < 30; ++i) world.Step(1.f / 60);
+        const Vec3 settled = camera->transform().worldPosition();
+        shared.player.playerMaxHP = 100;
+        shared.player.recentDamage = damage;
+        float moved = 0;
+        for (int i = 0; i < 15; ++i) {
+            world.Step(1.f / 60);
+            moved = std::max(moved, (camera->transform().worldPosition() - settled).Length());
+        }
+        EXPECT_EQ(moved > 0.1f, shakes) << moved;
+        EXPECT_LE(moved, TankMoveController::kShakeSize * 1.5f);
+        for (int i = 0; i < 120; ++i) world.Step(1.f / 60);
+        EXPECT_LT((camera->transform().worldPosition() - settled).Length(), 0.01f) << "the shake dies away";
+    }
+    shared.player.recentDamage = 0;
+}
+
+// With the arena set, the screen's edges and bottom corners show at most a
+// strip of ground past the walls at any screen shape, wherever along the walls the tank stands, and
+// the tank stays on the screen.
+TEST_F(TankCameraTest, ItKeepsThePlacePastTheWallsOffTheScreenAtEveryShape) {
+    constexpr float kArena = 77.5f;
+    const Vec2 edges[] = {{0.5f, 0}, {0.5f, 1}, {0, 0}, {1, 0}};
+    for (const auto& [w, h] : {std::pair{1280, 720}, {800, 450}, {1024, 768}, {2340, 1080}, {720, 1280}}) {
+        Screen::SetSize(w, h);
+        for (const Vec3 tank : {Vec3{0, 0.5f, -74}, Vec3{-74, 0.5f, -74}, Vec3{74, 0.5f, 74}, Vec3{74, 0.5f, 0},
+                                Vec3{-40, 0.5f, 74}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " tank at " + std::to_string(tank.x) + "," +
+                         std::to_string(tank.z));
+            for (const char* name : {"MainCamera", "tank", "hud"})
+                if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
+            Build({0, 0.5f, 0});
+            body->FindComponent<TankMoveController>()->arenaHalfSize = kArena;
+            world.Step(1.f / 60);
+            body->transform().SetWorldPosition(tank);
+            for (int i = 0; i < 60; ++i) world.Step(1.f / 60);
+            for (const Vec2 edge : edges) {
+                const Ray ray = camera->RayThroughViewport(edge);
+                if (ray.direction.y >= 0) continue;
+                const Vec3 ground = ray.PointAt(-ray.origin.y / ray.direction.y);
+                EXPECT_LE(std::max(std::abs(ground.x), std::abs(ground.z)),
+                          kArena + TankMoveController::kBeyondArena + 0.1f);
+            }
+            const Vec3 seen = camera->WorldToViewport(tank);
+            EXPECT_TRUE(seen.x > 0.03f && seen.x < 0.97f && seen.y > 0.03f && seen.y < 0.97f)
+                << "the tank is on the screen at " << seen.x << "," << seen.y;
+        }
+    }
+    Screen::SetSize(1280, 720);
+}
+
 class PlayerTankTest : public test::BattleFixture {
 protected:
     Weapons* weapons = nullptr;

@@ -102,8 +102,9 @@ TEST_F(ShopsTest, ACardShowsTheValueNowAndNextAndABuyTheGoldCannotPayLooksDimmed
     OpenGoldShop();
     const auto value = [this](int n) { return Find(Card(manager->GoldShop, n), "value")->FindComponent<Label>()->text; };
     const auto dimmed = [this](int n) { return Find(Card(manager->GoldShop, n), "Button" + std::to_string(n))->FindComponent<Button>()->dimmed(); };
-    EXPECT_EQ(value(2), "12 \u2192 12.5");
-    EXPECT_EQ(value(4), "1.25");  // the last level: the value alone
+    EXPECT_EQ(value(2), "12.0 m/s \u2192 12.5 m/s");
+    EXPECT_EQ(value(4), "1.25 pt");  // the last level: the value alone
+    EXPECT_EQ(value(6), "0.30 s \u2192 0.29 s");  // both to the places the finer one needs
     EXPECT_FALSE(dimmed(1));
     EXPECT_TRUE(dimmed(2));
     ASSERT_TRUE(Click(manager->GoldShop, "Button2"));  // a dimmed button still says why

@@ -88,7 +88,8 @@ for entry in "${cases[@]}"; do
   rm -rf "$data" && mkdir -p "$data"
   make_file "$data/$file" "$how" "$text"
   before=$(ls -l "$data/$file" 2>/dev/null; [ -f "$data/$file" ] && [ -r "$data/$file" ] && md5sum < "$data/$file")
-  out=$(timeout 120 "$tankwaves" --headless --autopilot --seed 1 --data-dir "$data" --script "$here/battle.tw" 2>&1)
+  # --verbose: some of what the game says of a cleaned folder are info lines.
+  out=$(timeout 120 "$tankwaves" --headless --verbose --autopilot --seed 1 --data-dir "$data" --script "$here/battle.tw" 2>&1)
   status=$?
   problem=
   if [ "$status" != 0 ]; then problem="ended with status $status"; fi

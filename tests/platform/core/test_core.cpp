@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Maths.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
@@ -142,6 +143,22 @@ TEST(MathsTest, SpecialValuesAreTheLibrarys) {
     EXPECT_TRUE(std::signbit(Maths::Atan2(-0.f, 1.f)));
     EXPECT_TRUE(std::isnan(Maths::Asin(1.5f)));
     EXPECT_TRUE(std::isnan(Maths::Sin(std::numeric_limits<float>::infinity())));
+}
+
+// A player's terminal and the browser's console show warnings and errors;
+// info lines only when asked for.
+TEST(LogTest, InfoLinesShowOnlyWhenVerbose) {
+    for (const bool verbose : {false, true}) {
+        Log::SetVerbose(verbose);
+        testing::internal::CaptureStderr();
+        Log::Info("GoldShop awake");
+        Log::Warning("a warning");
+        Log::Error("an error");
+        const std::string printed = testing::internal::GetCapturedStderr();
+        Log::SetVerbose(false);
+        EXPECT_EQ(printed, std::string(verbose ? "[info] GoldShop awake\n" : "") + "[warning] a warning\n[error] an error\n")
+            << "verbose " << verbose;
+    }
 }
 
 }  // namespace

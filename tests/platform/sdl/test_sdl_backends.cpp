@@ -4,22 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/scene/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/sdl/BareDisplay.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlPad.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/TempFolder.h"
+
+// Last: the X headers it brings define words (None, Status) the game uses as names.
+#include <SDL_syswm.h>
 
 namespace tw {
 namespace {
@@ -107,6 +119,88 @@ TEST_F(SdlBackendTest, TheWindowKeepsTheSmallestSizeAndSaysWhenItFillsTheDisplay
     window.ToggleFullscreen();
     window.ToggleFullscreen();
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// A bare X server, no window manager on it: Xvfb, when the machine has it.
+class BareXServer {
+public:
+    BareXServer() {
+        if (!std::filesystem::exists("/usr/bin/Xvfb")) return;
+        const int number = 90 + static_cast<int>(::getpid() % 50);
+        display_ = ":" + std::to_string(number);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const int devNull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devNull, STDERR_FILENO);
+            ::execl("/usr/bin/Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) ::usleep(30000);
+        up_ = std::filesystem::exists(socket);
+    }
+    ~BareXServer() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool up() const { return up_; }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+    bool up_ = false;
+};
+
+// The window's real size as the X server holds it, by xwininfo; 0 x 0 when it cannot tell.
+std::pair<int, int> RealSize(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {0, 0};
+    const std::string command = "xwininfo -id " + std::to_string(info.info.x11.window) + " 2>/dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return {0, 0};
+    int width = 0, height = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+        std::sscanf(line, "  Width: %d", &width);
+        std::sscanf(line, "  Height: %d", &height);
+    }
+    ::pclose(out);
+    return {width, height};
+}
+
+// F11 on a display without a window manager covers the display with the real
+// window, and F11 again gives the window back at its size: the layout follows
+// the window both ways.
+TEST(SdlFullScreen, OnABareXServerTheWindowCoversTheDisplayAndComesBackWhole) {
+    const BareXServer server;
+    if (!server.up()) GTEST_SKIP() << "no Xvfb on this machine";
+    ::setenv("DISPLAY", server.display().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        SdlWindowLoop window("test", 800, 450, true);
+        ASSERT_TRUE(window.ok());
+        SDL_Window* sdl = SDL_GetWindowFromID(1);
+        ASSERT_NE(sdl, nullptr);
+        EXPECT_FALSE(BareDisplay::HasWindowManager(sdl));
+        const bool canLook = RealSize(sdl).first > 0;
+        window.ToggleFullscreen();
+        EXPECT_TRUE(window.fullscreen());
+        EXPECT_EQ(Screen::width(), 1600);
+        EXPECT_EQ(Screen::height(), 900);
+        if (canLook) EXPECT_EQ(RealSize(sdl), (std::pair{1600, 900}));
+        window.ToggleFullscreen();
+        EXPECT_FALSE(window.fullscreen());
+        EXPECT_EQ(Screen::width(), 800);
+        EXPECT_EQ(Screen::height(), 450);
+        if (canLook) EXPECT_EQ(RealSize(sdl), (std::pair{800, 450}));
+    }
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
