@@ -6,6 +6,7 @@
 #include "battle/ObjectBuffer.h"
 #include "battle/PlayerDamage.h"
 #include "data/GoldPropConfig.h"
+#include "data/Texts.h"
 #include "data/UserData.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
@@ -28,13 +29,14 @@ SpecialEffect* FloatOver(const Template& recipe, const Vec3& at) {
     return effect;
 }
 
+// The catalogue's key of the words that float up from a picked-up prop.
 const char* TextOf(Props::Kind kind) {
     switch (kind) {
-        case Props::Kind::FixBox: return "Medicine Chest";
-        case Props::Kind::Magnet: return "Super Magnet";
-        case Props::Kind::Shield: return "Super Shield";
-        case Props::Kind::Speed: return "Move Speed";
-        case Props::Kind::FirePower: return "Fire Power";
+        case Props::Kind::FixBox: return "pickup.fixbox";
+        case Props::Kind::Magnet: return "pickup.magnet";
+        case Props::Kind::Shield: return "pickup.shield";
+        case Props::Kind::Speed: return "pickup.speed";
+        case Props::Kind::FirePower: return "pickup.fire_power";
         default: return "";
     }
 }
@@ -139,7 +141,7 @@ void Props::Collect() {
         case Kind::FirePower: shared.props.firePowerProp = 1; break;
         default: return;
     }
-    TextSpecialEffect(TextOf(kind_));
+    TextSpecialEffect(Texts::Get(TextOf(kind_)));
 }
 
 void Props::FlyToward(const Transform& tank) {

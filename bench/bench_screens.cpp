@@ -2,7 +2,8 @@
 // counters, four prop timers and buttons, gold and health, one 60 Hz frame
 // at a time, stepped and drawn (at 1280 x 720, in software). In the changing
 // case the gold, the health and an enemy counter move every frame, as in a
-// hot fight. Also counts heap allocations per frame (none once warmed up).
+// hot fight. Drawn in English and in Chinese. Also counts heap allocations
+// per frame (none once warmed up).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "content/BattleScreens.h"
+#include "data/Texts.h"
 #include "data/UserData.h"
 #include "enemies/NPCManager.h"
 #include "flow/GameLevelQuarn.h"
@@ -27,7 +29,9 @@ namespace {
 
 class HudFrame {
 public:
-    HudFrame() {
+    explicit HudFrame(bool chinese = false) {
+        Texts::Use(chinese ? Texts::kChinese : Texts::kEnglish);
+        shared.game.currentLang = Texts::Shown();
         // The player's data folder is never the benchmark's.
         std::filesystem::create_directories(folder_);
         DataFolder::SetPath(folder_.string());
@@ -52,6 +56,7 @@ public:
         shared.enemies.leftNpcNum.clear();
         shared.game.gameState = GameState::Init;
         World::SetCurrent(nullptr);
+        Texts::Use(Texts::kEnglish);
     }
 
     void Frame(bool changing) {
@@ -91,7 +96,7 @@ BENCHMARK(BM_HudFrame)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 void BM_HudDraw(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
-    HudFrame hud;
+    HudFrame hud(state.range(1) != 0);
     OffscreenCanvas canvas(1280, 720);
     for (int i = 0; i < 150; ++i) hud.Frame(changing);  // past the new-wave banner
     // The first frames bake the pictures and meet every digit once, as a battle's first seconds do.
@@ -110,7 +115,7 @@ void BM_HudDraw(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
     if (allocated > 0) state.SkipWithError("a steady frame drawn allocated");
 }
-BENCHMARK(BM_HudDraw)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudDraw)->ArgNames({"changing", "chinese"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tw

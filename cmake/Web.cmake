@@ -6,13 +6,21 @@
 # build knows where its assets are (a page has no program file to look beside).
 target_compile_definitions(tw_platform PRIVATE TW_BUILT_IN_ASSETS="${TW_ASSETS_DIR}")
 file(GLOB TW_WEB_TABLES CONFIGURE_DEPENDS "${TW_ASSETS_DIR}/Config/*.xml" "${TW_ASSETS_DIR}/Config/cn/*.xml")
-set(TW_WEB_PACKED ${TW_WEB_TABLES} "${TW_FONT_FILE}")
+file(GLOB TW_WEB_TEXTS CONFIGURE_DEPENDS "${TW_ASSETS_DIR}/Texts/*.txt")
+# The Chinese font cut down to the glyphs the catalogues use (python3-fonttools).
+add_custom_command(OUTPUT "${TW_CJK_FONT_FILE}"
+  COMMAND /usr/bin/python3 -m fontTools.subset "${TW_CJK_FONT_SOURCE}" --font-number=0 --unicodes=U+0020-007E
+          "--text-file=${TW_ASSETS_DIR}/Texts/Chinese.txt" --no-hinting "--output-file=${TW_CJK_FONT_FILE}"
+  DEPENDS ${TW_WEB_TEXTS} VERBATIM)
+add_custom_target(tw_cjk_font DEPENDS "${TW_CJK_FONT_FILE}")
+set(TW_WEB_PACKED ${TW_WEB_TABLES} ${TW_WEB_TEXTS} "${TW_FONT_FILE}" "${TW_CJK_FONT_FILE}")
 set(TW_WEB_PACK_OPTIONS)
 foreach(file ${TW_WEB_PACKED})
   list(APPEND TW_WEB_PACK_OPTIONS "SHELL:--preload-file ${file}@${file}")
 endforeach()
 
 add_executable(tankwaves-page ${TANKWAVES_SRC} "${CMAKE_SOURCE_DIR}/platform/web/WebPage.cpp")
+add_dependencies(tankwaves-page tw_cjk_font)
 target_compile_definitions(tankwaves-page PRIVATE TW_WEB_PAGE)
 target_link_libraries(tankwaves-page PRIVATE tw_autopilot tw_platform_sdl)
 set_target_properties(tankwaves-page PROPERTIES OUTPUT_NAME index SUFFIX ".html"
@@ -30,6 +38,7 @@ include("${CMAKE_SOURCE_DIR}/web/AppPage.cmake")  # manifest, icons, service wor
 
 # The headless runner on node, reading and writing the real files.
 add_executable(tankwaves-node ${TANKWAVES_SRC})
+add_dependencies(tankwaves-node tw_cjk_font)
 target_link_libraries(tankwaves-node PRIVATE tw_autopilot tw_platform_sdl)
 target_link_options(tankwaves-node PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/node-runner.js")

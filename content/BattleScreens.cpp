@@ -26,6 +26,7 @@
 #include "flow/NotEnoughtCoin.h"
 #include "flow/Resurrection.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/script/StateDump.h"
 #include "platform/ui/Animator.h"
@@ -79,7 +80,7 @@ Label& GoldLine(SceneObject& parent, const std::string& name, Vec2 at, float siz
 
 // The battle's name under a results panel's banner.
 Label& BattleName(SceneObject& window) {
-    return UiKit::AddLabel(window, "battle", "LEVEL 1-1", {0, 196}, 26, UiStyle::kAccentLight, 3);
+    return UiKit::AddLabel(window, "battle", "", {0, 196}, 26, UiStyle::kAccentLight, 3);
 }
 
 // The captions of a row of narrow buttons.
@@ -108,7 +109,7 @@ AnimationClipPtr PopClip(const char* name, std::vector<AnimationKey> keys) {
 }
 
 // A results panel: a window that springs open and pulses on a click, in unscaled time.
-SceneObject& ResultsPanel(SceneObject& root, GameOver& screen, const char* name, const char* title, Vec2 size) {
+SceneObject& ResultsPanel(SceneObject& root, GameOver& screen, const char* name, TextKey title, Vec2 size) {
     SceneObject& panel = UiKit::Node(root, name);
     UiKit::Window(panel, title, size);
     Animator& animator = panel.Attach<Animator>();
@@ -166,10 +167,10 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     hud.sceneLabel.push_back(Ref<Label>(gold));
 
     SceneObject& top = UiKit::Corner(root, "top", MyUIAnchor::Side::Top);
-    const std::string title = "LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1);
     Sprite& board = UiKit::AddSliced(top, "waveBoard", "panel", {0, -58}, {400, 100}, Color(1, 1, 1, 0.9f), 1);
-    UiKit::AddLabel(board.owner(), "level", title, {-110, 22}, 24, UiStyle::kTextDim, 3);
-    UiKit::AddLabel(board.owner(), "waveCaption", "WAVE", {50, 22}, 24, UiStyle::kTextDim, 3);
+    CatalogueText::Put(UiKit::AddLabel(board.owner(), "level", "", {-110, 22}, 24, UiStyle::kTextDim, 3), "common.level",
+                       {GameLevelQuarn::BattleName(shared.level.curlevel + 1)});
+    UiKit::AddLabel(board.owner(), "waveCaption", TextKey{"hud.wave"}, {50, 22}, 24, UiStyle::kTextDim, 3);
     Label& wave = UiKit::AddLabel(board.owner(), "wave", "1/1", {130, 22}, 30, UiStyle::kText, 3);
     hud.sceneLabel.push_back(Ref<Label>(wave));
     Sprite& heart = UiKit::AddSprite(board.owner(), "heart", "icon_fixbox", {-165, -18}, {34, 34}, Color::White(), 3);
@@ -185,9 +186,9 @@ void BattleScreens::BuildHudTop(SceneObject& root, GameScene& hud) {
     Button& pause = UiKit::AddReportingButton(right, ButtonName::Pause, "", {-58, -58}, {84, 84}, "round_button", root);
     UiKit::AddSprite(pause.owner(), "icon", "pause", {0, 0}, {40, 40}, Color::White(), 4);
     // The shops stand in a column under the pause button, clear of the wave board on narrow screens.
-    UiKit::CaptionOf(UiKit::AddReportingButton(right, ButtonName::GoldShop, "UPGRADE", {-112, -146}, {200, 70}, "button_green", root))
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, ButtonName::GoldShop, TextKey{"common.upgrade"}, {-112, -146}, {200, 70}, "button_green", root))
         .fontSize = 28;
-    UiKit::CaptionOf(UiKit::AddReportingButton(right, ButtonName::MoneyShop, "PROPS", {-112, -224}, {200, 70}, "button_blue", root))
+    UiKit::CaptionOf(UiKit::AddReportingButton(right, ButtonName::MoneyShop, TextKey{"hud.props"}, {-112, -224}, {200, 70}, "button_blue", root))
         .fontSize = 28;
 }
 
@@ -245,8 +246,9 @@ void BattleScreens::BuildPropButtons(SceneObject& root, GameScene& hud) {
 void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
     SceneObject& tip = UiKit::Node(root, "TipWavePanel", {0, 130});
     tip.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
-    UiKit::AddSliced(tip, "ribbon", "banner", {}, {520, 96}, Color::White(), 1);
-    Label& text = UiKit::AddLabel(tip, "waveSprite", "NEW WAVE!", {0, 3}, UiStyle::kTitleSize, UiStyle::kText, 2);
+    // The Chinese call is shorter: its ribbon too.
+    UiKit::SizeByLanguage(UiKit::AddSliced(tip, "ribbon", "banner", {}, {520, 96}, Color::White(), 1).owner(), {0.85f, 1, 1});
+    Label& text = UiKit::AddLabel(tip, "waveSprite", TextKey{"hud.new_wave"}, {0, 3}, UiStyle::kTitleSize, UiStyle::kText, 2);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;
     auto clip = std::make_shared<AnimationClip>("TipWave", 2.4f);
@@ -261,7 +263,7 @@ void BattleScreens::BuildWaveTip(SceneObject& root, GameScene& hud) {
     // An announcement over the field, like the wave banner: drawn above the rest of the HUD.
     SceneObject& prompt = UiKit::Node(root, "PromptPanel", {0, 40});
     prompt.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
-    Label& ready = UiKit::AddLabel(prompt, "ready", "GET READY", {0, 0}, 72, UiStyle::kAccentLight, 3);
+    Label& ready = UiKit::AddLabel(prompt, "ready", TextKey{"hud.get_ready"}, {0, 0}, 72, UiStyle::kAccentLight, 3);
     ready.edge = TextEdge::Outline;
     ready.edgeColor = UiStyle::kInk;
     hud.PromptPanel = Ref<SceneObject>(prompt);
@@ -275,7 +277,7 @@ void AddPauseSwitches(SceneObject& window, GamePause& pause, float y) {
     struct Switch {
         const char* open;
         const char* close;
-        const char* offText;
+        const char* offText;  // catalogue keys
         const char* onText;
         float x;
         Ref<SceneObject>* openButton;
@@ -283,13 +285,13 @@ void AddPauseSwitches(SceneObject& window, GamePause& pause, float y) {
         void (GamePause::*turn)(bool);
     };
     const Switch switches[] = {
-        {"musicopen", "musicclose", "MUSIC OFF", "MUSIC ON", -112, &pause.musicopen, &pause.musicclose, &GamePause::SwitchMusic},
-        {"soundopen", "soundclose", "SOUND OFF", "SOUND ON", 112, &pause.soundopen, &pause.soundclose, &GamePause::SwitchSound}};
+        {"musicopen", "musicclose", "pause.music_off", "pause.music_on", -112, &pause.musicopen, &pause.musicclose, &GamePause::SwitchMusic},
+        {"soundopen", "soundclose", "pause.sound_off", "pause.sound_on", 112, &pause.soundopen, &pause.soundclose, &GamePause::SwitchSound}};
     for (const Switch& s : switches) {
-        *s.openButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.open, s.offText, {s.x, y}, {206, 76}, "button_grey",
+        *s.openButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.open, TextKey{s.offText}, {s.x, y}, {206, 76}, "button_grey",
                                                                       [&pause, turn = s.turn] { (pause.*turn)(true); }))
                                              .owner());
-        *s.closeButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.close, s.onText, {s.x, y}, {206, 76}, "button_green",
+        *s.closeButton = Ref<SceneObject>(SmallCaption(UiKit::AddButton(window, s.close, TextKey{s.onText}, {s.x, y}, {206, 76}, "button_green",
                                                                        [&pause, turn = s.turn] { (pause.*turn)(false); }))
                                               .owner());
     }
@@ -300,13 +302,13 @@ void AddPauseSwitches(SceneObject& window, GamePause& pause, float y) {
 void BattleScreens::BuildPause(SceneObject& root) {
     GamePause& pause = root.Attach<GamePause>();
     const Vec2 size{620, 620};
-    SceneObject& window = UiKit::PopUp(root, "PAUSED", size, ScreenDepth::kPopUI, 0.6f);
-    pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "LEVEL 1", {0, 190}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
-    UiKit::AddReportingButton(window, ButtonName::Continue, "RESUME", {0, 95}, {430, 96}, "button_green", root);
-    UiKit::AddReportingButton(window, ButtonName::Retry, "RESTART", {-112, -15}, {206, 84}, "button_orange", root);
-    UiKit::AddReportingButton(window, ButtonName::ReturnGameLevel, "LEVELS", {112, -15}, {206, 84}, "button_blue", root);
+    SceneObject& window = UiKit::PopUp(root, TextKey{"pause.title"}, size, ScreenDepth::kPopUI, 0.6f);
+    pause.level = Ref<Label>(UiKit::AddLabel(window, "level", "", {0, 190}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3));
+    UiKit::AddReportingButton(window, ButtonName::Continue, TextKey{"pause.resume"}, {0, 95}, {430, 96}, "button_green", root);
+    UiKit::AddReportingButton(window, ButtonName::Retry, TextKey{"pause.restart"}, {-112, -15}, {206, 84}, "button_orange", root);
+    UiKit::AddReportingButton(window, ButtonName::ReturnGameLevel, TextKey{"common.levels"}, {112, -15}, {206, 84}, "button_blue", root);
     AddPauseSwitches(window, pause, -115);
-    UiKit::AddReportingButton(window, ButtonName::Quit, "SAVE & QUIT", {0, -220}, {430, 84}, "button_red", root);
+    UiKit::AddReportingButton(window, ButtonName::Quit, TextKey{"pause.save_quit"}, {0, -220}, {430, 84}, "button_red", root);
     CloseCorner(window, size, root);
 }
 
@@ -316,32 +318,32 @@ void BattleScreens::BuildResults(SceneObject& root) {
     UiKit::Dimmer(root, 0.65f);
     const Vec2 size{720, 520};
 
-    SceneObject& win = ResultsPanel(root, screen, "GameVictory", "VICTORY!", size);
+    SceneObject& win = ResultsPanel(root, screen, "GameVictory", TextKey{"results.victory"}, size);
     SceneObject& winWindow = *win.FindChild("window");
     screen.battleNames.push_back(Ref<Label>(BattleName(winWindow)));
     for (int i = 0; i < 3; ++i)
         screen.stars[static_cast<std::size_t>(i)] = Ref<Sprite>(UiKit::AddSprite(
             winWindow, "star" + std::to_string(i), "star", {-110.f + 110.f * i, i == 1 ? 128.f : 112.f},
             i == 1 ? Vec2{100, 100} : Vec2{80, 80}, Color::White(), 3));
-    UiKit::AddLabel(winWindow, "earned", "GOLD EARNED", {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    UiKit::AddLabel(winWindow, "earned", TextKey{"results.gold_earned"}, {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
     screen.coinNumwin = Ref<Label>(GoldLine(winWindow, "coinNumwin", {0, 0}, 48));
     screen.nextLevelButton =
-        Ref<SceneObject>(UiKit::AddReportingButton(winWindow, ButtonName::NextLevel, "NEXT", {0, -92}, {300, 92}, "button_green", root).owner());
-    SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Restart, "REPLAY", {-225, -196}, {200, 80}, "button_orange", root));
-    SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Return, "LEVELS", {0, -196}, {200, 80}, "button_blue", root));
-    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", "UPGRADE", {225, -196}, {200, 80}, "button_green", [&screen] { screen.Upgrade(); }));
+        Ref<SceneObject>(UiKit::AddReportingButton(winWindow, ButtonName::NextLevel, TextKey{"results.next"}, {0, -92}, {300, 92}, "button_green", root).owner());
+    SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Restart, TextKey{"results.replay"}, {-225, -196}, {200, 80}, "button_orange", root));
+    SmallCaption(UiKit::AddReportingButton(winWindow, ButtonName::Return, TextKey{"common.levels"}, {0, -196}, {200, 80}, "button_blue", root));
+    SmallCaption(UiKit::AddButton(winWindow, "Upgrade", TextKey{"common.upgrade"}, {225, -196}, {200, 80}, "button_green", [&screen] { screen.Upgrade(); }));
     CloseCorner(winWindow, size, root);
 
-    SceneObject& lose = ResultsPanel(root, screen, "GameLose", "DEFEAT", size);
+    SceneObject& lose = ResultsPanel(root, screen, "GameLose", TextKey{"results.defeat"}, size);
     SceneObject& loseWindow = *lose.FindChild("window");
     screen.battleNames.push_back(Ref<Label>(BattleName(loseWindow)));
     UiKit::AddSprite(loseWindow, "wreck", "tank", {0, 124}, {180, 105}, Color(0.55f, 0.5f, 0.48f, 1), 3);
-    UiKit::AddLabel(loseWindow, "earned", "GOLD EARNED", {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    UiKit::AddLabel(loseWindow, "earned", TextKey{"results.gold_earned"}, {0, 48}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
     screen.coinNum = Ref<Label>(GoldLine(loseWindow, "coinNum", {0, 0}, 48));
-    UiKit::AddButton(loseWindow, "ContinueGame", "TRY AGAIN", {0, -92}, {300, 92}, "button_orange",
+    UiKit::AddButton(loseWindow, "ContinueGame", TextKey{"results.try_again"}, {0, -92}, {300, 92}, "button_orange",
                      [&screen] { screen.ContinueGame(); });
-    SmallCaption(UiKit::AddReportingButton(loseWindow, ButtonName::Return, "LEVELS", {-120, -196}, {220, 80}, "button_blue", root));
-    SmallCaption(UiKit::AddButton(loseWindow, "Upgrade", "UPGRADE", {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); }));
+    SmallCaption(UiKit::AddReportingButton(loseWindow, ButtonName::Return, TextKey{"common.levels"}, {-120, -196}, {220, 80}, "button_blue", root));
+    SmallCaption(UiKit::AddButton(loseWindow, "Upgrade", TextKey{"common.upgrade"}, {120, -196}, {220, 80}, "button_green", [&screen] { screen.Upgrade(); }));
     CloseCorner(loseWindow, size, root);
 
     screen.GameVictory = Ref<SceneObject>(win);
@@ -350,15 +352,15 @@ void BattleScreens::BuildResults(SceneObject& root) {
 
 void BattleScreens::BuildRevive(SceneObject& root) {
     Resurrection& offer = root.Attach<Resurrection>();
-    SceneObject& window = UiKit::PopUp(root, "REVIVE?", {620, 460}, ScreenDepth::kPopUI, 0.65f);
+    SceneObject& window = UiKit::PopUp(root, TextKey{"revive.title"}, {620, 460}, ScreenDepth::kPopUI, 0.65f);
     Sprite& tank = UiKit::AddSprite(window, "ResurrectionIco", Resurrection::TankSpriteName(0), {0, 70}, {260, 150},
                                     Color::White(), 3);
     offer.ResurrectionIco = Ref<Sprite>(tank);
-    offer.ResurrectionNum = Ref<Label>(UiKit::AddLabel(window, "ResurrectionNum", "X 0", {0, -20}, UiStyle::kHeadingSize, UiStyle::kText, 3));
-    UiKit::AddLabel(window, "offer", "Watch a short video to fight on with full armour", {0, -70}, UiStyle::kBodySize,
+    offer.ResurrectionNum = Ref<Label>(UiKit::AddLabel(window, "ResurrectionNum", "", {0, -20}, UiStyle::kHeadingSize, UiStyle::kText, 3));
+    UiKit::AddLabel(window, "offer", TextKey{"revive.offer"}, {0, -70}, UiStyle::kBodySize,
                     UiStyle::kText, 3);
-    UiKit::AddReportingButton(window, ButtonName::Continue, "CONTINUE", {-140, -150}, {240, 88}, "button_green", root);
-    UiKit::AddReportingButton(window, ButtonName::Return, "NO THANKS", {140, -150}, {240, 88}, "button_grey", root);
+    UiKit::AddReportingButton(window, ButtonName::Continue, TextKey{"revive.continue"}, {-140, -150}, {240, 88}, "button_green", root);
+    UiKit::AddReportingButton(window, ButtonName::Return, TextKey{"common.no_thanks"}, {140, -150}, {240, 88}, "button_grey", root);
     ScaleTween* pop = window.FindComponent<ScaleTween>();
     pop->from = {0.05f, 0.05f, 1};
     pop->onEnd = [&offer] { offer.AnimateFinished(); };

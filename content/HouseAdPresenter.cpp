@@ -7,6 +7,7 @@
 #include "content/UiKit.h"
 #include "content/UiStyle.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/scene/World.h"
 #include "platform/script/StateDump.h"
 #include "platform/ui/Button.h"
@@ -29,12 +30,12 @@ SceneObject* MakeAdScreen(bool isVideo, std::function<void()> finished, std::fun
     ad.finished = std::move(finished);
     ad.closed = std::move(closed);
     UiKit::AddSprite(root, "tank", "tank", {0, 80}, {480, 280}, Color::White(), 2);
-    Label& pitch = UiKit::AddLabel(root, "pitch", isVideo ? "Upgrade your armour in the shop!" : "Stronger shells. Faster treads.",
+    Label& pitch = UiKit::AddLabel(root, "pitch", TextKey{isVideo ? "ad.video_pitch" : "ad.pitch"},
                                    {0, -110}, UiStyle::kHeadingSize, UiStyle::kAccentLight, 3);
     pitch.edge = TextEdge::Outline;
-    UiKit::AddLabel(root, "brand", "TANK WAVES UPGRADES", {0, 270}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
+    UiKit::AddLabel(root, "brand", TextKey{"ad.brand"}, {0, 270}, UiStyle::kBodySize, UiStyle::kTextDim, 3);
     ad.countdown = Ref<Label>(UiKit::AddLabel(root, "countdown", "", {0, -200}, UiStyle::kBodySize, UiStyle::kText, 3));
-    Button& skip = UiKit::AddButton(UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight), "SkipAd", "SKIP",
+    Button& skip = UiKit::AddButton(UiKit::Corner(root, "topRight", MyUIAnchor::Side::TopRight), "SkipAd", TextKey{"ad.skip"},
                                     {-130, -70}, {200, 76}, "button_grey", [&ad] { ad.Skip(); });
     skip.owner().SetActive(false);
     ad.skipButton = Ref<SceneObject>(skip.owner());
@@ -77,14 +78,14 @@ Sequence HouseAd::Run() {
     while (clock().realTime < end) {
         const int left = static_cast<int>(std::ceil(end - clock().realTime));
         if (Label* label = countdown.get())
-            label->SetText(isVideo ? "Reward in " + std::to_string(left) + " s" : "Closes in " + std::to_string(left) + " s");
+            CatalogueText::Put(*label, isVideo ? "ad.reward_in" : "ad.closes_in", {std::to_string(left)});
         // An interstitial may be skipped once it has been up a moment.
         if (!isVideo && clock().realTime >= start + HouseAdPresenter::kSkipAfter)
             if (SceneObject* skip = skipButton.get(); skip && !skip->activeFlag()) skip->SetActive(true);
         co_await NextFrame{};
     }
     if (isVideo && finished) finished();
-    if (Label* label = countdown.get()) label->SetText(isVideo ? "Reward earned!" : "");
+    if (Label* label = countdown.get()) CatalogueText::Put(*label, isVideo ? "ad.reward_earned" : "ad.none");
     Skip();
 }
 

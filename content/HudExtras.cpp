@@ -56,8 +56,9 @@ void HudExtras::Build(SceneObject& hud, GameScene& screen) {
 void HudExtras::BuildBossAlert(SceneObject& hud, GameScene& screen) {
     SceneObject& banner = UiKit::Node(hud, "BossIncoming", {0, kBannerY});
     banner.Attach<Panel>().depth = ScreenDepth::kGameUI + 1;
-    UiKit::AddSliced(banner, "ribbon", "banner", {}, {440, 96}, kBossRed, 1);
-    Label& text = UiKit::AddLabel(banner, "text", "BOSS INCOMING", {0, 3}, UiStyle::kHeadingSize, UiStyle::kText, 2);
+    // The Chinese warning is shorter: its ribbon too.
+    UiKit::SizeByLanguage(UiKit::AddSliced(banner, "ribbon", "banner", {}, {440, 96}, kBossRed, 1).owner(), {0.72f, 1, 1});
+    Label& text = UiKit::AddLabel(banner, "text", TextKey{"hud.boss_incoming"}, {0, 3}, UiStyle::kHeadingSize, UiStyle::kText, 2);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;
     text.maxWidth = 400;
@@ -68,19 +69,19 @@ void HudExtras::BuildBossAlert(SceneObject& hud, GameScene& screen) {
 
 void HudExtras::BuildWaveCall(SceneObject& hud) {
     WaveCall& call = hud.Attach<WaveCall>();
-    Label& countdown = UiKit::AddLabel(hud, "nextWaveIn", "NEXT WAVE IN 20", {0, kBannerY + 20}, UiStyle::kBodySize,
+    Label& countdown = UiKit::AddLabel(hud, "nextWaveIn", "", {0, kBannerY + 20}, UiStyle::kBodySize,
                                        UiStyle::kText, 3);
     countdown.edge = TextEdge::Outline;
     countdown.edgeColor = UiStyle::kInk;
     call.countdown = Ref<Label>(countdown);
-    Button& button = UiKit::AddButton(hud, "NextWave", "NEXT WAVE", {0, kBannerY - 50}, {260, 76}, "button_green",
+    Button& button = UiKit::AddButton(hud, "NextWave", TextKey{"hud.next_wave"}, {0, kBannerY - 50}, {260, 76}, "button_green",
                                       [&call] { call.NextWave(); });
     call.nextWaveButton = Ref<SceneObject>(button.owner());
 }
 
 void HudExtras::BuildStickHint(SceneObject& hud) {
     SceneObject& hint = UiKit::Node(hud, "stickHint");
-    Label& text = UiKit::AddLabel(hint, "text", "drag to drive", {}, UiStyle::kButtonSize, UiStyle::kAccentLight, 3);
+    Label& text = UiKit::AddLabel(hint, "text", TextKey{"hud.stick_hint"}, {}, UiStyle::kButtonSize, UiStyle::kAccentLight, 3);
     text.edge = TextEdge::Outline;
     text.edgeColor = UiStyle::kInk;
     // Over the base's resting place, above the stick's touch area and above the base's heading arrow

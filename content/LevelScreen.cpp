@@ -28,9 +28,9 @@ void LevelScreen::Build(SceneObject& root) {
     GameLevelQuarn& screen = root.Attach<GameLevelQuarn>();
     UiKit::Backdrop(root, false);
 
-    Label& title = UiKit::AddLabel(root, "title", "SELECT LEVEL", {0, 292}, UiStyle::kTitleSize, UiStyle::kText, 3);
+    Label& title = UiKit::AddLabel(root, "title", TextKey{"levels.title"}, {0, 292}, UiStyle::kTitleSize, UiStyle::kText, 3);
     title.edge = TextEdge::Outline;
-    UiKit::AddReportingButton(UiKit::Corner(root, "topLeft", MyUIAnchor::Side::TopLeft), ButtonName::Close, "BACK", {110, -68},
+    UiKit::AddReportingButton(UiKit::Corner(root, "topLeft", MyUIAnchor::Side::TopLeft), ButtonName::Close, TextKey{"common.back"}, {110, -68},
                               {180, 80}, "button_grey", root);
 
     // The view the pages slide through; only the page in view shows.
@@ -43,7 +43,7 @@ void LevelScreen::Build(SceneObject& root) {
     clip.clipSize = {1010, 380};
     SceneObject& content = UiKit::Node(clip.owner(), "LevelContent", {GameLevelQuarn::kFirstPageX, GameLevelQuarn::kPageY});
     screen.LevelContent = Ref<SceneObject>(content);
-    Label& notice = UiKit::AddLabel(root, "lockedNotice", "NO LEVEL CAN OPEN: the level table is damaged (the log says where)",
+    Label& notice = UiKit::AddLabel(root, "lockedNotice", TextKey{"levels.none_open"},
                                     {0, 226}, UiStyle::kBodySize, UiStyle::kGold, 3);
     notice.edge = TextEdge::Outline;
     notice.owner().SetActive(false);
@@ -80,8 +80,8 @@ void LevelScreen::BuildBottomBar(SceneObject& root, GameLevelQuarn& screen) {
     gold.alignment = TextAlign::Left;
     gold.maxWidth = 118;
     gold.owner().Attach<GoldReadout>();
-    UiKit::AddReportingButton(middle, ButtonName::GoldShop, "UPGRADES", {-105, y}, {240, 88}, "button_green", root);
-    UiKit::AddReportingButton(middle, ButtonName::MoneyShop, "PROPS", {130, y}, {190, 88}, "button_blue", root);
+    UiKit::AddReportingButton(middle, ButtonName::GoldShop, TextKey{"levels.upgrades"}, {-105, y}, {240, 88}, "button_green", root);
+    UiKit::AddReportingButton(middle, ButtonName::MoneyShop, TextKey{"hud.props"}, {130, y}, {190, 88}, "button_blue", root);
     Button& video = UiKit::AddButton(right, "GetVideoReward", "+1000", {-130, y}, {200, 88}, "button_orange",
                                      [&screen] { screen.GetVideoReward(); });
     SceneObject* caption = video.owner().FindChild("caption");

@@ -20,7 +20,7 @@ constexpr Vec2 kWindow{1160, 600};
 constexpr Vec2 kCard{360, 214};
 
 // The window is laid out for 1160 units; narrower screens show it smaller.
-SceneObject& ShopWindow(SceneObject& root, const char* title) {
+SceneObject& ShopWindow(SceneObject& root, TextKey title) {
     SceneObject& window = UiKit::PopUp(root, title, kWindow, ScreenDepth::kPopUI, 0.7f);
     const float scale = std::min({1.f, (UiKit::ScreenWidth() - 90) / kWindow.x, (UiKit::ScreenHeight() - 50) / kWindow.y});
     SceneObject& frame = UiKit::Node(root, "frame");
@@ -53,22 +53,13 @@ PriceTag PriceAndBuy(SceneObject& card, int slot, SceneObject& screen) {
     Label& label = UiKit::AddLabel(price, "cost", "0", {-20, 2}, 32, UiStyle::kGold, 3);
     label.alignment = TextAlign::Left;
     SceneObject& buy = UiKit::Node(card, "BuyButton", {92, -66});
-    return {label, UiKit::AddReportingButton(buy, "Button" + std::to_string(slot), "BUY", {}, {150, 70}, "button_green", screen)};
+    return {label, UiKit::AddReportingButton(buy, "Button" + std::to_string(slot), TextKey{"shop.buy"}, {}, {150, 70}, "button_green", screen)};
 }
 
-struct PropCard {
-    const char* title;
-    const char* desc;
-    const char* icon;
-};
-// The shop's slots by item id; the table says what each one sells and for how much.
-constexpr PropCard kPropCards[ShopButton::kSlots] = {
-    {"REPAIR KIT", "Repairs 30 health at once", "icon_fixbox"},
-    {"SHIELD", "Blocks enemy fire for 10 s", "icon_shield"},
-    {"SPEED BOOST", "Drive and aim faster, 10 s", "icon_speed"},
-    {"FIRE POWER", "Heavier shells for 10 s", "icon_firepower"},
-    {"REPAIR PACK", "A bundle of repair kits", "icon_fixbox"},
-    {"SHIELD PACK", "A bundle of shields", "icon_shield"}};
+// The shop's slots by item id (the catalogue names and describes each as "item.ID.name" and
+// "item.ID.desc"); the table says what each one sells and for how much.
+constexpr const char* kPropIcons[ShopButton::kSlots] = {"icon_fixbox", "icon_shield",  "icon_speed",
+                                                        "icon_firepower", "icon_fixbox", "icon_shield"};
 
 // The attributes in slot order, ids 11 to 16.
 constexpr const char* kAttributeIcons[ShopButton::kSlots] = {"icon_magnet", "icon_engine", "icon_turret",
@@ -81,7 +72,7 @@ Template ShopScreens::MoneyShopTemplate() { return Template("MoneyShop", BuildMo
 
 void ShopScreens::BuildGoldShop(SceneObject& root) {
     GoldShop& shop = root.Attach<GoldShop>();
-    SceneObject& window = ShopWindow(root, "UPGRADES");
+    SceneObject& window = ShopWindow(root, TextKey{"levels.upgrades"});
     shop.gold_num_label = Ref<Label>(Purse(window));
     shop.slotSprit = {"pip_on", "pip_off"};
     for (int i = 0; i < ShopButton::kSlots; ++i) {
@@ -96,7 +87,7 @@ void ShopScreens::BuildGoldShop(SceneObject& root) {
             UiKit::AddSprite(bar, "slot" + std::to_string(k), "pip_off", {-105.f + 15.f * static_cast<float>(k - 1), 0},
                              {13, 24}, Color::White(), 3);
         SceneObject& full = UiKit::Node(bar, "Progress", {-58, -80});
-        UiKit::AddLabel(full, "max", "MAX LEVEL", {0, 0}, 34, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
+        UiKit::AddLabel(full, "max", TextKey{"shop.max_level"}, {0, 0}, 34, UiStyle::kAccentLight, 3).edge = TextEdge::Outline;
         full.SetActive(false);
         // The value now and after the next level, "8 m → 10 m".
         Label& value = UiKit::AddLabel(c, "value", "", {44, -13}, 24, UiStyle::kTextDim, 3);
@@ -115,20 +106,20 @@ void ShopScreens::BuildGoldShop(SceneObject& root) {
 
 void ShopScreens::BuildMoneyShop(SceneObject& root) {
     MoneyShop& shop = root.Attach<MoneyShop>();
-    SceneObject& window = ShopWindow(root, "PROPS");
+    SceneObject& window = ShopWindow(root, TextKey{"hud.props"});
     shop.gold_num_label = Ref<Label>(Purse(window));
     for (int i = 0; i < ShopButton::kSlots; ++i) {
-        const PropCard& look = kPropCards[i];
+        const std::string item = "item." + std::to_string(MoneyShop::MoneyShopIdxToItemId(i));
         Sprite& card = UiKit::AddSliced(window, "item" + std::to_string(i + 1), "cell", CardPlace(i), kCard, Color::White(), 1);
         SceneObject& c = card.owner();
         UiKit::AddSprite(c, "iconBack", "badge", {-124, 40}, {96, 96}, Color::White(), 2);
-        Sprite& icon = UiKit::AddSprite(c, "icon", look.icon, {-124, 42}, {66, 66}, Color::White(), 3);
-        Label& title = UiKit::AddLabel(c, "title", look.title, {50, 68}, 30, UiStyle::kText, 3);
+        Sprite& icon = UiKit::AddSprite(c, "icon", kPropIcons[i], {-124, 42}, {66, 66}, Color::White(), 3);
+        Label& title = UiKit::AddLabel(c, "title", TextKey{item + ".name"}, {50, 68}, 30, UiStyle::kText, 3);
         title.maxWidth = 220;
         // Kept at least 11 pixels high on the smallest window: short lines, no shrinking below it.
-        Label& desc = UiKit::AddLabel(c, "desc", look.desc, {44, 30}, 20, UiStyle::kTextDim, 3);
+        Label& desc = UiKit::AddLabel(c, "desc", TextKey{item + ".desc"}, {44, 30}, 20, UiStyle::kTextDim, 3);
         desc.maxWidth = 232;
-        UiKit::AddLabel(c, "owned", "OWNED", {16, -4}, 22, UiStyle::kTextDim, 3);
+        UiKit::AddLabel(c, "owned", TextKey{"shop.owned"}, {16, -4}, 22, UiStyle::kTextDim, 3);
         Label& count = UiKit::AddLabel(c, "num", "0", {90, -4}, 28, UiStyle::kText, 3);
         shop.items.push_back(Ref<SceneObject>(c));
         const PriceTag tag = PriceAndBuy(c, i + 1, root);

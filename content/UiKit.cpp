@@ -4,6 +4,8 @@
 
 #include "content/InterfaceAtlas.h"
 #include "content/UiStyle.h"
+#include "layout/CatalogueText.h"
+#include "layout/ChangeSpriteSize.h"
 #include "layout/UIHeightScaler.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
@@ -69,6 +71,20 @@ Label& UiKit::AddLabel(SceneObject& parent, const std::string& name, const std::
     return l;
 }
 
+Label& UiKit::AddLabel(SceneObject& parent, const std::string& name, TextKey text, Vec2 position, float fontSize,
+                       Color color, int depth) {
+    Label& l = AddLabel(parent, name, std::string(), position, fontSize, color, depth);
+    CatalogueText::Put(l, std::string(text.key));
+    return l;
+}
+
+Button& UiKit::AddButton(SceneObject& parent, const std::string& name, TextKey caption, Vec2 position, Vec2 size,
+                         const std::string& face, std::function<void()> onClick) {
+    Button& button = AddButton(parent, name, std::string(" "), position, size, face, std::move(onClick));
+    CatalogueText::Put(CaptionOf(button), std::string(caption.key));
+    return button;
+}
+
 Button& UiKit::AddButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                          Vec2 size, const std::string& face, std::function<void()> onClick) {
     Sprite& body = AddSliced(parent, name, face, position, size, Color::White(), 2);
@@ -86,6 +102,13 @@ Label& UiKit::CaptionOf(Button& button) { return *button.owner().FindChild("capt
 
 Button& UiKit::AddReportingButton(SceneObject& parent, const std::string& name, const std::string& caption,
                                   Vec2 position, Vec2 size, const std::string& face, SceneObject& screen) {
+    Button& button = AddButton(parent, name, caption, position, size, face, nullptr);
+    button.messageTarget = Ref<SceneObject>(screen);
+    return button;
+}
+
+Button& UiKit::AddReportingButton(SceneObject& parent, const std::string& name, TextKey caption, Vec2 position,
+                                  Vec2 size, const std::string& face, SceneObject& screen) {
     Button& button = AddButton(parent, name, caption, position, size, face, nullptr);
     button.messageTarget = Ref<SceneObject>(screen);
     return button;
@@ -114,7 +137,7 @@ void UiKit::Backdrop(SceneObject& root, bool withTank) {
                   Color(1, 1, 1, 0.95f), -18);
 }
 
-Sprite& UiKit::Window(SceneObject& root, const std::string& title, Vec2 size) {
+Sprite& UiKit::Window(SceneObject& root, TextKey title, Vec2 size) {
     Sprite& frame = AddSliced(root, "window", "panel", {}, size, Color::White(), 0);
     const float bannerWidth = std::min(size.x - 140, 560.f);  // clear of a close button in the corner
     Sprite& banner = AddSliced(frame.owner(), "banner", "banner", {0, size.y / 2 - 6}, {bannerWidth, 76}, Color::White(), 1);
@@ -123,7 +146,7 @@ Sprite& UiKit::Window(SceneObject& root, const std::string& title, Vec2 size) {
     return frame;
 }
 
-SceneObject& UiKit::PopUp(SceneObject& root, const std::string& title, Vec2 size, int depth, float dim) {
+SceneObject& UiKit::PopUp(SceneObject& root, TextKey title, Vec2 size, int depth, float dim) {
     ScreenPanel(root, depth);
     Dimmer(root, dim);
     SceneObject& window = Window(root, title, size).owner();
@@ -133,6 +156,13 @@ SceneObject& UiKit::PopUp(SceneObject& root, const std::string& title, Vec2 size
     pop.duration = 0.18f;
     pop.ease = Ease::BackOut;
     return window;
+}
+
+void UiKit::SizeByLanguage(SceneObject& object, Vec3 chinese, Vec3 other) {
+    ChangeSpriteSize& size = object.Attach<ChangeSpriteSize>();
+    size.sizeCN = chinese;
+    size.sizeEN = other;
+    size.OnActivate();  // the object is shown already: its size is the language's from the start
 }
 
 SceneObject& UiKit::Corner(SceneObject& root, const std::string& name, MyUIAnchor::Side side) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "data/NumberText.h"
 #include "data/PlayableRanges.h"
 #include "data/PlayerAttribute.h"
+#include "data/TextCatalogue.h"
+#include "data/Texts.h"
 #include "platform/storage/TextAssets.h"
 
 namespace tw {
@@ -295,6 +298,44 @@ void CheckEnemies(const EnemyConfig& table, const std::string& assetFile, std::v
     }
 }
 
+// A catalogue of the interface's texts, or nothing (with its fault) when it is missing or unreadable.
+std::optional<TextCatalogue> LoadedCatalogue(std::string_view language, std::vector<DataFault>& faults) {
+    const std::string file = Texts::FileOf(language);
+    const std::optional<std::string> text = TextAssets::LoadFile(file);
+    if (!text) {
+        faults.push_back({TextAssets::Root() + "/" + file, 0, "missing: each language has a catalogue"});
+        return std::nullopt;
+    }
+    try {
+        return TextCatalogue::Parse(*text, file);
+    } catch (const ConfigError& e) {
+        faults.push_back({TextAssets::Root() + "/" + e.File(), e.Line(), e.Message()});
+        return std::nullopt;
+    }
+}
+
+// Both catalogues hold the same keys, each translation with the figures ({0}, {1}, ...) of its English text.
+void CheckCatalogues(std::vector<DataFault>& faults) {
+    const auto english = LoadedCatalogue(Texts::kEnglish, faults);
+    const auto chinese = LoadedCatalogue(Texts::kChinese, faults);
+    if (!english || !chinese) return;
+    const std::string path = TextAssets::Root() + "/" + chinese->file();
+    for (const std::string& key : english->MissingFrom(*chinese))
+        faults.push_back({path, 0, "lacks the key " + key + " (" + english->file() + " line " +
+                                       std::to_string(english->LineOf(key)) + "): the English text shows"});
+    for (const std::string& key : chinese->MissingFrom(*english))
+        faults.push_back({path, chinese->LineOf(key), "the key " + key + " is not in " + english->file()});
+    for (const std::string& key : english->Keys()) {
+        const std::string* translated = chinese->Find(key);
+        const int figures = TextCatalogue::HighestPlaceholder(*english->Find(key));
+        if (translated && TextCatalogue::HighestPlaceholder(*translated) != figures)
+            faults.push_back({path, chinese->LineOf(key),
+                              "the text of " + key + " must fill in the figures " +
+                                  (figures < 0 ? std::string("none") : "{0} to {" + std::to_string(figures) + "}") +
+                                  ", as in " + english->file()});
+    }
+}
+
 }  // namespace
 
 std::string DataFault::ToString() const { return FormatFault(file, line, warning ? "warning: " + message : message); }
@@ -324,6 +365,9 @@ std::vector<DataFault> DataChecker::Check() {
         CheckShop(MoneyPropConfig::Instance(), config.ConfigPath(MoneyPropConfig::kFileName), faults);
     if (Loaded(EnemyConfig::Instance(), faults))
         CheckEnemies(EnemyConfig::Instance(), config.ConfigPath(EnemyConfig::kFileName), faults);
+    // A folder of tables alone (a designer's trial) is checked without the texts.
+    if (TextAssets::LoadFile(Texts::FileOf(Texts::kEnglish)) || TextAssets::LoadFile(Texts::FileOf(Texts::kChinese)))
+        CheckCatalogues(faults);
     return faults;
 }
 

@@ -72,11 +72,11 @@ void DailyReward::OfferToday() {
     UIManager::SaveAll();
     Log::Info(DayOfCycle(gift->cycleDay) + " given");
     if (gift->gold > 0)
-        GetReward::Open("+" + std::to_string(gift->gold), "coin",
-                        DayOfCycle(gift->cycleDay) + ". You now have " + std::to_string(user.player_gold_num) + " gold.");
+        GetReward::Open("+" + std::to_string(gift->gold), "coin", "reward.daily_gold",
+                        {std::to_string(gift->cycleDay + 1), std::to_string(kCycleDays), std::to_string(user.player_gold_num)});
     else
-        GetReward::Open("+" + std::to_string(gift->props), "icon_fixbox",
-                        DayOfCycle(gift->cycleDay) + ": repair boxes for your battles.");
+        GetReward::Open("+" + std::to_string(gift->props), "icon_fixbox", "reward.daily_props",
+                        {std::to_string(gift->cycleDay + 1), std::to_string(kCycleDays)});
 }
 
 }  // namespace tw

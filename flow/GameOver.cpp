@@ -8,6 +8,7 @@
 #include "flow/ButtonName.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
 #include "player/PlayerManager.h"
@@ -41,7 +42,7 @@ void GameOver::OnFirstFrame() {
     }
     ShowStars(earned);
     for (const Ref<Label>& name : battleNames)
-        if (Label* label = name.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
+        if (Label* label = name.get()) CatalogueText::Put(*label, "common.level", {GameLevelQuarn::BattleName(shared.level.curlevel + 1)});
     ShowPanel(GameVictory, won);
     ShowPanel(GameLose, !won);
     if (SceneObject* next = nextLevelButton.get()) next->SetActive(won && HasNextLevel());

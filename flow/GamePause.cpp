@@ -7,6 +7,7 @@
 #include "flow/ExitGame.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/app/Application.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
@@ -18,7 +19,7 @@ namespace tw {
 void GamePause::OnCreate() { IsGamePausePop = true; }
 
 void GamePause::OnFirstFrame() {
-    if (Label* label = level.get()) label->SetText("LEVEL " + GameLevelQuarn::BattleName(shared.level.curlevel + 1));
+    if (Label* label = level.get()) CatalogueText::Put(*label, "common.level", {GameLevelQuarn::BattleName(shared.level.curlevel + 1)});
     ShowSwitches();
 }
 

@@ -10,6 +10,7 @@
 #include "flow/GameLevelQuarn.h"
 #include "flow/GamePause.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -100,7 +101,7 @@ void GameScene::ShowHud() {
 
 void GameScene::ShowWaveTip() {
     shared.game.isShowWaveTip = false;
-    if (Label* text = waveSprite.get()) text->SetText("NEW WAVE!");
+    if (Label* text = waveSprite.get()) CatalogueText::Put(*text, "hud.new_wave");
     Show(TipWavePanel, true);
     if (ClipPlayer* clip = tipWaveClip.get()) clip->Play(kWaveTipClip);
 }

@@ -1,6 +1,7 @@
 #include "flow/GameSetting.h"
 
 #include "data/PreferenceKeys.h"
+#include "data/Texts.h"
 #include "flow/UIManager.h"
 #include "layout/ShowFPS.h"
 #include "platform/scene/World.h"
@@ -100,6 +101,10 @@ void GameSetting::SoundChange(float val) {
 
 void GameSetting::MusicChange(float val) {
     if (UIManager* manager = UIManager::UIManagerScript) manager->MusicChange(val);
+}
+
+void GameSetting::LanguageSwitch() {
+    UIManager::SetLanguage(Texts::Shown() == Texts::kChinese ? Texts::kEnglish : Texts::kChinese);
 }
 
 void GameSetting::FreshUI() {

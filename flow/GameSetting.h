@@ -5,7 +5,9 @@
 // A muted channel's icon wears a cross. Each channel also has a volume
 // slider, stored as "MusicLevel" and "SoundLevel": a channel switched on
 // plays at its slider's level. Vibration and the frame-rate readout have the
-// same pair of buttons, stored as "VibrationOn" and "ShowFrameRate".
+// same pair of buttons, stored as "VibrationOn" and "ShowFrameRate". The
+// language button names the language shown; a press shows the interface in
+// the other one.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -37,6 +39,7 @@ public:
     void ReadoutClose(bool fresh = true);
     void SoundChange(float val);
     void MusicChange(float val);
+    void LanguageSwitch();
     void FreshUI();
     void Close();
 

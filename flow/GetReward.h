@@ -4,6 +4,7 @@
 // it was and where it leaves them.
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -17,8 +18,10 @@ public:
     Ref<Label> amount, detail;
     Ref<Sprite> icon;
 
-    // Opens the dialog above every screen: "+1000" beside the "coin" sprite, and the line below.
-    static GetReward* Open(const std::string& amountText, const std::string& sprite, const std::string& detailText);
+    // Opens the dialog above every screen: "+1000" beside the "coin" sprite, and the line below
+    // (a catalogue's text with its figures).
+    static GetReward* Open(const std::string& amountText, const std::string& sprite, std::string detailKey,
+                           std::vector<std::string> values);
     void Close();
 };
 

@@ -1,6 +1,7 @@
 #include "flow/NotEnoughtCoin.h"
 
 #include "bridges/AdBridge.h"
+#include "layout/CatalogueText.h"
 #include "platform/scene/World.h"
 
 namespace tw {
@@ -8,13 +9,13 @@ namespace tw {
 void NotEnoughtCoin::OnFirstFrame() {
     const AdBridge* bridge = AdBridge::Instance.get();
     if (bridge && bridge->service().IsRewardedVideoReady()) return;
-    if (Label* label = offer.get()) label->SetText(kNoOffer);
+    if (Label* label = offer.get()) CatalogueText::Put(*label, kNoOffer);
     if (SceneObject* reward = rewardButton.get()) reward->SetActive(false);
     if (SceneObject* close = closeButton.get()) {
         Vec3 at = close->transform().localPosition();
         close->transform().SetLocalPosition({0, at.y, at.z});
         if (SceneObject* caption = close->FindChild("caption"))
-            if (Label* text = caption->FindComponent<Label>()) text->SetText("OK");
+            if (Label* text = caption->FindComponent<Label>()) CatalogueText::Put(*text, "coin.ok");
     }
 }
 

@@ -10,7 +10,7 @@ namespace tw {
 
 class NotEnoughtCoin : public Component {
 public:
-    static constexpr const char* kNoOffer = "Win battles for more gold.";
+    static constexpr const char* kNoOffer = "coin.no_offer";  // the catalogue's key of the line shown without a video
 
     Ref<Label> offer;
     Ref<SceneObject> rewardButton, closeButton;

@@ -12,6 +12,7 @@
 #include "data/GameData.h"
 #include "data/PreferenceKeys.h"
 #include "data/SaveFileError.h"
+#include "data/Texts.h"
 #include "data/UserData.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/GetReward.h"
@@ -73,8 +74,8 @@ void UIManager::OnCreate() {
     // A watched video's gold is shown with the new total.
     QuarnSdkListener::Subscribe([self = Ref<UIManager>(*this)](std::string_view event) {
         if (event != "RewardAdShowFinished" || !self || self.get() != UIManagerScript) return;
-        GetReward::Open("+" + std::to_string(AdBridge::kVideoReward), "coin",
-                        "Thanks for watching! You now have " + std::to_string(UserData::Instance().player_gold_num) + " gold.");
+        GetReward::Open("+" + std::to_string(AdBridge::kVideoReward), "coin", "reward.video",
+                        {std::to_string(UserData::Instance().player_gold_num)});
     });
 }
 
@@ -333,7 +334,10 @@ void UIManager::GetData() {
     for (int j = 0; j < Keys::kDayLogInMarks; ++j)
         firstDayLogIn[static_cast<std::size_t>(j)] = ReadInt(Keys::firstDayLogIn, j, 0);
     showQuality = Preferences::GetInt(std::string(Keys::showQuality), 0);
-    shared.game.currentLang = Preferences::GetString(std::string(Keys::currentLang), Keys::DeviceLanguage());
+    // The interface has two catalogues: a language other than Chinese is shown, and kept, as English.
+    const std::string device(Texts::ShownFor(Keys::DeviceLanguage()));
+    shared.game.currentLang = Texts::ShownFor(Preferences::GetString(std::string(Keys::currentLang), device));
+    Texts::Use(shared.game.currentLang);
     preDay = Preferences::GetInt(std::string(Keys::preDay), Keys::kPreDayDefault);
     dayLogIndex = Preferences::GetInt(std::string(Keys::dayLogIndex), Keys::kDayLogIndexDefault);
     for (int j = 0; j < Keys::kStarSlots; ++j) levelStarNum[static_cast<std::size_t>(j)] = ReadInt(Keys::levelStarNum, j, 0);
@@ -355,6 +359,23 @@ void UIManager::SaveData() {
     Preferences::SetInt(std::string(Keys::dayLogIndex), dayLogIndex);
     for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum, j, levelStarNum[static_cast<std::size_t>(j)]);
     for (int j = 0; j < Keys::kStarSlots; ++j) WriteInt(Keys::levelStarNum02, j, levelStarNum02[static_cast<std::size_t>(j)]);
+}
+
+void UIManager::SetLanguage(std::string_view language) {
+    shared.game.currentLang = Texts::ShownFor(language);
+    Texts::Use(shared.game.currentLang);
+    Preferences::SetString(std::string(Keys::currentLang), shared.game.currentLang);
+    World* world = World::Current();
+    if (!world) return;
+    // Collected first: a text that changes may not add or remove objects under the walk.
+    std::vector<SceneObject*> shown;
+    const auto collect = [&shown](auto& self, SceneObject& object) -> void {
+        if (!object.isActive() || object.IsDestroyed()) return;
+        shown.push_back(&object);
+        for (int i = 0; i < object.childCount(); ++i) self(self, *object.GetChild(i));
+    };
+    for (const auto& root : world->roots()) collect(collect, *root);
+    for (SceneObject* object : shown) object->SendByName(Message::LanguageChanged);
 }
 
 void UIManager::SaveAll() {

@@ -109,6 +109,9 @@ public:
     static float ChannelLevel(std::string_view key);
     static void GetData();
     static void SaveData();
+    // Shows the interface in a language ("Chinese" or "English"), remembered as
+    // "currentLang": every open screen is re-texted and re-sized at once.
+    static void SetLanguage(std::string_view language);
     // Every way out of the application: preferences and save file.
     static void SaveAll();
     void MoreGame() {}

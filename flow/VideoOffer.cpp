@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bridges/AdPacing.h"
+#include "data/Texts.h"
 
 namespace tw {
 
@@ -12,12 +13,12 @@ const Color kWaiting(0.55f, 0.55f, 0.6f, 1);
 }  // namespace
 
 std::string VideoOffer::CaptionFor(double seconds) {
-    if (seconds == AdPacing::kNeverToday) return "tomorrow";
+    if (seconds == AdPacing::kNeverToday) return Texts::Get("video.tomorrow");
     if (seconds <= 0) return "+1000";
     const int whole = static_cast<int>(std::ceil(seconds));
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
-    return text;
+    char twoDigits[4];
+    std::snprintf(twoDigits, sizeof twoDigits, "%02d", whole % 60);
+    return Texts::Format("video.wait", {std::to_string(whole / 60), twoDigits});
 }
 
 void VideoOffer::OnFrame() {

@@ -5,6 +5,7 @@
 
 #include "enemies/NPCManager.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -31,7 +32,7 @@ void WaveCall::OnFrame() {
     Show(nextWaveButton, left >= 0 && shared.enemies.currentSceneNpcSum == 0);
     const int seconds = left >= 0 ? static_cast<int>(std::ceil(left)) : -1;
     // The text changes once a second, not every frame.
-    if (label && seconds >= 0 && seconds != shownSeconds_) label->SetText("NEXT WAVE IN " + std::to_string(seconds));
+    if (label && seconds >= 0 && seconds != shownSeconds_) CatalogueText::Put(*label, "hud.next_wave_in", {std::to_string(seconds)});
     shownSeconds_ = seconds;
 }
 

@@ -1,5 +1,6 @@
 #include "layout/ChangeSpriteSize.h"
 
+#include "shared/Message.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -8,6 +9,10 @@ void ChangeSpriteSize::OnActivate() {
     const Vec3& size = shared.game.currentLang == "Chinese" ? sizeCN : sizeEN;
     transform().SetLocalScale(size);
     if (BoxVolume* collider = thisCollider.get()) collider->size = {size.x, size.y, 0};
+}
+
+void ChangeSpriteSize::OnMessage(std::string_view name, float /*value*/) {
+    if (name == Message::LanguageChanged) OnActivate();
 }
 
 }  // namespace tw

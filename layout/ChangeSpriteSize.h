@@ -1,7 +1,7 @@
 #pragma once
 // Chinese captions need a differently sized widget than the other languages;
-// the size is picked each time the object is shown, so a language switch
-// takes effect on the next opening.
+// the size is picked each time the object is shown, and again when the
+// language is switched while it shows.
 
 #include "platform/core/Vec.h"
 #include "platform/physics/BoxVolume.h"
@@ -17,6 +17,7 @@ public:
     Vec3 sizeEN = Vec3::One();
 
     void OnActivate() override;
+    void OnMessage(std::string_view name, float value) override;
 };
 
 }  // namespace tw

@@ -32,4 +32,7 @@ inline constexpr std::string_view Refresh = "Refresh";
 // The advertising bridge asks for a video again after a failed load.
 inline constexpr std::string_view RequestVideo = "RequestVideo";
 
+// To every object: the interface's language changed; texts and language-sized widgets follow.
+inline constexpr std::string_view LanguageChanged = "LanguageChanged";
+
 }  // namespace tw::Message

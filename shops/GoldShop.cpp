@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "data/GoldPropConfig.h"
+#include "data/Texts.h"
 #include "data/UserData.h"
 #include "flow/ButtonName.h"
 #include "flow/UIManager.h"
+#include "layout/CatalogueText.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "shared/Message.h"
@@ -29,11 +31,15 @@ int PlacesOf(float value) {
 }
 
 // A value with its unit from the table: "8 m", "0.30 s"; a factor reads "2.3x".
+// The catalogue writes a unit it knows ("unit.m", "unit.m_s" for "m/s"), in the language shown;
+// one it does not know stands after the figure as the table spells it.
 std::string WithUnit(float value, int places, const std::string& unit) {
     char text[24];
     std::snprintf(text, sizeof text, "%.*f", places, static_cast<double>(value));
     if (unit.empty()) return text;
-    return unit == "x" ? text + unit : std::string(text) + " " + unit;
+    std::string key = "unit." + unit;
+    std::replace(key.begin(), key.end(), '/', '_');
+    return Texts::Has(key) ? Texts::Format(key, {text}) : std::string(text) + " " + unit;
 }
 
 template <class T>
@@ -64,6 +70,7 @@ void GoldShop::OnRemove() { ShopFreeze::Leave(world().clock()); }
 
 void GoldShop::OnMessage(std::string_view name, float) {
     if (name == Message::Refresh) Refresh();
+    if (name == Message::LanguageChanged) Refresh();  // the units are the language's
 }
 
 void GoldShop::ButtonMessage(SceneObject& obj) {
@@ -133,7 +140,8 @@ void GoldShop::RefreshSlot(std::size_t i) {
         pipObject->SetActive(k <= max);
         if (Sprite* pip = pipObject->FindComponent<Sprite>()) pip->spriteName = slotSprit[k <= level ? 0 : 1];
     }
-    if (Label* title = At(title_labels, i)) title->SetText(entry->second.name);
+    // The table's name is the designers' label; the player reads the catalogue's.
+    if (Label* title = At(title_labels, i)) CatalogueText::Put(*title, "upgrade." + std::to_string(id) + ".name");
     if (Sprite* icon = At(icons, i); icon && i < icons_val.size()) icon->spriteName = icons_val[i];
 }
 

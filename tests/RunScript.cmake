@@ -3,6 +3,7 @@
 #   #! exit N              the exit status it must end with (default 0)
 #   #! args ...            extra options for tankwaves
 #   #! sizes WxH ...       run once at each screen size, each in a fresh folder
+#   #! langs LANGUAGE ...  run once in each interface language (--lang) at each size
 #   #! seed-data DIR       copy tests/scripts/DIR into the data folder first
 #   #! file-contains F T   afterwards, data-folder file F must contain the text T
 #   #! assets DIR          read the tables from tests/scripts/DIR (the folder holding Config/)
@@ -10,6 +11,7 @@ file(STRINGS "${SCRIPT}" header REGEX "^#!")
 set(expected_exit 0)
 set(extra_args)
 set(sizes default)
+set(langs default)
 set(seed_dirs)
 set(file_checks)
 get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
@@ -21,6 +23,8 @@ foreach(line ${header})
     list(APPEND extra_args ${more})
   elseif(line MATCHES "^#! sizes (.*)$")
     separate_arguments(sizes UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! langs (.*)$")
+    separate_arguments(langs UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! seed-data (.*)$")
     list(APPEND seed_dirs "${script_dir}/${CMAKE_MATCH_1}")
   elseif(line MATCHES "^#! assets (.*)$")
@@ -31,7 +35,13 @@ foreach(line ${header})
 endforeach()
 
 foreach(size ${sizes})
+foreach(lang ${langs})
   set(run "${WORK}/${size}")
+  set(lang_args)
+  if(NOT lang STREQUAL "default")
+    set(run "${WORK}/${size}-${lang}")
+    set(lang_args --lang ${lang})
+  endif()
   file(REMOVE_RECURSE "${run}")
   file(MAKE_DIRECTORY "${run}/data")
   foreach(dir ${seed_dirs})
@@ -42,13 +52,13 @@ foreach(size ${sizes})
     set(size_args --size ${size})
   endif()
   execute_process(
-    COMMAND "${TANKWAVES}" --headless --script "${SCRIPT}" --data-dir "${run}/data" --seed 1 ${size_args} ${extra_args}
+    COMMAND "${TANKWAVES}" --headless --script "${SCRIPT}" --data-dir "${run}/data" --seed 1 ${size_args} ${lang_args} ${extra_args}
     WORKING_DIRECTORY "${run}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err)
   if(NOT status EQUAL expected_exit)
-    message(FATAL_ERROR "${SCRIPT} (${size}) ended with ${status}, expected ${expected_exit}\n--- stdout\n${out}\n--- stderr\n${err}")
+    message(FATAL_ERROR "${SCRIPT} (${size} ${lang}) ended with ${status}, expected ${expected_exit}\n--- stdout\n${out}\n--- stderr\n${err}")
   endif()
   foreach(check ${file_checks})
     string(REPLACE "|" ";" fields "${check}")
@@ -60,4 +70,5 @@ foreach(size ${sizes})
       message(FATAL_ERROR "${SCRIPT}: ${name} does not contain ${text}\n--- ${name}\n${content}")
     endif()
   endforeach()
+endforeach()
 endforeach()

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TW_BUILD_DIR:-$root/build}"
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev
-          libsdl2-image-dev libpugixml-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+          libsdl2-image-dev libpugixml-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei
           ${TW_EXTRA_PACKAGES:-})
 "$root/tools/install-packages.sh" "${packages[@]}"
 

@@ -22,6 +22,7 @@ std::string ReplayArgs(const LaunchOptions& options, unsigned seed) {
     args.precision(9);  // the frame time must read back as the same float
     args << "--seed " << seed << " --size " << Screen::width() << "x" << Screen::height() << " --dt " << options.frameTime;
     if (!options.assetsDir.empty()) args << " --assets " << options.assetsDir;
+    if (!options.lang.empty()) args << " --lang " << options.lang;
     if (Application::showsHouseAds()) args << " --house-ads";
     return args.str();
 }

@@ -37,6 +37,7 @@ const char* LaunchOptions::Usage() {
            "  --script FILE           run a headless script (- reads standard input); in the window, play a recording\n"
            "  --data-dir DIR          the folder of the save file and the preferences\n"
            "  --assets DIR            read the tables from another assets folder (the one holding Config/)\n"
+           "  --lang LANGUAGE         show the interface in English or Chinese (remembered)\n"
            "  --seed N                seed of the game's random source\n"
            "  --size WxH              screen size in pixels, 64 to 8192 each (default 1280x720)\n"
            "  --dt SECONDS            fixed frame time, 0.001 to 1 (default 1/60)\n"
@@ -100,6 +101,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return refuse("--frames needs a whole number above 0");
         } else if (a == "--assets") {
             if (!value(o.assetsDir) || o.assetsDir.empty()) return refuse("--assets needs the folder that holds Config/");
+        } else if (a == "--lang") {
+            if (!value(o.lang) || (o.lang != "English" && o.lang != "Chinese")) return refuse("--lang needs English or Chinese");
         } else if (a == "--seed") {
             unsigned seed = 0;
             if (!value(v) || !ParseNumber(v, seed)) return refuse("--seed needs a whole number");

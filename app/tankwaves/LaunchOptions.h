@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::string script;      // "-" for standard input; empty: run a few seconds
     std::string dataDir;     // empty: the platform's per-user folder
     std::string assetsDir;   // the folder holding Config/; empty: the shipped assets
+    std::string lang;        // --lang English|Chinese: the interface's language, remembered; empty: as stored
     std::optional<unsigned> seed;
     int width = 1280;
     int height = 720;

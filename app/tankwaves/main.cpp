@@ -17,9 +17,11 @@
 #include "content/TankContent.h"
 #include "data/PreferenceKeys.h"
 #include "data/StoredRanges.h"
+#include "data/Texts.h"
 #include "layout/ShowFPS.h"
 #include "platform/app/Application.h"
 #include "platform/core/DeviceLocale.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Screen.h"
@@ -156,6 +158,11 @@ int main(int argc, char** argv) {
     WebPage::Start();
 #endif
     if (!options->dataDir.empty()) DataFolder::SetPath(options->dataDir);
+    Texts::Load();  // from the shipped assets: --assets replaces the tables only
+    if (!std::filesystem::is_regular_file(TW_CJK_FONT_FILE)) {
+        Log::Error(std::string("the Chinese font ") + TW_CJK_FONT_FILE + " is missing: the interface is shown in English");
+        Texts::SetChineseDrawable(false);
+    }
     if (!options->assetsDir.empty()) {
         if (!std::filesystem::is_directory(std::filesystem::path(options->assetsDir) / "Config")) {
             std::cerr << "tankwaves: --assets " << options->assetsDir << " has no Config folder" << std::endl;
@@ -190,6 +197,7 @@ int main(int argc, char** argv) {
     if (const int refused = RefuseUnknownKeys(options->script, commands)) return refused;
     StoredRanges::Install();  // what the preference store reads is held to its ranges
     DataFolder::Claim();      // a second game on the folder says so and plays without saving
+    if (!options->lang.empty()) Preferences::SetString(std::string(PreferenceKeys::currentLang), options->lang);
     InputFeeds feeds;
     if (!feeds.Open(*options, world, window.get(), seed, error)) {
         std::cerr << "tankwaves: " << error << std::endl;

@@ -29,6 +29,8 @@ constexpr int kThinPicture = 16;
 constexpr int kMaxBakedThinPixels = 2560 * 1440;
 // Texts of one line up to this many bytes are set from glyphs.
 constexpr std::size_t kLongestGlyphText = 48;
+// From the CJK radicals on, a text is set in the Chinese font (which holds Latin letters too).
+constexpr std::uint32_t kFirstCjkCodepoint = 0x2E80;
 // Neighbouring slots of the baked-picture table a picture may take.
 constexpr std::size_t kBakeProbes = 8;
 
@@ -449,13 +451,30 @@ void SdlCanvas::DrawTriangles(const Texture* texture, const CanvasVertex* vertic
     flush();
 }
 
-_TTF_Font* SdlCanvas::Font(int pixelSize) {
-    const auto found = fonts_.find(pixelSize);
-    if (found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(TW_FONT_FILE, pixelSize);
-    if (!font) Log::Error(std::string("cannot open font ") + TW_FONT_FILE + ": " + TTF_GetError());
-    fonts_.emplace(pixelSize, font);
-    return font;
+_TTF_Font* SdlCanvas::Font(int pixelSize, bool cjk) {
+    const int key = pixelSize * 2 + (cjk ? 1 : 0);
+    const auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second || !cjk ? found->second : Font(pixelSize, false);
+    const char* file = cjk ? TW_CJK_FONT_FILE : TW_FONT_FILE;
+    TTF_Font* font = TTF_OpenFontIndex(file, pixelSize, 0);
+    // Said once a font, not once a size.
+    if (!font && !(cjk ? cjkFontMissing_ : latinFontMissing_))
+        Log::Error(std::string("cannot open font ") + file + ": " + TTF_GetError());
+    if (!font) (cjk ? cjkFontMissing_ : latinFontMissing_) = true;
+    // The Chinese font has one weight; drawn bold it stands beside the bold Latin face.
+    if (font && cjk) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    fonts_.emplace(key, font);
+    // Without the Chinese font the text is still drawn, in the Latin one (its missing glyphs as boxes).
+    return font || !cjk ? font : Font(pixelSize, false);
+}
+
+bool SdlCanvas::NeedsCjkFont(std::string_view text) {
+    std::uint32_t codepoint = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!NextCodepoint(text, at, codepoint)) return false;
+        if (codepoint >= kFirstCjkCodepoint) return true;
+    }
+    return false;
 }
 
 SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
@@ -465,7 +484,7 @@ SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
         found->second.lastUsed = frame_;
         return &found->second;
     }
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, NeedsCjkFont(text));
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.second.c_str(), SDL_Color{255, 255, 255, 255}, 0);
@@ -481,10 +500,10 @@ SdlCanvas::TextImage* SdlCanvas::Text(std::string_view text, int pixelSize) {
     return &texts_.emplace(key, std::move(image)).first->second;
 }
 
-const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint) {
-    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(pixelSize)} << 32 | codepoint;
+const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoint, bool cjk) {
+    const std::uint64_t key = std::uint64_t{static_cast<std::uint32_t>(pixelSize * 2 + (cjk ? 1 : 0))} << 32 | codepoint;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, cjk);
     if (!font) return nullptr;
     Glyph glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -510,21 +529,24 @@ const SdlCanvas::Glyph* SdlCanvas::GlyphOf(int pixelSize, std::uint32_t codepoin
 
 std::optional<Vec2> SdlCanvas::GlyphLine(std::string_view text, int pixelSize) {
     if (text.size() > kLongestGlyphText || text.find('\n') != std::string_view::npos) return std::nullopt;
-    TTF_Font* font = Font(pixelSize);
+    // A line holding Chinese is set wholly in the Chinese font, so its glyphs share one baseline.
+    const bool cjk = NeedsCjkFont(text);
+    TTF_Font* font = Font(pixelSize, cjk);
     if (!font) return std::nullopt;
     int width = 0;
     std::uint32_t codepoint = 0;
     for (std::size_t at = 0; at < text.size();) {
         if (!NextCodepoint(text, at, codepoint)) return std::nullopt;
-        if (const Glyph* glyph = GlyphOf(pixelSize, codepoint)) width += glyph->advance;
+        if (const Glyph* glyph = GlyphOf(pixelSize, codepoint, cjk)) width += glyph->advance;
     }
     return Vec2{static_cast<float>(width), static_cast<float>(TTF_FontHeight(font))};
 }
 
 void SdlCanvas::DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint) {
+    const bool cjk = NeedsCjkFont(text);
     std::uint32_t codepoint = 0;
     for (std::size_t at = 0; at < text.size() && NextCodepoint(text, at, codepoint);) {
-        const Glyph* glyph = GlyphOf(pixelSize, codepoint);
+        const Glyph* glyph = GlyphOf(pixelSize, codepoint, cjk);
         if (!glyph) continue;
         if (target_ && !glyph->pixels.empty()) {
             SoftwareRaster::ImageOver(Software(), x + glyph->left, top, {glyph->pixels.data(), glyph->width, glyph->height, false},

@@ -119,12 +119,14 @@ private:
         int width = 0, height = 0, left = 0, advance = 0;
         SDL_Texture* texture = nullptr;  // the window's renderer only
     };
-    const Glyph* GlyphOf(int pixelSize, std::uint32_t codepoint);
+    const Glyph* GlyphOf(int pixelSize, std::uint32_t codepoint, bool cjk);
     // The size of a text set from glyphs (one short line); nothing for a text that is not.
     std::optional<Vec2> GlyphLine(std::string_view text, int pixelSize);
     void DrawGlyphs(std::string_view text, int pixelSize, int x, int top, const SDL_Color& tint);
     TextImage* Text(std::string_view text, int pixelSize);
-    _TTF_Font* Font(int pixelSize);
+    // The Latin font, or the Chinese one (the Latin one when it cannot be opened), at a pixel size.
+    _TTF_Font* Font(int pixelSize, bool cjk);
+    static bool NeedsCjkFont(std::string_view text);
     void Forget();
 
     SDL_Renderer* renderer_;
@@ -136,8 +138,9 @@ private:
     std::map<BakeKey, Upload> baked_;
     std::vector<SoftImage> softBaked_ = std::vector<SoftImage>(1024);  // drawing in software: a fixed table
     std::map<std::pair<int, std::string>, TextImage, std::less<>> texts_;
-    std::unordered_map<int, _TTF_Font*> fonts_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size and code point, kept for the canvas's life
+    std::unordered_map<int, _TTF_Font*> fonts_;  // by pixel size × 2, + 1 for the Chinese font
+    bool latinFontMissing_ = false, cjkFontMissing_ = false;  // told in the log already
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;  // by pixel size × 2 (+ 1: the Chinese font) and code point, kept for the canvas's life
     std::vector<SDL_Vertex> geometry_;   // triangles queued for the renderer
     std::vector<SDL_Vertex> converted_;  // a drawing's vertices in screen pixels, y down
     std::vector<BakeStep> bakeColumns_, bakeRows_;  // a bake's, kept for the next

@@ -18,7 +18,7 @@ if(TARGET tankwaves-check-data)
 endif()
 
 # The game's own command line: a wrong option is refused with status 2 and says why.
-foreach(bad "--size;10x10" "--dt;0" "--dt;1e-45" "--seed;soon" "--fly" "--script")
+foreach(bad "--size;10x10" "--dt;0" "--dt;1e-45" "--seed;soon" "--lang;German" "--fly" "--script")
   string(REPLACE ";" "_" name "${bad}")
   add_test(NAME tankwaves.refuses${name} COMMAND $<TARGET_FILE:tankwaves> --headless ${bad})
   set_tests_properties(tankwaves.refuses${name} PROPERTIES PASS_REGULAR_EXPRESSION "tankwaves: [^\n]+\nusage: tankwaves")

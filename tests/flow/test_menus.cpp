@@ -1,11 +1,14 @@
 #include "content/MenuScreens.h"
+#include "data/Texts.h"
 #include "flow/ExitGame.h"
 #include "flow/GameHelp.h"
 #include "flow/GameSetting.h"
 #include "flow/MainMenu.h"
 #include "flow/Prompt.h"
 #include "flow/UnlockTip.h"
+#include "platform/core/DeviceLocale.h"
 #include "platform/storage/SafeFile.h"
+#include "platform/ui/Label.h"
 #include "shared/SharedState.h"
 #include "tests/support/FlowFixture.h"
 
@@ -61,6 +64,51 @@ TEST_F(MenuTest, LeavingFromTheExitDialogQuitsTheApplication) {
     manager->PopUI->CollectComponentsBelow(dialogs);
     dialogs.front()->OnExit();
     EXPECT_TRUE(Application::quitRequested());
+}
+
+// A press of the language button re-texts the menu under the settings as well as the settings, and the
+// choice is stored; a second press brings English back.
+TEST_F(MenuTest, TheLanguageButtonRetextsEveryOpenScreenAtOnceAndIsStored) {
+    StartWithRealScreens();
+    ASSERT_EQ(shared.game.currentLang, "English");
+    manager->ShowGameSetting();
+    Frame();
+    const auto text = [](const Ref<SceneObject>& screen, const char* path) {
+        return screen->FindChild(path)->FindComponent<Label>()->text;
+    };
+    EXPECT_EQ(text(manager->gameMenu, "StartGame/caption"), "PLAY");
+    GameSetting& settings = *manager->gameSetting->FindComponent<GameSetting>();
+    settings.LanguageSwitch();
+    EXPECT_EQ(shared.game.currentLang, "Chinese");
+    EXPECT_EQ(Preferences::GetString("currentLang"), "Chinese");
+    EXPECT_EQ(text(manager->gameMenu, "StartGame/caption"), "开始");
+    EXPECT_EQ(text(manager->gameSetting, "window/banner/title"), "设置");
+    EXPECT_EQ(text(manager->gameSetting, "window/Language/caption"), "中文");
+    settings.LanguageSwitch();
+    EXPECT_EQ(text(manager->gameMenu, "StartGame/caption"), "PLAY");
+    EXPECT_EQ(Preferences::GetString("currentLang"), "English");
+}
+
+// The first start shows the device's language when it is Chinese, else English; a stored one wins.
+TEST_F(MenuTest, TheFirstStartShowsTheDevicesLanguage) {
+    struct Case {
+        std::vector<std::string> locales;
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{{"zh_CN"}, nullptr, "Chinese"}, {{"de_DE"}, nullptr, "English"},
+                          {{"en_GB"}, nullptr, "English"}, {{"zh_TW"}, "English", "English"},
+                          {{"en_US"}, "Chinese", "Chinese"}, {{"fr_FR"}, "German", "English"}};
+    for (const Case& c : cases) {
+        Preferences::Reload();
+        if (c.stored) Preferences::SetString("currentLang", c.stored);
+        DeviceLocale::SetPreferred(c.locales);
+        UIManager::GetData();
+        EXPECT_EQ(shared.game.currentLang, c.shown) << c.locales.front();
+        EXPECT_EQ(Texts::Shown(), c.shown);
+    }
+    DeviceLocale::SetPreferred({});
+    Texts::Use("English");
 }
 
 TEST_F(MenuTest, SettingsShowAStoredHalfAsOff) {

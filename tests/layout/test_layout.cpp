@@ -23,6 +23,7 @@
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "shared/Message.h"
 #include "shared/SharedState.h"
 #include "tests/support/ExpectNear.h"
 
@@ -332,6 +333,11 @@ TEST_F(LayoutTest, SpriteSizeFollowsTheLanguageAtEachActivation) {
         ExpectNear(collider.size, {c.expected.x, c.expected.y, 0});
         object.SetActive(false);
     }
+    // A language switch while the object shows sizes it at once.
+    object.SetActive(true);
+    shared.game.currentLang = "Chinese";
+    object.SendByName(Message::LanguageChanged);
+    ExpectNear(object.transform().localScale(), cn);
 }
 
 TEST_F(LayoutTest, ShowFpsMeasuresRealFramesAndShowsThemOnlyWhenAskedFor) {

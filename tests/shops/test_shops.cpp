@@ -6,6 +6,7 @@
 #include "bridges/LocalAdService.h"
 #include "data/GoldPropConfig.h"
 #include "data/MoneyPropConfig.h"
+#include "data/Texts.h"
 #include "flow/NotEnoughtCoin.h"
 #include "platform/ui/Button.h"
 #include "shared/SharedState.h"
@@ -104,6 +105,13 @@ TEST_F(ShopsTest, ACardShowsTheValueNowAndNextAndABuyTheGoldCannotPayLooksDimmed
     EXPECT_EQ(value(2), "12.0 m/s \u2192 12.5 m/s");
     EXPECT_EQ(value(4), "1.25 pt");  // the last level: the value alone
     EXPECT_EQ(value(6), "0.30 s \u2192 0.29 s");  // both to the places the finer one needs
+    // The units are the language's, at once on a switch; one the catalogue does not know stays as the table spells it.
+    table.gold_prop_list.at(13).unit = "rpm";
+    UIManager::SetLanguage("Chinese");
+    EXPECT_EQ(value(2), "12.0 米/秒 \u2192 12.5 米/秒");
+    EXPECT_NE(value(3).find(" rpm \u2192 "), std::string::npos) << value(3);
+    UIManager::SetLanguage("English");
+    EXPECT_EQ(value(6), "0.30 s \u2192 0.29 s");
     EXPECT_FALSE(dimmed(1));
     EXPECT_TRUE(dimmed(2));
     ASSERT_TRUE(Click(manager->GoldShop, "Button2"));  // a dimmed button still says why
@@ -204,7 +212,7 @@ TEST_F(ShopsTest, TheNotEnoughGoldDialogOffersAVideoOnlyWhileOneMayPlay) {
         ASSERT_EQ(dialogs.size(), 1u);
         NotEnoughtCoin& dialog = *dialogs.front();
         EXPECT_EQ(dialog.rewardButton->activeFlag(), videoMayPlay);
-        EXPECT_EQ(dialog.offer->text == NotEnoughtCoin::kNoOffer, !videoMayPlay);
+        EXPECT_EQ(dialog.offer->text == Texts::Get(NotEnoughtCoin::kNoOffer), !videoMayPlay);
         EXPECT_EQ(Find(dialog.closeButton.get(), "caption")->FindComponent<Label>()->text, videoMayPlay ? "NO THANKS" : "OK");
         world.DestroyNow(dialog.owner());
         world.DestroyNow(*manager->GoldShop);

@@ -1,0 +1,108 @@
+#include "data/Texts.h"
+
+#include <set>
+
+#include "data/ConfigError.h"
+#include "platform/core/Log.h"
+#include "platform/storage/TextAssets.h"
+
+namespace tw {
+namespace {
+
+struct Catalogues {
+    TextCatalogue english, chinese;
+    bool loaded = false;  // a program that never loads them (a test) reads them on first use
+    bool chineseShown = false;
+    bool chineseDrawable = true;
+    std::set<std::string, std::less<>> unknownKeys;  // logged once each
+};
+
+Catalogues& State() {
+    static Catalogues state;
+    return state;
+}
+
+TextCatalogue Read(std::string_view language) {
+    const std::string file = Texts::FileOf(language);
+    const std::optional<std::string> text = TextAssets::LoadFile(file);
+    if (!text) {
+        Log::Error(TextAssets::Root() + "/" + file + ": no such catalogue; its texts show in English");
+        return TextCatalogue::Parse("", file);
+    }
+    try {
+        return TextCatalogue::Parse(*text, file);
+    } catch (const ConfigError& error) {
+        Log::Error(std::string(error.what()) + "; the catalogue is not used");
+        return TextCatalogue::Parse("", file);
+    }
+}
+
+// The pattern with {N} replaced by the N-th value; a {N} with no value stays as it is.
+template <class Values>
+std::string Filled(const std::string& pattern, const Values& values) {
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool slot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
+                          pattern[i + 1] <= '9';
+        const auto n = slot ? static_cast<std::size_t>(pattern[i + 1] - '0') : 0;
+        if (slot && n < values.size()) {
+            text += *(values.begin() + static_cast<std::ptrdiff_t>(n));
+            i += 2;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Texts::FileOf(std::string_view language) { return "Texts/" + std::string(language) + ".txt"; }
+
+void Texts::Load() { Set(Read(kEnglish), Read(kChinese)); }
+
+void Texts::Set(TextCatalogue english, TextCatalogue chinese) {
+    Catalogues& state = State();
+    state.english = std::move(english);
+    state.chinese = std::move(chinese);
+    state.unknownKeys.clear();
+    state.loaded = true;
+}
+
+std::string_view Texts::ShownFor(std::string_view language) {
+    return language == kChinese && State().chineseDrawable ? kChinese : kEnglish;
+}
+
+void Texts::SetChineseDrawable(bool drawable) { State().chineseDrawable = drawable; }
+
+void Texts::Use(std::string_view language) { State().chineseShown = ShownFor(language) == kChinese; }
+
+std::string_view Texts::Shown() { return State().chineseShown ? kChinese : kEnglish; }
+
+const std::string& Texts::Get(std::string_view key) {
+    if (!State().loaded) Load();
+    Catalogues& state = State();
+    if (state.chineseShown)
+        if (const std::string* text = state.chinese.Find(key)) return *text;
+    if (const std::string* text = state.english.Find(key)) return *text;
+    auto known = state.unknownKeys.find(key);
+    if (known == state.unknownKeys.end()) {
+        known = state.unknownKeys.emplace(key).first;
+        Log::Error("no text for the key " + *known + " in " + state.english.file());
+    }
+    return *known;
+}
+
+bool Texts::Has(std::string_view key) {
+    if (!State().loaded) Load();
+    return State().english.Find(key) != nullptr;
+}
+
+std::string Texts::Format(std::string_view key, std::initializer_list<std::string_view> values) {
+    return Filled(Get(key), values);
+}
+
+std::string Texts::Format(std::string_view key, const std::vector<std::string>& values) { return Filled(Get(key), values); }
+
+}  // namespace tw
