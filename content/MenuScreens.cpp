@@ -115,7 +115,7 @@ void MenuScreens::BuildMainMenu(SceneObject& root) {
 
 void MenuScreens::BuildSettings(SceneObject& root) {
     GameSetting& settings = root.Attach<GameSetting>();
-    const Vec2 size{800, 660};
+    const Vec2 size{800, 620};
     SceneObject& window = UiKit::PopUp(root, TextKey{"settings.title"}, size, ScreenDepth::kPopUI, 0.6f);
     // Each switch is two buttons in one place; only the one that changes the setting shows.
     struct Row {
@@ -143,8 +143,8 @@ void MenuScreens::BuildSettings(SceneObject& root) {
                            {&settings.soundopen, &settings.soundclose, &settings.soundMuted, &settings.soundSlider, "soundSlider"},
                            {&settings.vibrationopen, &settings.vibrationclose, nullptr, nullptr, ""},
                            {&settings.fpsopen, &settings.fpsclose, nullptr, nullptr, ""}};
-    float y = 200;
-    for (std::size_t i = 0; i < std::size(rows); ++i, y -= 100) {
+    float y = 175;
+    for (std::size_t i = 0; i < std::size(rows); ++i, y -= 92) {
         const Row& row = rows[i];
         const Parts& part = parts[i];
         if (part.muted) {
