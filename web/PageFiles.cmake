@@ -12,8 +12,9 @@ list(JOIN sizes "," sizes)
 string(REPLACE "@TW_PAGE_BYTES@" "${sizes}" text "${text}")
 file(WRITE "${html}" "${text}")
 
-set(names index.html index.js index.wasm index.data manifest.webmanifest icon.svg icon-32.png icon-192.png
-    icon-512.png icon-maskable-512.png apple-touch-icon.png)
+# The home-screen icons are left out: the browser fetches them itself when the
+# game is installed, and a visit need not download them.
+set(names index.html index.js index.wasm index.data manifest.webmanifest icon.svg icon-32.png)
 set(entries)
 foreach(name ${names})
   if(NOT EXISTS "${PAGE}/${name}")
