@@ -55,7 +55,7 @@ async function frameStats(browser, seconds) {
 async function measure(browser, url, viewport, label) {
   await browser.resize(viewport);
   await browser.navigate('about:blank');
-  await browser.navigate(url);
+  await browser.navigate(url + '?verbose');  // the game says when its first frame is up
   await browser.until('the first frame', () => true, 60);
   await browser.until('the main menu', (d) => d.state === 'GameMenu', 90);
   const first = await browser.evaluate('window.__firstFrame');

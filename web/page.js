@@ -13,6 +13,8 @@
   if (demo) args.push('--autopilot');
   var until = params.get('until');
   if (until !== null && /^[1-8]-[1-3]$/.test(until)) args.push('--until-passed', until);
+  // The game's info lines on the console too (the first frame's time, say), as --verbose.
+  if (params.has('verbose')) args.push('--verbose');
   var seed = params.get('seed');
   if (seed !== null && /^[0-9]{1,9}$/.test(seed)) args.push('--seed', seed);
   Module.arguments = args;
