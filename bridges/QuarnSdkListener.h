@@ -1,9 +1,11 @@
 #pragma once
-// Advertising events raised for whoever listens (the game itself does not).
+// Advertising events raised for whoever listens: the screen manager shows a
+// watched video's gold; tests record them.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -13,11 +15,14 @@ public:
     using Listener = std::function<void(std::string_view event)>;
 
     static void ExeOnEvent(std::string_view event);
-    static void Subscribe(Listener listener);
+    // Returns the subscription, for Unsubscribe when the listener goes.
+    static int Subscribe(Listener listener);
+    static void Unsubscribe(int subscription);
     static void Clear();
 
 private:
-    static std::vector<Listener>& Listeners();
+    static std::vector<std::pair<int, Listener>>& Listeners();
+    static inline int lastSubscription_ = 0;
 };
 
 }  // namespace tw

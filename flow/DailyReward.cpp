@@ -6,9 +6,9 @@
 #include "data/UserData.h"
 #include "flow/GetReward.h"
 #include "flow/UIManager.h"
-#include "shared/SaveGate.h"
 #include "platform/core/Log.h"
 #include "platform/time/Calendar.h"
+#include "shared/SaveGate.h"
 
 namespace tw {
 
@@ -72,10 +72,10 @@ void DailyReward::OfferToday() {
     UIManager::SaveAll();
     Log::Info(DayOfCycle(gift->cycleDay) + " given");
     if (gift->gold > 0)
-        GetReward::Open("+" + std::to_string(gift->gold), "coin", "reward.daily_gold",
+        GetReward::Open(gift->gold, "coin", "reward.daily_gold",
                         {std::to_string(gift->cycleDay + 1), std::to_string(kCycleDays), std::to_string(user.player_gold_num)});
     else
-        GetReward::Open("+" + std::to_string(gift->props), "icon_fixbox", "reward.daily_props",
+        GetReward::Open(gift->props, "icon_fixbox", "reward.daily_props",
                         {std::to_string(gift->cycleDay + 1), std::to_string(kCycleDays)});
 }
 

@@ -18,9 +18,9 @@ public:
     Ref<Label> amount, detail;
     Ref<Sprite> icon;
 
-    // Opens the dialog above every screen: "+1000" beside the "coin" sprite, and the line below
+    // Opens the dialog above every screen: "+amount" beside the sprite ("coin"), and the line below
     // (a catalogue's text with its figures).
-    static GetReward* Open(const std::string& amountText, const std::string& sprite, std::string detailKey,
+    static GetReward* Open(int amount, const std::string& sprite, std::string detailKey,
                            std::vector<std::string> values);
     void Close();
 };

@@ -27,10 +27,10 @@ void Resurrection::OnFrame() {
 }
 
 bool Resurrection::StartVideo() {
-    AdBridge* bridge = AdBridge::Instance.get();
-    if (!bridge || !bridge->videoMayPlay()) return false;
-    bridge->showRewardVideo(AdBridge::VideoReward::Revive);
-    return bridge->videoShowing() || shared.game.ResurrectionNum >= 1;
+    if (!UIManager::ReviveVideoMayPlay()) return false;
+    AdBridge& bridge = *AdBridge::Instance.get();
+    bridge.showRewardVideo(AdBridge::VideoReward::Revive);
+    return bridge.videoShowing() || shared.game.ResurrectionNum >= 1;
 }
 
 void Resurrection::Revive() {

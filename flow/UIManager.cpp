@@ -72,14 +72,15 @@ void UIManager::OnCreate() {
         if (UIManager* manager = self.get(); manager && paused) manager->PauseInTheBackground();
     });
     // A watched video's gold is shown with the new total.
-    QuarnSdkListener::Subscribe([self = Ref<UIManager>(*this)](std::string_view event) {
-        if (event != "RewardAdShowFinished" || !self || self.get() != UIManagerScript) return;
-        GetReward::Open("+" + std::to_string(AdBridge::kVideoReward), "coin", "reward.video",
+    videoRewardSubscription_ = QuarnSdkListener::Subscribe([](std::string_view event) {
+        if (event != "RewardAdShowFinished") return;
+        GetReward::Open(AdBridge::kVideoReward, "coin", "reward.video",
                         {std::to_string(UserData::Instance().player_gold_num)});
     });
 }
 
 void UIManager::OnRemove() {
+    QuarnSdkListener::Unsubscribe(videoRewardSubscription_);
     if (UIManagerScript == this) UIManagerScript = nullptr;
     if (BattleHost::current == this) BattleHost::current = nullptr;
 }

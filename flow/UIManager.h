@@ -79,6 +79,8 @@ public:
     void ShowGameOver() override;
     // The defeat results.
     void ShowDefeat();
+    // A revive video may play now: house advertisements are shown and the pacing allows a video.
+    static bool ReviveVideoMayPlay();
     void ShowGameWin() override;
     void ShowGoldShop();
     void ShowMoneyShop();
@@ -132,7 +134,6 @@ public:
 private:
     void HandBack(SceneObject& widget) override;
     static bool IsOpen(const Ref<SceneObject>& slot) { return slot && !slot->IsDestroyed(); }
-    static bool ReviveVideoMayPlay();
     // Opens a screen into its slot unless it is open; false when the copy failed.
     bool Open(Ref<SceneObject>& slot, const Template& recipe, const Ref<SceneObject>& parent);
     void LoadTablesAndSaveFile();
@@ -142,6 +143,7 @@ private:
     SoundSource* music_ = nullptr;
     int battleClip_ = -1;  // the battle music this battle picked; −1 outside a battle
     std::int64_t backKeyTakenInFrame_ = -1;
+    int videoRewardSubscription_ = 0;
 };
 
 }  // namespace tw

@@ -75,7 +75,9 @@ TEST(GameSounds, EveryClipIsCentredOnSilenceAndTheMusicIsStereo) {
             EXPECT_LE(std::abs(s[c]), 100) << name << " starts off silence";
             EXPECT_LE(std::abs(s[s.size() - channels + c]), 100) << name << " is cut off";
         }
-        if (channels == 2) EXPECT_TRUE(sidesDiffer) << name;
+        if (channels == 2) {
+            EXPECT_TRUE(sidesDiffer) << name;
+        }
     }
 }
 

@@ -231,7 +231,9 @@ TEST_F(ScreensTest, EveryGoldSumStaysBesideItsCoinInsideItsPanel) {
             const float x = readout.transform().localPosition().x;
             EXPECT_GE(x + r.x, coinRight);
             EXPECT_LE(x + r.x + r.width, panelRight);
-            if (c.audited) EXPECT_EQ(LayoutAudit::Summary(world), "ok");
+            if (c.audited) {
+                EXPECT_EQ(LayoutAudit::Summary(world), "ok");
+            }
         }
     }
 }

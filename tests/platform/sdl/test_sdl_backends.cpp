@@ -193,12 +193,16 @@ TEST(SdlFullScreen, OnABareXServerTheWindowCoversTheDisplayAndComesBackWhole) {
         EXPECT_TRUE(window.fullscreen());
         EXPECT_EQ(Screen::width(), 1600);
         EXPECT_EQ(Screen::height(), 900);
-        if (canLook) EXPECT_EQ(RealSize(sdl), (std::pair{1600, 900}));
+        if (canLook) {
+            EXPECT_EQ(RealSize(sdl), (std::pair{1600, 900}));
+        }
         window.ToggleFullscreen();
         EXPECT_FALSE(window.fullscreen());
         EXPECT_EQ(Screen::width(), 800);
         EXPECT_EQ(Screen::height(), 450);
-        if (canLook) EXPECT_EQ(RealSize(sdl), (std::pair{800, 450}));
+        if (canLook) {
+            EXPECT_EQ(RealSize(sdl), (std::pair{800, 450}));
+        }
     }
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
