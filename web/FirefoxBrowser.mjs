@@ -8,7 +8,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { PageDriver, sleep } from './PageDriver.mjs';
+import { PageDriver, asyncEvaluation, evaluationResult, sleep, tapActions } from './PageDriver.mjs';
 
 const kPort = 2828;
 const kPreferences = {
@@ -114,19 +114,12 @@ export class FirefoxBrowser extends PageDriver {
   back() { return this.command('WebDriver:Back'); }
 
   async evaluate(expression) {
-    const { value: answer } = await this.command('WebDriver:ExecuteAsyncScript', { args: [], script: `
-      const done = arguments[arguments.length - 1];
-      Promise.resolve().then(() => (0, eval)(${JSON.stringify(expression)}))
-        .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));` });
-    if (answer && answer.error) throw new Error(`${expression}: ${answer.error}`);
-    return answer ? answer.value : undefined;
+    const { value: answer } = await this.command('WebDriver:ExecuteAsyncScript', { args: [], script: asyncEvaluation(expression) });
+    return evaluationResult(expression, answer);
   }
 
   async tap(point) {
-    await this.command('WebDriver:PerformActions', { actions: [{ type: 'pointer', id: 'finger',
-      parameters: { pointerType: 'touch' },
-      actions: [{ type: 'pointerMove', x: Math.round(point.x), y: Math.round(point.y), origin: 'viewport', duration: 0 },
-        { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }] });
+    await this.command('WebDriver:PerformActions', tapActions(point, 'touch'));
     await this.command('WebDriver:ReleaseActions');
   }
 

@@ -3,6 +3,29 @@
 // find and tap widgets, write a file into the page's storage.
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// The two WebDriver engines (WebKitGTK, Firefox) run the same script and the same tap; only the
+// way the command travels differs.
+// A script that evaluates `expression` in the page and hands back {value} or {error}.
+export function asyncEvaluation(expression) {
+  return `
+      const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (0, eval)(${JSON.stringify(expression)}))
+        .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));`;
+}
+
+// What asyncEvaluation's script handed back: the value, or the page's error thrown here.
+export function evaluationResult(expression, answer) {
+  if (answer && answer.error) throw new Error(`${expression}: ${answer.error}`);
+  return answer ? answer.value : undefined;
+}
+
+// One tap at a viewport point, as WebDriver actions, by a finger ('touch') or a mouse.
+export function tapActions(point, pointerType) {
+  return { actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType },
+    actions: [{ type: 'pointerMove', x: Math.round(point.x), y: Math.round(point.y), origin: 'viewport', duration: 0 },
+      { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }] };
+}
+
 export class PageDriver {
   // The game closed and started again: here, left for an empty page.
   async startAgain() {

@@ -6,7 +6,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { PageDriver, sleep } from './PageDriver.mjs';
+import { PageDriver, asyncEvaluation, evaluationResult, sleep, tapActions } from './PageDriver.mjs';
 
 function freePort() {
   return new Promise((done, fail) => {
@@ -98,18 +98,12 @@ export class WebKitBrowser extends PageDriver {
   back() { return this.call('POST', '/back', {}); }
 
   async evaluate(expression) {
-    const answer = await this.call('POST', '/execute/async', { args: [], script: `
-      const done = arguments[arguments.length - 1];
-      Promise.resolve().then(() => (0, eval)(${JSON.stringify(expression)}))
-        .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));` });
-    if (answer && answer.error) throw new Error(`${expression}: ${answer.error}`);
-    return answer ? answer.value : undefined;
+    const answer = await this.call('POST', '/execute/async', { args: [], script: asyncEvaluation(expression) });
+    return evaluationResult(expression, answer);
   }
 
   async tap(point) {
-    await this.call('POST', '/actions', { actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'mouse' },
-      actions: [{ type: 'pointerMove', x: Math.round(point.x), y: Math.round(point.y), origin: 'viewport', duration: 0 },
-        { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }] });
+    await this.call('POST', '/actions', tapActions(point, 'mouse'));
     await this.call('DELETE', '/actions');
   }
 
