@@ -72,19 +72,32 @@ export class PageDriver {
     }
   }
 
-  // The CSS point of a game pixel (origin bottom left, as the game counts).
-  async cssPoint(pixel) {
-    const [w, h, cw, ch] = await this.evaluate(
-      '[Module.canvas.width, Module.canvas.height, Module.canvas.clientWidth, Module.canvas.clientHeight]');
-    return { x: pixel.x * cw / w, y: (h - pixel.y) * ch / h };
-  }
-
   // The CSS point at the centre of the shown widget named `name`, or null.
+  // Only a point the game laid out for the canvas as it is now, and that held
+  // over a frame, counts: just after the page turns or resizes, the game's
+  // layout and the canvas the tap lands on may not yet agree.
   async widget(name) {
-    const text = await this.evaluate(`Module.ccall('tw_web_find', 'string', ['string'], [${JSON.stringify(name)}])`);
-    if (!text) return null;
-    const [x, y] = text.split(',').map(Number);
-    return this.cssPoint({ x, y });
+    const find = `(() => { const c = Module.canvas;
+      return [Module.ccall('tw_web_find', 'string', ['string'], [${JSON.stringify(name)}]),
+              c.width, c.height, c.clientWidth, c.clientHeight]; })()`;
+    const read = async () => {
+      const [text, w, h, cw, ch] = await this.evaluate(find);
+      if (!text) return null;
+      const [x, y, layoutW, layoutH, frame] = text.split(',').map(Number);
+      if (layoutW !== w || layoutH !== h) return { frame, point: null };
+      return { frame, point: { x: x * cw / w, y: (h - y) * ch / h } };
+    };
+    const first = await read();
+    if (!first || !first.point) return null;
+    for (let tries = 0; tries < 20; ++tries) {
+      await sleep(20);
+      const next = await read();
+      if (!next || !next.point) return null;
+      if (next.frame === first.frame) continue;
+      const held = Math.abs(next.point.x - first.point.x) < 0.5 && Math.abs(next.point.y - first.point.y) < 0.5;
+      return held ? next.point : null;
+    }
+    return first.point;
   }
 
   // Taps the named widget once it shows; fails when it does not within `seconds`.

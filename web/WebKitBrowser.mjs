@@ -84,13 +84,33 @@ export class WebKitBrowser extends PageDriver {
   async open(viewport) { await this.resize(viewport); }
 
   async resize({ width, height }) {
-    // The window's frame takes some room: grow the window until the page has the size asked for.
-    await this.call('POST', '/window/rect', { width, height });
-    const [innerWidth, innerHeight] = await this.evaluate('[window.innerWidth, window.innerHeight]');
-    if (innerWidth !== width || innerHeight !== height) {
-      await this.call('POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
-    }
+    // The window's frame takes some room: grow the window by it once the page has taken the
+    // first size (the page's own size follows the window's a moment later).
+    const pageSize = () => this.evaluate('[window.innerWidth, window.innerHeight]');
+    const before = await pageSize();
     this.viewport = { width, height, scale: 1, touch: false };
+    if (before[0] === width && before[1] === height) return;
+    await this.call('POST', '/window/rect', { width, height });
+    const [innerWidth, innerHeight] = await this.pageSizeAfter(before, pageSize);
+    if (innerWidth !== width || innerHeight !== height) {
+      await this.call('POST', '/window/rect',
+        { width: Math.max(width, 2 * width - innerWidth), height: Math.max(height, 2 * height - innerHeight) });
+      await this.pageSizeAfter([innerWidth, innerHeight], pageSize);
+    }
+  }
+
+  // The page's size once it has moved from `before` and held for a tenth of a second; what it is
+  // after two seconds when it does not move (the window was already of that size).
+  async pageSizeAfter(before, pageSize) {
+    const same = (a, b) => a && b && a[0] === b[0] && a[1] === b[1];
+    let last = await pageSize();
+    for (let tries = 0; tries < 20; ++tries) {
+      await sleep(100);
+      const now = await pageSize();
+      if (same(now, last) && !same(now, before)) return now;
+      last = now;
+    }
+    return last;
   }
 
   navigate(url) { return this.call('POST', '/url', { url }); }

@@ -79,11 +79,11 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, int width, int h
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, reported a second time
 #endif
     const Vec2 at{finger.x * static_cast<float>(width), (1.f - finger.y) * static_cast<float>(height)};
-    auto known = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.sdlId == finger.touchId; });
+    auto known = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.sdlId == finger.fingerId; });
     if (finger.type == SDL_FINGERDOWN) {
         if (known != fingers_.end()) return;
         const int id = FreeTouchId();
-        fingers_.push_back({finger.touchId, id});
+        fingers_.push_back({finger.fingerId, id});
         Input::FeedTouchDown(id, at);
         return;
     }

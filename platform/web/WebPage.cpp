@@ -73,7 +73,9 @@ const char* WebPage::FindWidget(const char* name) {
     text.clear();
     if (World* world = World::Current()) {
         if (const auto centre = world->Service<WidgetTree>().FindWidgetCentre(name)) {
-            text = std::to_string(centre->x) + "," + std::to_string(centre->y);
+            text = std::to_string(centre->x) + "," + std::to_string(centre->y) + "," +
+                   std::to_string(Screen::width()) + "," + std::to_string(Screen::height()) + "," +
+                   std::to_string(world->clock().frameCount);
         }
     }
     return text.c_str();

@@ -32,8 +32,9 @@ public:
     static void Leave();
     // The state dump as one line of JSON (the headless runner's `dump`).
     static const char* Dump();
-    // "x,y": the pixel at the centre of the shown widget named `name`, origin
-    // bottom left; empty when there is none.
+    // "x,y,width,height,frame": the pixel at the centre of the shown widget
+    // named `name`, origin bottom left, with the screen size and the frame it
+    // was laid out in; empty when there is none.
     static const char* FindWidget(const char* name);
 
 private:

@@ -24,6 +24,7 @@
 #include "platform/render/Screen.h"
 #include "platform/sdl/BareDisplay.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPad.h"
 #include "platform/sdl/SdlWindowLoop.h"
 #include "platform/storage/DataFolder.h"
@@ -215,6 +216,36 @@ TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
     SDL_Delay(250);  // five passes of the blip
     EXPECT_FALSE(audio.mixer().IsSounding(once));
     EXPECT_TRUE(audio.mixer().IsSounding(looped));
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;  // one touch screen, as a phone's browser reports it
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// A thumb on the stick and a second finger tapping an enemy: two touches, and
+// lifting the tap leaves the thumb down.
+TEST(SdlTouch, TwoFingersOnOneScreenAreTwoTouches) {
+    Input::Reset();
+    SdlInput input;
+    input.Handle(Finger(SDL_FINGERDOWN, 7, 0.1f, 0.9f), 1000, 500);
+    input.Handle(Finger(SDL_FINGERDOWN, 8, 0.7f, 0.2f), 1000, 500);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchesDown(), 2);
+    EXPECT_NEAR(Input::TouchAt(1).position.x, 700.f, 0.5f);
+    EXPECT_NEAR(Input::TouchAt(1).position.y, 400.f, 0.5f);
+    input.Handle(Finger(SDL_FINGERUP, 8, 0.7f, 0.2f), 1000, 500);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchesDown(), 1);
+    const Touch* thumb = Input::FindTouch(Input::TouchAt(0).touchId);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_NEAR(thumb->position.x, 100.f, 0.5f);
+    Input::Reset();
 }
 
 SDL_Event PadButtonDown(Uint8 button) {
