@@ -133,8 +133,18 @@ export class WebKitBrowser extends PageDriver {
     else await this.call('POST', '/window/rect', { width: this.viewport.width, height: this.viewport.height });
   }
 
+  // The driver's snapshot can fail while the window is still laying out after a resize (an
+  // "unknown error" on a busy machine): it is asked again a few times before that counts.
   async screenshot(file) {
-    writeFileSync(file, Buffer.from(await this.call('GET', '/screenshot'), 'base64'));
+    for (let tries = 1; ; ++tries) {
+      try {
+        writeFileSync(file, Buffer.from(await this.call('GET', '/screenshot'), 'base64'));
+        return;
+      } catch (error) {
+        if (tries === 5) throw error;
+        await sleep(500);
+      }
+    }
   }
 
   async close() {
