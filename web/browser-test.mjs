@@ -13,7 +13,8 @@
 // As a phone (Chromium: 844 x 390 CSS pixels at 3x, touch): the first tap
 // wakes the sound; the music is switched off in the settings, which the
 // browser's back closes; taps into 1-1, drives the tank with a finger on the
-// stick and takes a picture; lets the bot win 1-1 in the page, reloads it and
+// stick and takes a picture, pauses with a second finger while the first
+// holds the stick; lets the bot win 1-1 in the page, reloads it and
 // finds the progress and the music setting still there; breaks the save in
 // the browser's storage and finds it set aside after a reload; clears the
 // site's storage under the page and finds a later write kept; turns the
@@ -280,9 +281,18 @@ async function play(browser, url) {
   await sleep(1500);
   await browser.screenshot(join(outFolder, 'phone-battle.png'));
   d = await browser.dump();
-  await browser.touch('touchEnd', []);
   const moved = Math.hypot(d.px - start.px, d.pz - start.pz);
   check(`the tank moved ${moved.toFixed(1)} units`, moved > 3, d);
+
+  // The thumb still on the stick, a second finger taps pause: two fingers are two touches.
+  const held = { x: rest.x + 70, y: rest.y - 20 };
+  const pause = await browser.widget('Pause');
+  check('the pause button shows in battle', !!pause, d);
+  await browser.touch('touchStart', [held, pause]);
+  await sleep(60);
+  await browser.touch('touchEnd', []);
+  await browser.until('a second finger beside the thumb on the stick pauses the battle', (s) => s.state === 'Pause', 10);
+  check('a second finger beside the thumb on the stick pauses the battle', true);
 }
 
 async function winWithTheBot(browser, url) {
