@@ -13,6 +13,13 @@ constexpr int kSecondMouseTouch = 1;
 
 Vec2 FromTopLeft(float x, float y, int height) { return {x, static_cast<float>(height) - y}; }
 
+// SDL's own number for the finger of a touch event: its fourth field, after the type, the time
+// and the touch screen (a phone's browser reports every finger on one screen).
+SDL_FingerID FingerOf(const SDL_TouchFingerEvent& event) {
+    const auto& [type, time, screen, finger, x, y, dx, dy, pressure, window] = event;
+    return finger;
+}
+
 bool IsBackKey(SDL_Scancode code) { return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK; }
 
 // WASD and the arrow keys, as one direction for the movement stick.
@@ -79,11 +86,12 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, int width, int h
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, reported a second time
 #endif
     const Vec2 at{finger.x * static_cast<float>(width), (1.f - finger.y) * static_cast<float>(height)};
-    auto known = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.sdlId == finger.fingerId; });
+    const SDL_FingerID sdlId = FingerOf(finger);
+    auto known = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.sdlId == sdlId; });
     if (finger.type == SDL_FINGERDOWN) {
         if (known != fingers_.end()) return;
         const int id = FreeTouchId();
-        fingers_.push_back({finger.fingerId, id});
+        fingers_.push_back({sdlId, id});
         Input::FeedTouchDown(id, at);
         return;
     }

@@ -220,11 +220,9 @@ TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
 
 SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;  // one touch screen, as a phone's browser reports it
-    e.tfinger.fingerId = finger;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
+    // The type, the time, the touch screen (one, as a phone's browser reports it), the finger,
+    // where, no motion, full pressure, no window.
+    e.tfinger = SDL_TouchFingerEvent{type, 0, 1, finger, x, y, 0, 0, 1, 0};
     return e;
 }
 
