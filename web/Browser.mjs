@@ -2,24 +2,19 @@
 // network port, no packages): start it, open a page with a phone's or a
 // desktop's viewport, touch it; reading the game is PageDriver's.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { PageDriver, sleep } from './PageDriver.mjs';
+import { rmSync, writeFileSync } from 'node:fs';
+import { PageDriver, ownHome, sleep } from './PageDriver.mjs';
 
 export { sleep };
 
 export class Browser extends PageDriver {
   static async launch() {
-    const profile = mkdtempSync(join(tmpdir(), 'tankwaves-chromium-'));
+    const { home: profile, env } = ownHome('chromium');
     const flags = ['--headless=new', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--no-first-run',
       '--no-default-browser-check', '--disable-extensions', '--disable-background-networking',
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--disable-backgrounding-occluded-windows',
       '--mute-audio', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-dev-shm-usage'];
     if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');  // root (CI) cannot use the sandbox
-    // Its own home too: what it keeps (crash reports, settings) stays in the profile and goes with it.
-    const env = { ...process.env, HOME: profile, XDG_CONFIG_HOME: join(profile, 'config'),
-      XDG_CACHE_HOME: join(profile, 'cache'), XDG_DATA_HOME: join(profile, 'data') };
     const child = spawn(process.env.TW_CHROMIUM || '/usr/bin/chromium', [...flags, 'about:blank'],
       { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], env });
     const browser = new Browser(child, profile);

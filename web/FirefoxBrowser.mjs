@@ -4,11 +4,10 @@
 // (browser-test.mjs starts itself in one). Headless Firefox makes no WebGL
 // context here: the game draws on a 2D canvas. Touch actions arrive as touches.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { PageDriver, asyncEvaluation, evaluationResult, sleep, tapActions } from './PageDriver.mjs';
+import { PageDriver, asyncEvaluation, evaluationResult, ownHome, sleep, tapActions } from './PageDriver.mjs';
 
 const kPort = 2828;
 const kPreferences = {
@@ -26,13 +25,12 @@ const kPreferences = {
 
 export class FirefoxBrowser extends PageDriver {
   static async launch() {
-    const profile = mkdtempSync(join(tmpdir(), 'tankwaves-firefox-'));
+    const { home: profile, env } = ownHome('firefox');
     writeFileSync(join(profile, 'user.js'),
       Object.entries(kPreferences).map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});`).join('\n'));
     const child = spawn(process.env.TW_FIREFOX || 'firefox-esr',
       ['--headless', '--marionette', '--no-remote', '--profile', profile, 'about:blank'],
-      { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, MOZ_HEADLESS: '1', HOME: profile,
-        XDG_CONFIG_HOME: join(profile, 'config'), XDG_CACHE_HOME: join(profile, 'cache'), XDG_DATA_HOME: join(profile, 'data') } });
+      { stdio: ['ignore', 'ignore', 'pipe'], env: { ...env, MOZ_HEADLESS: '1' } });
     const browser = new FirefoxBrowser(child, profile);
     child.stderr.on('data', (chunk) => { browser.log += chunk; });
     for (let tries = 0; ; ++tries) {
@@ -53,9 +51,16 @@ export class FirefoxBrowser extends PageDriver {
     this.child = child;
     this.profile = profile;
     this.log = '';
-    this.console = [];
     this.nextId = 1;
     this.waiting = new Map();
+    // Firefox or its socket gone, every call still waiting fails with the browser's last words.
+    this.exited = new Promise((done) => child.on('exit', done));
+    child.on('exit', () => this.failWaiting('firefox ended'));
+  }
+
+  failWaiting(why) {
+    for (const { fail } of this.waiting.values()) fail(new Error(`${why}\n${this.log.slice(-2000)}`));
+    this.waiting.clear();
   }
 
   connect() {
@@ -63,6 +68,7 @@ export class FirefoxBrowser extends PageDriver {
       const socket = connect(kPort, '127.0.0.1');
       let buffer = Buffer.alloc(0), greeted = false;
       socket.on('error', fail);
+      socket.on('close', () => this.failWaiting('Marionette closed the connection'));
       socket.on('data', (chunk) => {
         buffer = Buffer.concat([buffer, chunk]);
         for (;;) {
@@ -110,7 +116,6 @@ export class FirefoxBrowser extends PageDriver {
   }
 
   navigate(url) { return this.command('WebDriver:Navigate', { url }); }
-  reload() { return this.command('WebDriver:Refresh'); }
   back() { return this.command('WebDriver:Back'); }
 
   async evaluate(expression) {
@@ -137,7 +142,7 @@ export class FirefoxBrowser extends PageDriver {
     try { await Promise.race([this.command('Marionette:Quit'), sleep(5000)]); } catch { /* gone already */ }
     this.socket?.destroy();
     const killer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
-    if (this.child.exitCode === null) await new Promise((done) => this.child.on('exit', done));
+    await this.exited;
     clearTimeout(killer);
     rmSync(this.profile, { recursive: true, force: true });
   }

@@ -1,7 +1,19 @@
 // What every browser driver does with the game's page once it can evaluate a
 // script in it and tap a CSS point: read the state dump, wait for a state,
 // find and tap widgets, write a file into the page's storage.
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// A home of the browser's own, and the environment that points it there: what the browser keeps
+// (settings, caches, crash reports, the sound server's) stays in it and goes with it.
+export function ownHome(name) {
+  const home = mkdtempSync(join(tmpdir(), `tankwaves-${name}-`));
+  return { home, env: { ...process.env, HOME: home, XDG_CONFIG_HOME: join(home, 'config'),
+    XDG_CACHE_HOME: join(home, 'cache'), XDG_DATA_HOME: join(home, 'data') } };
+}
 
 // The two WebDriver engines (WebKitGTK, Firefox) run the same script and the same tap; only the
 // way the command travels differs.
@@ -57,15 +69,30 @@ export class PageDriver {
     }
   }
 
-  // Waits until `test(dump)` holds; fails after `seconds` with the last dump.
-  async until(what, test, seconds = 60) {
+  // Waits until `test(dump)` holds and hands back that dump; fails after `seconds` with the last dump.
+  until(what, test, seconds = 60) {
+    return this.waitFor(what, async () => {
+      const dump = await this.dump();
+      return dump && (await test(dump)) ? dump : null;
+    }, seconds);
+  }
+
+  // Waits until `expression`, evaluated in the page, is true (a page still loading is not).
+  pageHolds(what, expression, seconds = 20) {
+    return this.waitFor(what, async () => {
+      try { return await this.evaluate(expression); } catch { return false; }
+    }, seconds);
+  }
+
+  // Asks `probe` every tenth of a second until it hands back something; fails after `seconds`
+  // with the game's last dump and the page's console.
+  async waitFor(what, probe, seconds) {
     const end = Date.now() + seconds * 1000;
-    let last = null;
     for (;;) {
-      last = await this.dump();
-      if (last && (await test(last))) return last;
+      const found = await probe();
+      if (found) return found;
       if (Date.now() > end) {
-        throw new Error(`${what}: not after ${seconds} s\nlast dump: ${JSON.stringify(last)}\n` +
+        throw new Error(`${what}: not after ${seconds} s\nlast dump: ${JSON.stringify(await this.dump())}\n` +
           `page console:\n${(this.console ?? []).slice(-30).join('\n')}`);
       }
       await sleep(100);

@@ -2,11 +2,9 @@
 // WebKitWebDriver over plain HTTP WebDriver calls, on an X display of its own
 // (Xvfb). It has no touch here: a tap is a mouse click at the CSS point.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { PageDriver, asyncEvaluation, evaluationResult, sleep, tapActions } from './PageDriver.mjs';
+import { PageDriver, asyncEvaluation, evaluationResult, ownHome, sleep, tapActions } from './PageDriver.mjs';
 
 function freePort() {
   return new Promise((done, fail) => {
@@ -38,11 +36,8 @@ export class WebKitBrowser extends PageDriver {
   static async launch() {
     const { display, child: xvfb } = await startDisplay();
     const port = await freePort();
-    // A home of its own: what the browser keeps (settings, caches, the sound server's) goes with it.
-    const home = mkdtempSync(join(tmpdir(), 'tankwaves-webkit-'));
-    const env = { ...process.env, DISPLAY: display, HOME: home, XDG_CONFIG_HOME: join(home, 'config'),
-      XDG_CACHE_HOME: join(home, 'cache'), XDG_DATA_HOME: join(home, 'data') };
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const { home, env } = ownHome('webkit');
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: { ...env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe'] });
     const browser = new WebKitBrowser(`http://127.0.0.1:${port}`, xvfb, driver, home);
     driver.stderr.on('data', (chunk) => { browser.log += chunk; });
     for (let tries = 0; ; ++tries) {
@@ -66,7 +61,6 @@ export class WebKitBrowser extends PageDriver {
     this.xvfb = xvfb;
     this.driver = driver;
     this.log = '';
-    this.console = [];
     this.session = '';
   }
 
@@ -114,7 +108,6 @@ export class WebKitBrowser extends PageDriver {
   }
 
   navigate(url) { return this.call('POST', '/url', { url }); }
-  reload() { return this.call('POST', '/refresh', {}); }
   back() { return this.call('POST', '/back', {}); }
 
   async evaluate(expression) {

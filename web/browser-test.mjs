@@ -59,22 +59,11 @@ async function openMenu(browser, url) {
   return browser.until('the main menu shows', (d) => d.state === 'GameMenu' && d.screens.includes('gameMenu'), 90);
 }
 
-// Waits until `expression`, evaluated in the page, is true.
-async function pageHolds(browser, what, expression, seconds = 20) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    let value = false;
-    try { value = await browser.evaluate(expression); } catch { /* the page may be loading */ }
-    if (value) return;
-    if (Date.now() > end) throw new Error(`${what}: not after ${seconds} s\nlast dump: ${JSON.stringify(await browser.dump())}`);
-    await sleep(100);
-  }
-}
-
-async function installable(browser, server, url) {
+async function installable(browser, server) {
+  const { url } = server;
   server.forget();
   await openMenu(browser, url);
-  await pageHolds(browser, 'the service worker has kept the page', 'navigator.serviceWorker.ready.then(() => true)', 60);
+  await browser.pageHolds('the service worker has kept the page', 'navigator.serviceWorker.ready.then(() => true)', 60);
   const twice = server.requests.filter((r, i) => r.endsWith(' 200') && server.requests.indexOf(r) !== i);
   check(`a first visit downloads ${(server.bytes / 1e6).toFixed(2)} MB, each file once${twice.length ? ` (twice: ${twice})` : ''}`,
     server.bytes <= 1.5e6 && twice.length === 0);
@@ -106,8 +95,9 @@ async function installable(browser, server, url) {
     links.icon === '32x32' && links['apple-touch-icon'] === '180x180');
 }
 
-async function worksOffline(browser, server, url) {
-  await pageHolds(browser, 'the service worker controls the page',
+async function worksOffline(browser, server) {
+  const { url } = server;
+  await browser.pageHolds('the service worker controls the page',
     "navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)", 60);
   server.forget();
   await browser.navigate('about:blank');
@@ -130,17 +120,17 @@ async function worksOffline(browser, server, url) {
 async function turnsUprightInBattle(browser) {
   // Where the browser can keep the screen on, a running battle does, and a paused one lets it sleep.
   const lockable = await browser.evaluate('!!navigator.wakeLock');
-  if (lockable) await pageHolds(browser, 'the screen is kept awake while the battle runs', 'Module.screenKeptAwake()', 10);
+  if (lockable) await browser.pageHolds('the screen is kept awake while the battle runs', 'Module.screenKeptAwake()', 10);
   const landscape = browser.viewport;
   await browser.resize({ ...landscape, width: landscape.height, height: landscape.width });
   let d = await browser.until('a battle on an upright phone pauses', (s) => s.state === 'Pause', 20);
-  await pageHolds(browser, 'the turn screen shows', "!document.getElementById('turn').hidden");
+  await browser.pageHolds('the turn screen shows', "!document.getElementById('turn').hidden");
   await browser.screenshot(join(outFolder, `${engine}-turn-your-phone.png`));
   await browser.resize(landscape);
-  await pageHolds(browser, 'the turn screen goes when the phone lies sideways', "document.getElementById('turn').hidden");
+  await browser.pageHolds('the turn screen goes when the phone lies sideways', "document.getElementById('turn').hidden");
   d = await browser.dump();
   check('an upright phone paused the battle, and turning it back leaves it paused for the player', d.state === 'Pause', d);
-  if (lockable) await pageHolds(browser, 'a paused battle lets the screen sleep', '!Module.screenKeptAwake()', 10);
+  if (lockable) await browser.pageHolds('a paused battle lets the screen sleep', '!Module.screenKeptAwake()', 10);
   check(`the screen is kept awake in battle only (${lockable ? 'checked' : `${engine} has no wake lock`})`, true);
   await browser.tapWidget('Continue');
   await browser.until('the battle goes on', (s) => s.state === 'run');
@@ -150,13 +140,13 @@ async function hiddenIsSilent(browser) {
   const state = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'";
   const before = await browser.evaluate(state);
   await browser.setHidden(true);
-  await pageHolds(browser, 'the page is hidden', "document.visibilityState === 'hidden'");
-  await pageHolds(browser, `a hidden page is silent (sound ${before} before)`,
+  await browser.pageHolds('the page is hidden', "document.visibilityState === 'hidden'");
+  await browser.pageHolds(`a hidden page is silent (sound ${before} before)`,
     `(${state}) === 'suspended' || (${state}) === 'none'`, 10);
   const hidden = await browser.evaluate(state);
   await browser.setHidden(false);
-  await pageHolds(browser, 'the page shows again', "document.visibilityState === 'visible'");
-  if (before === 'running') await pageHolds(browser, 'the sound comes back with the page', `(${state}) === 'running'`, 10);
+  await browser.pageHolds('the page shows again', "document.visibilityState === 'visible'");
+  if (before === 'running') await browser.pageHolds('the sound comes back with the page', `(${state}) === 'running'`, 10);
   check(`hidden means silent (sound ${before}, hidden ${hidden}, shown ${await browser.evaluate(state)})`, hidden !== 'running');
 }
 
@@ -168,7 +158,7 @@ async function drawsAfterALostContext(browser) {
   await browser.until('a lost context pauses the battle', (s) => s.state === 'Pause', 10);
   await sleep(500);
   await browser.evaluate('window.__loseContext.restoreContext()');
-  await pageHolds(browser, 'the context comes back', `!${context}.isContextLost()`);
+  await browser.pageHolds('the context comes back', `!${context}.isContextLost()`);
   await sleep(1500);
   const file = join(outFolder, `${engine}-after-lost-context.png`);
   await browser.screenshot(file);
@@ -194,7 +184,7 @@ async function backKeyLeaves(browser, url) {
   await openMenu(browser, url);
   await browser.evaluate('history.back()');
   await browser.tapWidget('OnExit');
-  await pageHolds(browser, 'leaving goes back to the page before', "window.location.href === 'about:blank'", 20);
+  await browser.pageHolds('leaving goes back to the page before', "window.location.href === 'about:blank'", 20);
   check('the back key on the main menu asks to leave and then leaves the page', true);
 }
 
@@ -213,7 +203,8 @@ function nextBuild() {
   return folder;
 }
 
-async function takesANewBuildAtTheNextStart(browser, server, url) {
+async function takesANewBuildAtTheNextStart(browser, server) {
+  const { url } = server;
   const folder = nextBuild();
   await server.stop();
   const next = await startServer(folder, server.port);
@@ -223,7 +214,7 @@ async function takesANewBuildAtTheNextStart(browser, server, url) {
     // has); the others keep it waiting till the next start.
     const waits = engine !== 'firefox';
     for (let waited = 0; waited < 30000 && !next.requests.some((r) => r.startsWith('/index.html?v=')); waited += 100) await sleep(100);
-    await pageHolds(browser, `the next build is fetched${waits ? ' and waits in the background' : ''}`,
+    await browser.pageHolds(`the next build is fetched${waits ? ' and waits in the background' : ''}`,
       `navigator.serviceWorker.getRegistration().then((r) => !!r && !r.installing && ${waits ? '!!r.waiting' : 'true'})`, 60);
     // What the worker fetched (by key; the browser may ask for an icon of the manifest on its own).
     const fetched = next.requests.filter((r) => /\?v=/.test(r));
@@ -233,7 +224,7 @@ async function takesANewBuildAtTheNextStart(browser, server, url) {
       (await browser.dump()).state === 'GameMenu');
     await browser.startAgain();
     await openMenu(browser, url);
-    await pageHolds(browser, 'the next start runs the next build', "!!document.querySelector('meta[name=tw-build]')");
+    await browser.pageHolds('the next start runs the next build', "!!document.querySelector('meta[name=tw-build]')");
     check('the next start takes the next build', true);
   } finally {
     await next.stop();
@@ -368,15 +359,15 @@ const browser = await engines[engine].launch();
 let failed = false;
 try {
   await browser.open({ width: 844, height: 390, scale: 3, touch: true });
-  await installable(browser, server, server.url);
-  await worksOffline(browser, server, server.url);
+  await installable(browser, server);
+  await worksOffline(browser, server);
   server = await startServer(pageFolder, server.port);
   await turnsUprightInBattle(browser);
   await hiddenIsSilent(browser);
   await drawsAfterALostContext(browser);
   await revisits(browser, server.url);
   await backKeyLeaves(browser, server.url);
-  server = await takesANewBuildAtTheNextStart(browser, server, server.url);
+  server = await takesANewBuildAtTheNextStart(browser, server);
   if (engine === 'chromium') {
     await play(browser, server.url);
     await winWithTheBot(browser, server.url);

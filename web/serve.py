@@ -12,7 +12,6 @@ standard output, which the browser tests read to see what a visit fetched.
 import argparse
 import email.utils
 import gzip
-import hashlib
 import http.server
 import os
 import sys
@@ -23,11 +22,8 @@ TYPES = {
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
     ".webmanifest": "application/manifest+json",
-    ".json": "application/json",
     ".png": "image/png",
     ".svg": "image/svg+xml",
-    ".ico": "image/x-icon",
-    ".css": "text/css; charset=utf-8",
 }
 
 
