@@ -7,7 +7,7 @@
 #   ./test.sh --web        the web suite only: builds the web version and its
 #                          node runner into build-web/, runs the scripts and
 #                          replays against the runner, plays the page in
-#                          headless Chromium
+#                          Chromium, WebKitGTK and Firefox ESR
 #   ./test.sh --sanitize   with AddressSanitizer (leak checks on) and
 #                          UndefinedBehaviorSanitizer into build-sanitize/;
 #                          any report fails the test that caused it
@@ -54,6 +54,9 @@ fi
 if ((web)); then
   # The web build must play as the desktop one does: its tests compare the two.
   ((desktop)) || "$root/tools/setup.sh" tankwaves
+  # The browsers the page is played in: Chromium, WebKitGTK (on an Xvfb display) and
+  # Firefox ESR (in a network namespace of its own).
+  "$root/tools/install-packages.sh" chromium webkit2gtk-driver xvfb firefox-esr iproute2 util-linux
   "$root/tools/web-build.sh"
   run_suite "${TW_WEB_BUILD_DIR:-$root/build-web}"
 fi

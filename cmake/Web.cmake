@@ -11,7 +11,7 @@ file(GLOB TW_WEB_TEXTS CONFIGURE_DEPENDS "${TW_ASSETS_DIR}/Texts/*.txt")
 add_custom_command(OUTPUT "${TW_CJK_FONT_FILE}"
   COMMAND /usr/bin/python3 -m fontTools.subset "${TW_CJK_FONT_SOURCE}" --font-number=0 --unicodes=U+0020-007E
           "--text-file=${TW_ASSETS_DIR}/Texts/Chinese.txt" --no-hinting "--output-file=${TW_CJK_FONT_FILE}"
-  DEPENDS ${TW_WEB_TEXTS} VERBATIM)
+  DEPENDS "${TW_ASSETS_DIR}/Texts/Chinese.txt" "${TW_CJK_FONT_SOURCE}" VERBATIM)
 add_custom_target(tw_cjk_font DEPENDS "${TW_CJK_FONT_FILE}")
 set(TW_WEB_PACKED ${TW_WEB_TABLES} ${TW_WEB_TEXTS} "${TW_FONT_FILE}" "${TW_CJK_FONT_FILE}")
 set(TW_WEB_PACK_OPTIONS)

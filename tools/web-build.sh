@@ -10,11 +10,6 @@ build="${TW_WEB_BUILD_DIR:-$root/build-web}"
 export NODE_PATH=/usr/share/nodejs   # emcc's own node modules
 
 prefix=$("$root/tools/web-setup.sh" | tail -1)
-# The Chinese font the page's subset is cut from, and the tool that cuts it (cmake/Web.cmake);
-# the page's icons are drawn with rsvg-convert; its tests drive Chromium,
-# WebKitGTK (on an Xvfb display) and Firefox ESR (in a network namespace).
-"$root/tools/install-packages.sh" fonts-wqy-microhei python3-fonttools librsvg2-bin webkit2gtk-driver xvfb \
-  firefox-esr iproute2 util-linux
 if [ ! -f "$build/build.ninja" ] || ! grep -qxF "TW_WEB_PREFIX:PATH=$prefix" "$build/CMakeCache.txt"; then
   emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTW_WEB_PREFIX="$prefix" \
     -DTW_DESKTOP_BUILD="${TW_BUILD_DIR:-$root/build}" >/dev/null

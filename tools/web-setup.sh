@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What the web build needs before CMake runs: Debian's emscripten and chromium,
-# and the libraries the game links (SDL2, SDL2_ttf, SDL2_image, freetype,
+# What the web build needs before CMake runs: Debian's emscripten, the Chinese
+# font the page's subset is cut from and the tool that cuts it (cmake/Web.cmake),
+# rsvg-convert for the page's icons, and the libraries the game links (SDL2, SDL2_ttf, SDL2_image, freetype,
 # pugixml) built for WebAssembly from Debian's own source packages.
 # The built libraries are kept outside the clone, in
 #   ${XDG_CACHE_HOME:-~/.cache}/tankwaves-web/<key>/prefix
@@ -13,7 +14,8 @@ export NODE_PATH=/usr/share/nodejs   # emcc's own node modules (acorn ...)
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
-packages=(emscripten chromium cmake ninja-build dpkg-dev fonts-dejavu-core ${TW_EXTRA_PACKAGES:-})
+packages=(emscripten cmake ninja-build dpkg-dev fonts-dejavu-core fonts-wqy-microhei python3-fonttools librsvg2-bin
+  ${TW_EXTRA_PACKAGES:-})
 "$root/tools/install-packages.sh" "${packages[@]}"
 
 sources=(libsdl2 libsdl2-ttf libsdl2-image freetype pugixml)
