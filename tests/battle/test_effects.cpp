@@ -417,8 +417,7 @@ TEST_F(EffectTest, AnEffectIsHeardFromWhereItHappensOnScreen) {
     const auto clip = std::make_shared<SoundClip>("boom", 8000, std::vector<std::int16_t>(800));
     const Camera& eye = *Camera::FindByRole(CameraRole::Main);
     const auto onGround = [&eye](float viewportX) {  // a point of the ground at that place across the view
-        const Ray ray = eye.RayThroughViewport({viewportX, 0.5f});
-        return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        return eye.RayThroughViewport({viewportX, 0.5f}).PointAtHeight(0);
     };
     for (const float x : {0.f, 0.25f, 0.5f, 1.f, 1.6f}) BattleHost::PlayMusic(clip, onGround(x));
     UIManager::PlayMusic(clip);  // the tank's own

@@ -248,7 +248,7 @@ TEST_F(TankCameraTest, ItKeepsThePlacePastTheWallsOffTheScreenAtEveryShape) {
             for (const Vec2 edge : edges) {
                 const Ray ray = camera->RayThroughViewport(edge);
                 if (ray.direction.y >= 0) continue;
-                const Vec3 ground = ray.PointAt(-ray.origin.y / ray.direction.y);
+                const Vec3 ground = ray.PointAtHeight(0);
                 EXPECT_LE(std::max(std::abs(ground.x), std::abs(ground.z)),
                           kArena + TankMoveController::kBeyondArena + 0.1f);
             }
