@@ -14,6 +14,7 @@
 #include "content/FloatingWidgets.h"
 #include "data/UserData.h"
 #include "enemies/NPC.h"
+#include "enemies/NPCManager.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshDrawable.h"
