@@ -207,7 +207,7 @@ TEST_F(EffectTest, AWidgetViewWithNoWidthPlacesNothing) {
 // next: a death mark, a gain text, a hidden health bar. The frozen battle
 // stays loaded behind it.
 struct LeavingCase {
-    const char* road;
+    const char* name;
     void (*leave)(UIManager& manager, World& world);
     int frames;
 };
@@ -227,19 +227,19 @@ TEST_P(LeavingTheBattle, LeavesNoFloatingWidget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, LeavingTheBattle,
-    ::testing::Values(LeavingCase{"level selection, the battle screen closed",
+    ::testing::Values(LeavingCase{"Closed",  // on the way to the level selection
                                   [](UIManager& manager, World&) {
                                       manager.ShowGameLevelQuarn();
                                       manager.CloseGameScene();
                                   },
                                   1},
-                      LeavingCase{"the battle screen destroyed by any other road",
+                      LeavingCase{"Destroyed",  // by any other road out
                                   [](UIManager& manager, World& world) {
                                       shared.game.gameState = GameState::SelectLevel;
                                       world.Destroy(*manager.gameScene);
                                   },
                                   2}),
-    [](const ::testing::TestParamInfo<LeavingCase>& info) { return info.index == 0 ? "Closed" : "Destroyed"; });
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
 struct OverlayCase {
     float health;
