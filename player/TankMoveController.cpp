@@ -68,7 +68,7 @@ namespace {
 bool GroundReach(const Camera& camera, Vec2 viewport, Vec3& reach) {
     const Ray ray = camera.RayThroughViewport(viewport);
     if (ray.direction.y >= -1e-4f) return false;
-    const Vec3 ground = ray.PointAt(-ray.origin.y / ray.direction.y);
+    const Vec3 ground = ray.PointAtHeight(0);
     reach = ground - camera.transform().worldPosition();
     return true;
 }

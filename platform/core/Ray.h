@@ -14,6 +14,9 @@ struct Ray {
     Ray(const Vec3& origin_, const Vec3& direction_) : origin(origin_), direction(direction_.Normalized()) {}
 
     Vec3 PointAt(float distance) const { return origin + direction * distance; }
+    // Where the ray's line crosses the level plane at `height` (behind the origin
+    // when the ray leads away from it); a level ray never does.
+    Vec3 PointAtHeight(float height) const { return PointAt((height - origin.y) / direction.y); }
 };
 
 }  // namespace tw

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -21,6 +20,7 @@
 
 #include "content/GameSounds.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace tw {
 namespace {
@@ -73,8 +73,6 @@ struct Mix {
     std::vector<long long> dumpFrames;
 };
 
-void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-
 void SeedDataFolder(const std::string& folder, const Scene& scene) {
     std::ostringstream save;
     save << R"(<?xml version="1.0" encoding="utf-8"?><UserData>)";
@@ -86,20 +84,15 @@ void SeedDataFolder(const std::string& folder, const Scene& scene) {
     }
     save << "<user_setting><sound_volume>" << scene.volumes.sound << "</sound_volume><music_volume>"
          << scene.volumes.music << "</music_volume></user_setting></UserData>";
-    Write(folder + "/UserData.xml", save.str());
-    Write(folder + "/preferences.xml", std::string("<?xml version=\"1.0\"?>\n<preferences>\n  <float key=\"SoundOn\" value=\"") +
+    test::WriteWhole(folder + "/UserData.xml", save.str());
+    test::WriteWhole(folder + "/preferences.xml", std::string("<?xml version=\"1.0\"?>\n<preferences>\n  <float key=\"SoundOn\" value=\"") +
                                            scene.volumes.sound + "\" />\n  <float key=\"MusicOn\" value=\"" +
                                            scene.volumes.music + "\" />\n</preferences>\n");
 }
 
-std::vector<char> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::int16_t> ReadWav(const std::string& path) {
-    const std::vector<char> bytes = ReadBytes(path);
-    if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF" || bytes[22] != 2) return {};
+    const std::string bytes = test::ReadWhole(path);
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes[22] != 2) return {};
     std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
     std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
     return samples;
@@ -115,8 +108,7 @@ Mix Play(const Scene& scene, const test::TempFolder& folder, const std::string& 
                                 "' --script '" + TW_AUDIO_SCENES + "/" + scene.script + "' --audio-out '" + wav + "'" +
                                 (scene.autopilot ? " --autopilot" : "") + assets + " > '" + out + "' 2>&1";
     const int status = std::system(command.c_str());
-    std::ifstream log(out);
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string text = test::ReadWhole(out);
     EXPECT_EQ(status, 0) << text;
     Mix mix{ReadWav(wav), {}};
     const std::regex frame(R"(^\{"frame":(\d+),)");
@@ -285,9 +277,9 @@ TEST(SoundOfADenseBattle, LeavesTheMusicRoomAndComesOutTheSameEveryRun) {
     const Scene both{"both", "battle.tw", true, "8-2", {}, {}};
     Play(both, folder, "once.wav");
     Play(both, folder, "again.wav");
-    const std::vector<char> once = ReadBytes(folder.File("once.wav"));
+    const std::string once = test::ReadWhole(folder.File("once.wav"));
     EXPECT_GT(once.size(), 44u);
-    EXPECT_TRUE(once == ReadBytes(folder.File("again.wav"))) << "two runs of one seed and script sound different";
+    EXPECT_TRUE(once == test::ReadWhole(folder.File("again.wav"))) << "two runs of one seed and script sound different";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "content/FloatingWidgets.h"
 #include "data/UserData.h"
 #include "enemies/NPC.h"
-#include "platform/audio/AudioBackend.h"
+#include "enemies/NPCManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshDrawable.h"
 #include "platform/render/Meshes.h"
@@ -207,7 +207,7 @@ TEST_F(EffectTest, AWidgetViewWithNoWidthPlacesNothing) {
 // next: a death mark, a gain text, a hidden health bar. The frozen battle
 // stays loaded behind it.
 struct LeavingCase {
-    const char* road;
+    const char* name;
     void (*leave)(UIManager& manager, World& world);
     int frames;
 };
@@ -227,19 +227,19 @@ TEST_P(LeavingTheBattle, LeavesNoFloatingWidget) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, LeavingTheBattle,
-    ::testing::Values(LeavingCase{"level selection, the battle screen closed",
+    ::testing::Values(LeavingCase{"Closed",  // on the way to the level selection
                                   [](UIManager& manager, World&) {
                                       manager.ShowGameLevelQuarn();
                                       manager.CloseGameScene();
                                   },
                                   1},
-                      LeavingCase{"the battle screen destroyed by any other road",
+                      LeavingCase{"Destroyed",  // by any other road out
                                   [](UIManager& manager, World& world) {
                                       shared.game.gameState = GameState::SelectLevel;
                                       world.Destroy(*manager.gameScene);
                                   },
                                   2}),
-    [](const ::testing::TestParamInfo<LeavingCase>& info) { return info.index == 0 ? "Closed" : "Destroyed"; });
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
 struct OverlayCase {
     float health;
@@ -398,14 +398,12 @@ TEST_F(EffectTest, AMuzzleFlashFlickersOnlyWhileShownInABattle) {
 
 TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
     SoundRecorder speaker;
-    AudioBackend::Install(&speaker);
     const auto clip = std::make_shared<SoundClip>("boom", 8000, std::vector<std::int16_t>(800));
     UserData::Instance().user_setting.sound_volume = 0.5f;
     UIManager::PlayMusic(clip);
     UserData::Instance().user_setting.sound_volume = 0;
     UIManager::PlayMusic(clip);
     UIManager::PlayMusic(nullptr);
-    AudioBackend::Install(nullptr);
     ASSERT_EQ(speaker.played.size(), 1u);
     EXPECT_EQ(speaker.played[0].first, "boom");
     EXPECT_FLOAT_EQ(speaker.played[0].second, 0.5f);
@@ -413,16 +411,13 @@ TEST_F(EffectTest, EffectSoundsPlayOnceAtTheSoundVolumeAndNotAtAllWhenItIsOff) {
 
 TEST_F(EffectTest, AnEffectIsHeardFromWhereItHappensOnScreen) {
     SoundRecorder speaker;
-    AudioBackend::Install(&speaker);
     const auto clip = std::make_shared<SoundClip>("boom", 8000, std::vector<std::int16_t>(800));
     const Camera& eye = *Camera::FindByRole(CameraRole::Main);
     const auto onGround = [&eye](float viewportX) {  // a point of the ground at that place across the view
-        const Ray ray = eye.RayThroughViewport({viewportX, 0.5f});
-        return ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        return eye.RayThroughViewport({viewportX, 0.5f}).PointAtHeight(0);
     };
     for (const float x : {0.f, 0.25f, 0.5f, 1.f, 1.6f}) BattleHost::PlayMusic(clip, onGround(x));
     UIManager::PlayMusic(clip);  // the tank's own
-    AudioBackend::Install(nullptr);
     ASSERT_EQ(speaker.pans.size(), 6u);
     const float expected[] = {-1, -0.5f, 0, 1, 1, 0};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(speaker.pans[i], expected[i], 0.01f) << "sound " << i;
@@ -430,20 +425,17 @@ TEST_F(EffectTest, AnEffectIsHeardFromWhereItHappensOnScreen) {
 
 TEST_F(EffectTest, SkillMissilesSoundWhenLaunchedAndNotWhenTheirPoolIsFilled) {
     SoundRecorder speaker;
-    AudioBackend::Install(&speaker);
     const int pool = AddPool(ObjectBuffer::objectBuffer->buffer[ObjectBuffer::kSkillMissile].objectTemplate, 4);
     Frame();
     const std::size_t atFill = speaker.played.size();
     Take(pool, {0, 40, 20});
     Frame();
-    AudioBackend::Install(nullptr);
     EXPECT_EQ(atFill, 0u);
     EXPECT_EQ(speaker.played.size(), 1u);
 }
 
 TEST_F(EffectTest, AnExplosionFromItsPoolSoundsAndShowsItsPartsEveryTimeItIsTaken) {
     SoundRecorder speaker;
-    AudioBackend::Install(&speaker);
     const int pool = AddPool(ObjectBuffer::objectBuffer->buffer[BattlePools::kEnemyExplosion].objectTemplate, 1);
     const int smoke = BattlePools::PartsOf(BattlePools::kEnemyExplosion) + 2;
     for (std::size_t life = 1; life <= 2; ++life) {
@@ -456,7 +448,6 @@ TEST_F(EffectTest, AnExplosionFromItsPoolSoundsAndShowsItsPartsEveryTimeItIsTake
         Seconds(0.6f);
         EXPECT_EQ(ActiveMembers(smoke), 0) << "and its smoke after 1 s";
     }
-    AudioBackend::Install(nullptr);
     EXPECT_EQ(ObjectBuffer::objectBuffer->buffer[static_cast<std::size_t>(pool)].extraCopies, 0);
     EXPECT_EQ(speaker.played[0].first, "explosion");
 }

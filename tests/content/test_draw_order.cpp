@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/render/SceneLight.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "tests/support/PixelsAround.h"
 
 namespace tw {
 namespace {
@@ -57,16 +57,9 @@ protected:
         const auto drawn = Draw(picture);
         unit.SetActive(false);
         const auto bare = Draw("");
-        const Vec3 centre = camera->WorldToScreen(at);
-        const float r = camera->WorldToScreen(at + Vec3{reach, 0, 0}).x - centre.x;
-        int covered = 0;
-        for (int y = static_cast<int>(centre.y - r); y < centre.y + r; ++y)
-            for (int x = static_cast<int>(centre.x - r); x < centre.x + r; ++x) {
-                if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
-                const Color a = drawn->GetPixel(x, kHeight - 1 - y), b = bare->GetPixel(x, kHeight - 1 - y);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.06f) ++covered;
-            }
-        return covered;
+        return test::PixelsAround(*drawn, *camera, at, reach, [&bare](const Color& a, int x, int row) {
+            return test::ColourDistance(a, bare->GetPixel(x, row)) > 0.06f;
+        });
     }
 
 private:

@@ -18,6 +18,7 @@
 #include "platform/render/Meshes.h"
 #include "platform/render/SceneLight.h"
 #include "platform/scene/World.h"
+#include "tests/support/PixelsAround.h"
 
 namespace tw {
 namespace {
@@ -56,17 +57,9 @@ TEST(EnemyLooks, BossesStandOutAndSizesFollowTheKinds) {
 
     // Pixels unlike the floor within 5 units of each tank, as the camera sees them.
     std::map<int, int> footprint;
-    for (const auto& [kind, at] : placed) {
-        const Vec3 centre = camera.WorldToScreen(at);
-        const float reach = camera.WorldToScreen(at + Vec3{5, 0, 0}).x - centre.x;
-        int covered = 0;
-        for (int y = static_cast<int>(centre.y - reach); y < centre.y + reach; ++y)
-            for (int x = static_cast<int>(centre.x - reach); x < centre.x + reach; ++x) {
-                const Color p = picture->GetPixel(x, picture->height() - 1 - y);
-                if (std::abs(p.r - kFloor.r) + std::abs(p.g - kFloor.g) + std::abs(p.b - kFloor.b) > 0.12f) ++covered;
-            }
-        footprint[kind] = covered;
-    }
+    for (const auto& [kind, at] : placed)
+        footprint[kind] = test::PixelsAround(*picture, camera, at, 5,
+                                             [](const Color& p, int, int) { return test::ColourDistance(p, kFloor) > 0.12f; });
     int largestOrdinary = 0;
     for (int kind : ordinary) largestOrdinary = std::max(largestOrdinary, footprint[kind]);
     for (int kind : bosses) EXPECT_GT(footprint[kind], largestOrdinary * 3 / 2) << "boss " << kind;

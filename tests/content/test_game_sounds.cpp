@@ -14,6 +14,9 @@
 namespace tw {
 namespace {
 
+// The music that loops; the rest of the music is the two stings that end a battle.
+const std::set<std::string> kMusicLoops = {"menu", "battle1", "battle2", "battle3", "battle4"};
+
 TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {
     std::set<std::size_t> sizes;
     for (const std::string& name : GameSounds::Names()) {
@@ -37,7 +40,7 @@ TEST(GameSounds, EveryClipIsAudibleUnclippedAndItsOwn) {
 }
 
 TEST(GameSounds, MusicLoopsHaveNoSeam) {
-    for (const char* name : {"menu", "battle1", "battle2", "battle3", "battle4"}) {
+    for (const std::string& name : kMusicLoops) {
         const SoundClipPtr clip = GameSounds::Get(name);
         const auto& s = clip->samples();
         const auto channels = static_cast<std::size_t>(clip->channels());
@@ -55,8 +58,8 @@ TEST(GameSounds, MusicLoopsHaveNoSeam) {
 // Each clip's mean on each speaker (its DC offset), and for a one-shot its first and last frames:
 // nothing sits off zero, so nothing clicks where a clip starts, ends or is faded.
 TEST(GameSounds, EveryClipIsCentredOnSilenceAndTheMusicIsStereo) {
-    const std::set<std::string> music = {"menu", "battle1", "battle2", "battle3", "battle4", "defeat", "victory"};
-    const std::set<std::string> loops = {"menu", "battle1", "battle2", "battle3", "battle4"};
+    std::set<std::string> music = kMusicLoops;
+    music.insert({"defeat", "victory"});
     for (const std::string& name : GameSounds::Names()) {
         const SoundClipPtr clip = GameSounds::Get(name);
         const auto& s = clip->samples();
@@ -71,7 +74,7 @@ TEST(GameSounds, EveryClipIsCentredOnSilenceAndTheMusicIsStereo) {
             }
             const double offset = sum / static_cast<double>(clip->frameCount()) / 32767;
             EXPECT_LT(std::abs(offset), 0.001) << name << " channel " << c << ": DC offset";
-            if (loops.contains(name)) continue;
+            if (kMusicLoops.contains(name)) continue;
             EXPECT_LE(std::abs(s[c]), 100) << name << " starts off silence";
             EXPECT_LE(std::abs(s[s.size() - channels + c]), 100) << name << " is cut off";
         }

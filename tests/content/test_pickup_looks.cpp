@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/render/SceneLight.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "tests/support/PixelsAround.h"
 
 namespace tw {
 namespace {
@@ -44,8 +44,6 @@ void PaintSprite(Texture& picture, const char* name, Vec2 centre, float size) {
             picture.BlendPixel(px, py, atlas.texture()->GetPixel(sx, sy), 1);
         }
 }
-
-float Distance(const Color& a, const Color& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 TEST(PickupLooks, APowerUpWearsItsButtonsIconAndLooksUnlikeCoinsAndMines) {
     World world;
@@ -94,22 +92,20 @@ TEST(PickupLooks, APowerUpWearsItsButtonsIconAndLooksUnlikeCoinsAndMines) {
     // Pixels unlike the floor around each pickup, and whether its icon's colour is among them.
     std::vector<int> footprint;
     for (int i = 0; i < kCount; ++i) {
-        const Vec3 centre = camera.WorldToScreen(places[static_cast<std::size_t>(i)] + Vec3{0, 2, 0});
-        const float reach = camera.WorldToScreen(places[static_cast<std::size_t>(i)] + Vec3{4, 2, 0}).x - centre.x;
-        int covered = 0;
-        bool keyShown = false;
-        for (int y = static_cast<int>(centre.y - reach); y < centre.y + reach; ++y)
-            for (int x = static_cast<int>(centre.x - reach); x < centre.x + reach; ++x) {
-                const Color p = scene->GetPixel(x, kHeight - 1 - y);
-                if (Distance(p, kFloor) > 0.15f) ++covered;
-                if (shown[i].button && Distance(p, shown[i].key) < 0.2f) keyShown = true;
-            }
-        footprint.push_back(covered);
+        const Vec3 above = places[static_cast<std::size_t>(i)] + Vec3{0, 2, 0};
+        footprint.push_back(test::PixelsAround(*scene, camera, above, 4, [](const Color& p, int, int) {
+            return test::ColourDistance(p, kFloor) > 0.15f;
+        }));
         if (shown[i].button) {
-            EXPECT_TRUE(keyShown) << shown[i].name << " shows none of its button's colour";
+            const Color key = shown[i].key;
+            EXPECT_GT(test::PixelsAround(*scene, camera, above, 4,
+                                         [key](const Color& p, int, int) { return test::ColourDistance(p, key) < 0.2f; }),
+                      0)
+                << shown[i].name << " shows none of its button's colour";
             // The button as the battle screen draws it (76 units of 720, here a phone's height), below the pickup.
+            const test::ScreenSquare square = test::SquareAround(camera, above, 4);
             const float size = 76.f * kHeight / 720;
-            const Vec2 below{centre.x, static_cast<float>(kHeight) - centre.y + reach + size * 0.7f};
+            const Vec2 below{square.centre.x, static_cast<float>(kHeight) - square.centre.y + square.reach + size * 0.7f};
             PaintSprite(*picture, "prop_button", below, size);
             PaintSprite(*picture, shown[i].button, below, size * 0.58f);
         }

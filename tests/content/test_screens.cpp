@@ -165,7 +165,7 @@ TEST_F(ScreensTest, ACounterFadesWhileAnEnemyIsUnderIt) {
     const Camera& eye = *Camera::FindByRole(CameraRole::Main);
     const Vec3 middle = UIManager::UIManagerScript->uiCamera->WorldToScreen(counter.owner().transform().worldPosition());
     const Ray ray = eye.RayThroughScreen({middle.x, middle.y});
-    tank.transform().SetWorldPosition(ray.PointAt((0.5f - ray.origin.y) / ray.direction.y));
+    tank.transform().SetWorldPosition(ray.PointAtHeight(0.5f));
     Frames(1);
     EXPECT_TRUE(fade.Covers(counter));
     EXPECT_FALSE(fade.Covers(*fade.counters[3])) << "a counter further along the row";

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/TextAssets.h"
+#include "tests/support/WholeFile.h"
 
 namespace tw::test {
 
@@ -33,18 +32,6 @@ inline void ResetSharedData() {
     GoldPropConfig::ResetInstance();
     MoneyPropConfig::ResetInstance();
     UserData::ResetInstance();
-}
-
-inline std::string ReadWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteWhole(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
 }
 
 // 1-based line of the first occurrence of `needle`, 0 when absent.

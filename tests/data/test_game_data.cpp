@@ -210,13 +210,11 @@ TEST_F(GameDataTest, EveryValueReadFromTheSaveIsHeldToItsRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
         WriteWhole(SavePath(), std::string("<?xml version=\"1.0\"?><UserData>") + c.element + "</UserData>");
-        std::vector<std::string> log;
-        Log::SetSink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+        const auto before = static_cast<std::ptrdiff_t>(LogLines().size());
         UserData::ResetInstance();
         GameData::Instance().ReadUserData();
-        Log::SetSink({});
         EXPECT_EQ(c.value(UserData::Instance()), c.held);
-        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+        EXPECT_TRUE(std::any_of(LogLines().begin() + before, LogLines().end(), [&](const std::string& line) {
             return line.find(std::string("save file: ") + c.logged) != std::string::npos;
         })) << c.logged;
     }

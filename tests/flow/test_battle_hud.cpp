@@ -46,7 +46,6 @@ TEST_F(BattleHudTest, StartsTheBattleHalfASecondAfterItOpens) {
 // while it stays low; the pause holds it; health back up ends it.
 TEST_F(BattleHudTest, LowHealthPulsesTheBarAndSoundsTheWarning) {
     test::SoundRecorder speaker;
-    AudioBackend::Install(&speaker);
     StartRunningBattle();
     HealthAlert& alert = *manager->gameScene->FindComponent<HealthAlert>();
     const Color safe = Hud().BloodBar->color;
@@ -69,7 +68,6 @@ TEST_F(BattleHudTest, LowHealthPulsesTheBarAndSoundsTheWarning) {
     Frame();
     EXPECT_FALSE(alert.inDanger());
     EXPECT_TRUE(Hud().BloodBar->color == safe);
-    AudioBackend::Install(nullptr);
 }
 
 TEST_F(BattleHudTest, ShowsWaveHealthAndTheCountersOfTheSubLevelsKinds) {

@@ -162,30 +162,6 @@ TEST_F(UIManagerTest, AnEmptyTemplateSlotOpensNothingAndKeepsTheState) {
     EXPECT_EQ(shared.game.gameState, GameState::GameMenu);
 }
 
-// At start-up each channel plays at its slider's stored level while its switch
-// is on and is silent while off; music switched off plays no menu music.
-TEST_F(UIManagerTest, StoredSwitchesAndSlidersSetTheVolumesAtStartUp) {
-    const struct {
-        float on, level, volume;
-        int music;
-    } cases[] = {{1, 0.4f, 0.4f, 0}, {0.5f, 0.8f, 0.4f, 0}, {0, 0.8f, 0, -1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "switch " << c.on << ", slider " << c.level);
-        std::filesystem::remove(GameData::SaveFilePath());
-        UserData::ResetInstance();
-        for (const auto& [on, level] : {std::pair{PreferenceKeys::SoundOn, PreferenceKeys::SoundLevel},
-                                        std::pair{PreferenceKeys::MusicOn, PreferenceKeys::MusicLevel}}) {
-            Preferences::SetFloat(std::string(on), c.on);
-            Preferences::SetFloat(std::string(level), c.level);
-        }
-        StartManager();
-        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
-        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.music_volume, c.volume);
-        EXPECT_EQ(manager->PlayingBackClip(), c.music);
-        world.DestroyNow(manager->owner());
-    }
-}
-
 TEST_F(UIManagerTest, StarTablesAndCountersAreWrittenBackAsTheyWereRead) {
     Preferences::SetInt("levelStarNum7", 3);
     Preferences::SetInt("levelStarNum0249", 2);
@@ -244,24 +220,35 @@ TEST_F(UIManagerTest, ASaveThatCannotBeReadLeavesBattlesOnANewRecordAndTheFileAs
     EXPECT_EQ(std::filesystem::read_symlink(GameData::SaveFilePath()), loop);
 }
 
-TEST_F(UIManagerTest, SwitchValuesBecomeVolumesFromZeroToOneAndTheFirstSaveReadsBack) {
+// At start-up each channel plays at its slider's stored level while its switch
+// is on and is silent while off; music switched off plays no menu music. Stored
+// values outside 0 … 1 are held to it, and the first save reads back.
+TEST_F(UIManagerTest, StoredSwitchesAndSlidersSetTheVolumesAtStartUpAndTheFirstSaveReadsBack) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     const struct {
-        float stored, volume;
-    } cases[] = {{std::numeric_limits<float>::infinity(), 1}, {std::numeric_limits<float>::quiet_NaN(), 1},
-                 {5, 1}, {-2, 0}, {0.5f, 0.5f}};
+        float on, level, volume;
+        int music;
+    } cases[] = {{kInfinity, 1, 1, 0}, {kNaN, 1, 1, 0},      {5, 1, 1, 0},         {-2, 1, 0, -1},
+                 {0.5f, 1, 0.5f, 0},   {1, 0.4f, 0.4f, 0}, {0.5f, 0.8f, 0.4f, 0}, {0, 0.8f, 0, -1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(testing::Message() << "switch " << c.on << ", slider " << c.level);
         std::filesystem::remove(GameData::SaveFilePath());
-        Preferences::SetFloat(std::string(PreferenceKeys::SoundOn), c.stored);
-        Preferences::SetFloat(std::string(PreferenceKeys::MusicOn), c.stored);
         UserData::ResetInstance();
+        for (const auto& [on, level] : {std::pair{PreferenceKeys::SoundOn, PreferenceKeys::SoundLevel},
+                                        std::pair{PreferenceKeys::MusicOn, PreferenceKeys::MusicLevel}}) {
+            Preferences::SetFloat(std::string(on), c.on);
+            Preferences::SetFloat(std::string(level), c.level);
+        }
         StartManager();
         EXPECT_TRUE(SaveGate::saveFileReady);
-        EXPECT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
-        EXPECT_EQ(UserData::Instance().user_setting.music_volume, c.volume);
+        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
+        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.music_volume, c.volume);
+        EXPECT_EQ(manager->PlayingBackClip(), c.music);
         UserData::ResetInstance();
         EXPECT_NO_THROW(GameData::Instance().ReadUserData());
-        EXPECT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
+        EXPECT_FLOAT_EQ(UserData::Instance().user_setting.sound_volume, c.volume);
+        world.DestroyNow(manager->owner());
     }
 }
 

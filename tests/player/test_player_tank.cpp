@@ -16,6 +16,7 @@
 #include "player/Weapons.h"
 #include "shared/SharedState.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/ExpectNear.h"
 
 namespace tw {
 namespace {
@@ -159,7 +160,10 @@ protected:
     Camera* camera = nullptr;
     SceneObject* body = nullptr;
 
-    void Build(Vec3 tankAt) {
+    // The stick, the camera and the tank standing at the origin, in place of the last build's.
+    void Build() {
+        for (const char* name : {"MainCamera", "tank", "hud"})
+            if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
         MakeStick();
         SceneObject& eye = world.CreateObject("MainCamera");
         camera = &eye.Attach<Camera>();
@@ -167,7 +171,7 @@ protected:
         eye.transform().SetWorldPosition({0, 58, -30});
         eye.transform().LookAt({0, 0, 0});
         body = &world.CreateObject("tank");
-        body->transform().SetWorldPosition(tankAt);
+        body->transform().SetWorldPosition({0, 0.5f, 0});
         body->Attach<MovementMotor>();  // moves nothing: the tank stays where it is put
         body->Attach<TankMoveController>();
     }
@@ -189,17 +193,13 @@ TEST_F(TankCameraTest, ItLooksAheadAlongTheTravelAndFollowsAPointWithinTheBounds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* name : {"MainCamera", "tank", "hud"})
-            if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
-        Build({0, 0.5f, 0});
+        Build();
         world.Step(1.f / 60);  // the camera's offset is taken with the tank at the origin
         body->transform().SetWorldPosition(c.tank);
         Input::FeedStickKeys(c.keys);
         for (int i = 0; i < 60; ++i) world.Step(1.f / 60);
         const Vec3 at = camera->transform().worldPosition();
-        EXPECT_NEAR(at.x, c.camera.x, 0.05f);
-        EXPECT_NEAR(at.y, c.camera.y, 0.05f);
-        EXPECT_NEAR(at.z, c.camera.z, 0.05f);
+        test::ExpectNear(at, c.camera, 0.05f);
         Input::FeedStickKeys({0, 0});
     }
     Input::Reset();
@@ -210,9 +210,7 @@ TEST_F(TankCameraTest, ItLooksAheadAlongTheTravelAndFollowsAPointWithinTheBounds
 TEST_F(TankCameraTest, HeavyDamageShakesTheCameraALittleForAMoment) {
     for (const auto& [damage, shakes] : {std::pair{4.f, false}, std::pair{20.f, true}}) {
         SCOPED_TRACE(damage);
-        for (const char* name : {"MainCamera", "tank", "hud"})
-            if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
-        Build({0, 0.5f, 0});
+        Build();
         for (int i = 0; i < 30; ++i) world.Step(1.f / 60);
         const Vec3 settled = camera->transform().worldPosition();
         shared.player.playerMaxHP = 100;
@@ -242,9 +240,7 @@ TEST_F(TankCameraTest, ItKeepsThePlacePastTheWallsOffTheScreenAtEveryShape) {
                                 Vec3{-40, 0.5f, 74}}) {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " tank at " + std::to_string(tank.x) + "," +
                          std::to_string(tank.z));
-            for (const char* name : {"MainCamera", "tank", "hud"})
-                if (SceneObject* old = world.Find(name)) world.DestroyNow(*old);
-            Build({0, 0.5f, 0});
+            Build();
             body->FindComponent<TankMoveController>()->arenaHalfSize = kArena;
             world.Step(1.f / 60);
             body->transform().SetWorldPosition(tank);
@@ -252,7 +248,7 @@ TEST_F(TankCameraTest, ItKeepsThePlacePastTheWallsOffTheScreenAtEveryShape) {
             for (const Vec2 edge : edges) {
                 const Ray ray = camera->RayThroughViewport(edge);
                 if (ray.direction.y >= 0) continue;
-                const Vec3 ground = ray.PointAt(-ray.origin.y / ray.direction.y);
+                const Vec3 ground = ray.PointAtHeight(0);
                 EXPECT_LE(std::max(std::abs(ground.x), std::abs(ground.z)),
                           kArena + TankMoveController::kBeyondArena + 0.1f);
             }

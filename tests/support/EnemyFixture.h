@@ -19,7 +19,6 @@
 #include "enemies/NPC.h"
 #include "enemies/NPCAI.h"
 #include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"

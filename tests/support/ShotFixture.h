@@ -11,14 +11,12 @@
 #include "content/BattleLayers.h"
 #include "content/BattleScene.h"
 #include "content/ShotContent.h"
-#include "enemies/NPCManager.h"
 #include "flow/GameScene.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/InterfaceRoot.h"
 #include "platform/ui/Panel.h"
-#include "player/PlayerManager.h"
 #include "shared/Message.h"
 #include "shared/SharedState.h"
 #include "tests/support/FlowFixture.h"
@@ -58,9 +56,6 @@ protected:
         Seconds(0.6f);
         ASSERT_EQ(shared.game.gameState, GameState::run);
         ASSERT_NE(shared.player.LiveTank(), nullptr);
-    }
-    void TearDown() override {
-        FlowFixture::TearDown();
     }
 
     Transform& Tank() { return *shared.player.LiveTank(); }

@@ -1,5 +1,6 @@
 #pragma once
 // A speaker for tests: it plays nothing and keeps what it was asked to play.
+// It is the installed backend for as long as it lives.
 
 #include <string>
 #include <utility>
@@ -11,6 +12,11 @@ namespace tw::test {
 
 class SoundRecorder : public AudioBackend {
 public:
+    SoundRecorder() : previous_(AudioBackend::Current()) { AudioBackend::Install(this); }
+    ~SoundRecorder() override { AudioBackend::Install(previous_); }
+    SoundRecorder(const SoundRecorder&) = delete;
+    SoundRecorder& operator=(const SoundRecorder&) = delete;
+
     std::vector<std::pair<std::string, float>> played;  // clip name, volume
     std::vector<float> pans;
     VoiceId Play(const SoundClipPtr& clip, const VoiceSetting& setting) override {
@@ -30,6 +36,9 @@ public:
         for (const auto& [clip, volume] : played) n += clip == name;
         return n;
     }
+
+private:
+    AudioBackend* previous_;
 };
 
 }  // namespace tw::test

@@ -79,6 +79,12 @@ make_file() {  # path how text
   esac
 }
 
+# What a file is now: its listing and, when it is a file that can be read, its bytes' sum.
+state_of() {
+  ls -l "$1" 2>/dev/null
+  [ -f "$1" ] && [ -r "$1" ] && md5sum < "$1"
+}
+
 failed=0
 for entry in "${cases[@]}"; do
   IFS='|' read -r name file how text after says <<< "$entry"
@@ -87,13 +93,13 @@ for entry in "${cases[@]}"; do
   data="$work/$name"
   rm -rf "$data" && mkdir -p "$data"
   make_file "$data/$file" "$how" "$text"
-  before=$(ls -l "$data/$file" 2>/dev/null; [ -f "$data/$file" ] && [ -r "$data/$file" ] && md5sum < "$data/$file")
+  before=$(state_of "$data/$file")
   # --verbose: some of what the game says of a cleaned folder are info lines.
   out=$(timeout 120 "$tankwaves" --headless --verbose --autopilot --seed 1 --data-dir "$data" --script "$here/battle.tw" 2>&1)
   status=$?
   problem=
   if [ "$status" != 0 ]; then problem="ended with status $status"; fi
-  after_state=$(ls -l "$data/$file" 2>/dev/null; [ -f "$data/$file" ] && [ -r "$data/$file" ] && md5sum < "$data/$file")
+  after_state=$(state_of "$data/$file")
   if [ -n "$says" ] && ! grep -Eq -- "$says" <<< "$out"; then problem+=" the log does not say \"$says\""; fi
   case $after in
     kept) [ "$before" = "$after_state" ] || problem+=" $file was changed" ;;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/WavWriter.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace tw {
 namespace {
@@ -322,11 +322,8 @@ TEST(WavWriter, WritesAHeaderThatDescribesTheSamplesAndReportsAFullDisk) {
     const std::vector<std::int16_t> frames = {1, -1, 2, -2, 3, -3};
     writer.Write(frames.data(), 3);
     ASSERT_TRUE(writer.Close(error)) << error;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    std::vector<unsigned char> bytes(100);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
+    const std::string text = test::ReadWhole(path);
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
     ASSERT_EQ(bytes.size(), 44u + 12u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "WAVE");
@@ -347,16 +344,8 @@ TEST(WavWriter, AnEarlierFileStaysUntilTheNewOneIsWhole) {
     test::TempFolder folder;
     const std::string path = folder.path() + "/mix.wav";
     const std::string earlier = "RIFF earlier";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fputs(earlier.c_str(), file);
-    std::fclose(file);
-    const auto text = [&path] {
-        std::string bytes(64, '\0');
-        std::FILE* in = std::fopen(path.c_str(), "rb");
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
-        std::fclose(in);
-        return bytes;
-    };
+    test::WriteWhole(path, earlier);
+    const auto text = [&path] { return test::ReadWhole(path); };
     std::string error;
     {
         WavWriter writer;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,6 +16,8 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/StateDump.h"
 #include "platform/storage/SafeFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WholeFile.h"
 
 namespace tw {
 namespace {
@@ -130,27 +131,24 @@ TEST(ScriptReaderTest, AByteOrderMarkIsNotPartOfTheFirstCommand) {
 }
 
 TEST(ScriptReaderTest, LoadsOnlyFilesThatCanBeReadAsText) {
-    const std::string folder = ::testing::TempDir();
-    const std::string pipe = folder + "/script-pipe-" + std::to_string(::getpid());
-    ::unlink(pipe.c_str());
+    const test::TempFolder folder;
+    const std::string pipe = folder.File("script-pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: reading must not wait
-    const std::string large = folder + "/script-large-" + std::to_string(::getpid());
-    std::ofstream{large}.close();
+    const std::string large = folder.File("script-large");
+    test::WriteWhole(large, "");
     std::filesystem::resize_file(large, ScriptReader::kLargestScript + 1);
     const std::pair<std::string, std::string> cases[] = {
-        {folder, "cannot read the script: " + folder + " is a folder, not a file"},
+        {folder.path(), "cannot read the script: " + folder.path() + " is a folder, not a file"},
         {"/dev/zero", "/dev/zero is no regular file"},
         {pipe, " is no regular file"},
         {large, "the script is larger than 1024 KiB"},
-        {folder + "/no-such-script.tw", "cannot open"},
+        {folder.File("no-such-script.tw"), "cannot open"},
     };
     for (const auto& [path, reason] : cases) {
         std::string error;
         EXPECT_FALSE(ScriptReader::LoadText(path, error)) << path;
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
-    ::unlink(pipe.c_str());
-    ::unlink(large.c_str());
 }
 
 // "-" reads standard input itself: a socket (or another user's pipe) cannot be opened again by name.
@@ -183,12 +181,10 @@ TEST(ScriptRecorderTest, ARecordingTheDiskCannotTakeIsReported) {
 
 // A recording is written beside its file and takes its place only once whole.
 TEST(ScriptRecorderTest, AnEarlierRecordingStaysUntilTheNewOneIsWhole) {
-    const std::string path = ::testing::TempDir() + "/recording-" + std::to_string(::getpid()) + ".tw";
-    std::ofstream(path) << ScriptRecorder::kFirstWords << "--seed 1\nframes 5\n";
-    const auto text = [&path] {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const test::TempFolder folder;
+    const std::string path = folder.File("recording.tw");
+    test::WriteWhole(path, std::string(ScriptRecorder::kFirstWords) + "--seed 1\nframes 5\n");
+    const auto text = [&path] { return test::ReadWhole(path); };
     const std::string earlier = text();
     {
         ScriptRecorder recorder(path, "--seed 2");
@@ -199,7 +195,6 @@ TEST(ScriptRecorderTest, AnEarlierRecordingStaysUntilTheNewOneIsWhole) {
     }
     EXPECT_NE(text().find("input back"), std::string::npos) << text();
     EXPECT_FALSE(std::filesystem::exists(SafeFile::TemporaryPathFor(path)));
-    std::filesystem::remove(path);
     Input::Reset();
 }
 

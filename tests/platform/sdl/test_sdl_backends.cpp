@@ -177,12 +177,11 @@ std::pair<int, int> RealSize(SDL_Window* window) {
 // F11 on a display without a window manager covers the display with the real
 // window, and F11 again gives the window back at its size: the layout follows
 // the window both ways.
-TEST(SdlFullScreen, OnABareXServerTheWindowCoversTheDisplayAndComesBackWhole) {
+TEST_F(SdlBackendTest, OnABareXServerTheWindowCoversTheDisplayAndComesBackWhole) {
     const BareXServer server;
     if (!server.up()) GTEST_SKIP() << "no Xvfb on this machine";
     ::setenv("DISPLAY", server.display().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
         SdlWindowLoop window("test", 800, 450, true);
         ASSERT_TRUE(window.ok());
@@ -205,7 +204,6 @@ TEST(SdlFullScreen, OnABareXServerTheWindowCoversTheDisplayAndComesBackWhole) {
             EXPECT_EQ(RealSize(sdl), (std::pair{800, 450}));
         }
     }
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 TEST_F(SdlBackendTest, TheSpeakersPullFromTheMixer) {
