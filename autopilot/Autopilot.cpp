@@ -7,6 +7,7 @@
 #include "battle/ObjectBuffer.h"
 #include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
+#include "data/PlayerAttribute.h"
 #include "data/UserData.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
@@ -22,7 +23,6 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/WidgetTree.h"
-#include "player/PlayerManager.h"
 #include "player/ScrollCircle.h"
 #include "shared/SharedState.h"
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
-#include "enemies/NPCManager.h"
 #include "flow/ButtonName.h"
-#include "flow/GameLevelQuarn.h"
 #include "flow/GamePause.h"
 #include "flow/UIManager.h"
 #include "layout/CatalogueText.h"
@@ -15,7 +14,6 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
-#include "player/PlayerManager.h"
 #include "shared/Message.h"
 #include "shared/SaveGate.h"
 #include "shared/SharedState.h"

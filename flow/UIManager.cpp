@@ -15,7 +15,6 @@
 #include "data/Texts.h"
 #include "data/UserData.h"
 #include "flow/ExitGame.h"
-#include "flow/GameLevelQuarn.h"
 #include "flow/GetReward.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"

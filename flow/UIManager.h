@@ -20,8 +20,6 @@
 namespace tw {
 
 class SoundSource;
-class Camera;
-class Skidmarks;
 
 class UIManager : public Component, public BattleHost {
 public:
