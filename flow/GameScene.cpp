@@ -9,7 +9,6 @@
 #include "flow/ButtonName.h"
 #include "flow/GamePause.h"
 #include "flow/UIManager.h"
-#include "layout/CatalogueText.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -82,8 +81,12 @@ void GameScene::ShowNumber(Label* label, int& shown, int value, const char* pref
     label->SetText(prefix + std::to_string(value));
 }
 
-void GameScene::ShowHud() {
+void GameScene::ShowPurse() {
     if (!sceneLabel.empty()) ShowNumber(sceneLabel[0].get(), goldShown_, UserData::Instance().player_gold_num);
+}
+
+void GameScene::ShowHud() {
+    ShowPurse();
     if (sceneLabel.size() > 1) {
         const SubLevelInfo* level = shared.level.current_sub_level_info;
         const int waves = level ? level->wave_num : 0;
@@ -99,7 +102,6 @@ void GameScene::ShowHud() {
 
 void GameScene::ShowWaveTip() {
     shared.game.isShowWaveTip = false;
-    if (Label* text = waveSprite.get()) CatalogueText::Put(*text, "hud.new_wave");
     Show(TipWavePanel, true);
     if (ClipPlayer* clip = tipWaveClip.get()) clip->Play(kWaveTipClip);
 }
@@ -165,7 +167,7 @@ void GameScene::ShowPropCounts() {
 }
 
 void GameScene::ShowStock() {
-    if (!sceneLabel.empty()) ShowNumber(sceneLabel[0].get(), goldShown_, UserData::Instance().player_gold_num);
+    ShowPurse();
     ShowPropCounts();
 }
 
