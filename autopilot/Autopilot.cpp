@@ -7,6 +7,7 @@
 #include "battle/ObjectBuffer.h"
 #include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
+#include "data/PlayerAttribute.h"
 #include "data/UserData.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
@@ -22,7 +23,6 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/WidgetTree.h"
-#include "player/PlayerManager.h"
 #include "player/ScrollCircle.h"
 #include "shared/SharedState.h"
 
@@ -183,12 +183,12 @@ int Autopilot::NextCell() const {
     const UserData& user = UserData::Instance();
     const LevelConfig& table = LevelConfig::Instance();
     const NextLevelAndSubLevel next = table.getNextLevelAndSubLevelId(user.max_passed_level_id, user.max_passed_sub_level_id);
-    const auto cellOf = [&table](int level, int sub) { return (level - 1) * table.max_sub_level_num + sub; };
-    if (table.getSubLevel(next.next_level_id, next.next_sub_level_id)) return cellOf(next.next_level_id, next.next_sub_level_id);
+    if (table.getSubLevel(next.next_level_id, next.next_sub_level_id))
+        return GameLevelQuarn::CellOf(next.next_level_id, next.next_sub_level_id);
     std::vector<int> cells;
     for (const auto& [levelId, level] : table.levels)
         for (const auto& [subId, sub] : level.sub_levels)
-            if (const int cell = cellOf(levelId, subId); cell >= 1 && cell <= GameLevelQuarn::kCells) cells.push_back(cell);
+            if (const int cell = GameLevelQuarn::CellOf(levelId, subId); cell >= 1 && cell <= GameLevelQuarn::kCells) cells.push_back(cell);
     return cells.empty() ? 1 : cells[static_cast<std::size_t>(battles_) % cells.size()];
 }
 

@@ -78,5 +78,4 @@ void AdPacing::Store() const {
     Preferences::SetInt(Key(PreferenceKeys::AdVideosToday), videosThatDay_);
 }
 
-
 }  // namespace tw

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "battle/ObjectBuffer.h"
+#include "data/LevelConfig.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
-#include "flow/GameLevelQuarn.h"
 #include "platform/script/StateDump.h"
 #include "player/PlayerManager.h"
 #include "shared/SharedState.h"

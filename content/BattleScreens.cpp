@@ -1,9 +1,9 @@
 #include "content/BattleScreens.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/GameSounds.h"
 #include "content/HudExtras.h"
@@ -125,6 +125,16 @@ const GameOver* OpenResults() {
     const UIManager* manager = UIManager::UIManagerScript;
     const SceneObject* screen = manager ? manager->gameOver.get() : nullptr;
     return screen && !screen->IsDestroyed() ? screen->FindComponent<GameOver>() : nullptr;
+}
+
+// The dialogs of one kind open under the pop-up parent; none on its way out.
+template <class Dialog>
+std::vector<const Dialog*> OpenPopUps() {
+    std::vector<const Dialog*> open;
+    const UIManager* manager = UIManager::UIManagerScript;
+    if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(open);
+    std::erase_if(open, [](const Dialog* dialog) { return dialog->owner().IsDestroyed(); });
+    return open;
 }
 
 }  // namespace
@@ -397,21 +407,11 @@ void BattleScreens::AddDumpKeys() {
         }
         return StateDump::Quote(levels);
     });
-    StateDump::Add("coinDialogs", [] {
-        const UIManager* manager = UIManager::UIManagerScript;
-        std::vector<NotEnoughtCoin*> dialogs;
-        if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
-        return StateDump::Number(static_cast<double>(std::count_if(
-            dialogs.begin(), dialogs.end(), [](const NotEnoughtCoin* d) { return !d->owner().IsDestroyed(); })));
-    });
+    StateDump::Add("coinDialogs", [] { return StateDump::Number(static_cast<double>(OpenPopUps<NotEnoughtCoin>().size())); });
     // The amount the open reward dialog shows ("+150"); "" when none is open.
     StateDump::Add("reward", [] {
-        const UIManager* manager = UIManager::UIManagerScript;
-        std::vector<GetReward*> dialogs;
-        if (manager && manager->PopUI) manager->PopUI->CollectComponentsBelow(dialogs);
-        for (const GetReward* dialog : dialogs)
-            if (const Label* amount = dialog->amount.get(); amount && !dialog->owner().IsDestroyed())
-                return StateDump::Quote(amount->text);
+        for (const GetReward* dialog : OpenPopUps<GetReward>())
+            if (const Label* amount = dialog->amount.get()) return StateDump::Quote(amount->text);
         return StateDump::Quote("");
     });
 }

@@ -75,10 +75,13 @@ void HouseAd::OnFirstFrame() { StartSequence(Run()); }
 Sequence HouseAd::Run() {
     const float length = isVideo ? HouseAdPresenter::kVideoLength : HouseAdPresenter::kInterstitialLength;
     const double start = clock().realTime, end = start + length;
+    int shown = -1;  // the whole seconds the countdown shows
     while (clock().realTime < end) {
+        // The countdown changes once a second, not every frame.
         const int left = static_cast<int>(std::ceil(end - clock().realTime));
-        if (Label* label = countdown.get())
+        if (Label* label = countdown.get(); label && left != shown)
             CatalogueText::Put(*label, isVideo ? "ad.reward_in" : "ad.closes_in", {std::to_string(left)});
+        shown = left;
         // An interstitial may be skipped once it has been up a moment.
         if (!isVideo && clock().realTime >= start + HouseAdPresenter::kSkipAfter)
             if (SceneObject* skip = skipButton.get(); skip && !skip->activeFlag()) skip->SetActive(true);

@@ -28,7 +28,6 @@
 #include "platform/ui/PositionTween.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "player/PlayerManager.h"
 #include "player/ScrollCircle.h"
 #include "player/TankMoveController.h"
 #include "player/TankMovementMotor.h"

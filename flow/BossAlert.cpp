@@ -4,7 +4,6 @@
 
 #include "enemies/NPCManager.h"
 #include "flow/GameScene.h"
-#include "flow/UIManager.h"
 #include "platform/time/Clock.h"
 #include "shared/SharedState.h"
 

@@ -83,7 +83,7 @@ void GameLevelQuarn::PlaceContent(float x) {
 
 void GameLevelQuarn::FreshLevelContent() {
     // The screen opens on the page holding the next battle to play.
-    isLeft_ = (shared.level.next_level_id - 1) * 3 + shared.level.next_sub_level_id <= kCellsPerPage;
+    isLeft_ = CellOf(shared.level.next_level_id, shared.level.next_sub_level_id) <= kCellsPerPage;
     PlaceContent(isLeft_ ? kFirstPageX : kSecondPageX);
     if (LeftBtn) LeftBtn->SetActive(!isLeft_);
     if (RightBtn) RightBtn->SetActive(isLeft_);

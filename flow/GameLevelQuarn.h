@@ -44,6 +44,8 @@ public:
     // Level and sub-level of cell n (1 … 24).
     static std::int32_t LevelOfCell(int n) { return (n - 1) / 3 + 1; }
     static std::int32_t SubLevelOfCell(int n) { return (n - 1) % 3 + 1; }
+    // The cell of a level's sub-level.
+    static std::int32_t CellOf(int level, int sub) { return (level - 1) * 3 + sub; }
     // What a player calls the battle of cell n: its level and sub-level, "2-1".
     static std::string BattleName(int n) { return std::to_string(LevelOfCell(n)) + "-" + std::to_string(SubLevelOfCell(n)); }
 

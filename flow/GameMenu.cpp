@@ -4,7 +4,6 @@
 #include "flow/ExitGame.h"
 #include "flow/UIManager.h"
 #include "platform/scene/World.h"
-#include "shared/SaveGate.h"
 
 namespace tw {
 
@@ -32,10 +31,6 @@ void GameMenu::SetAbout() {
     if (UIManager* manager = UIManager::UIManagerScript) manager->ShowGameInfo();
 }
 
-void GameMenu::ExitGamePop() {
-    SaveGate::WriteUserData();
-    UIManager::SaveData();
-    if (UIManager* manager = UIManager::UIManagerScript) UIManager::AddChild(manager->PopUI.get(), manager->Exit);
-}
+void GameMenu::ExitGamePop() { UIManager::ShowExit(); }
 
 }  // namespace tw

@@ -11,7 +11,6 @@
 #include "layout/CatalogueText.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Animator.h"
-#include "player/PlayerManager.h"
 #include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 

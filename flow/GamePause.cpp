@@ -4,14 +4,10 @@
 
 #include "data/PreferenceKeys.h"
 #include "flow/ButtonName.h"
-#include "flow/ExitGame.h"
 #include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "layout/CatalogueText.h"
-#include "platform/app/Application.h"
 #include "platform/scene/World.h"
-#include "platform/storage/Preferences.h"
-#include "shared/SaveGate.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -73,26 +69,9 @@ void GamePause::RestartNow() {
 
 // The battle in play is lost on the way out, so the player is asked first;
 // what it brought so far is saved before the question.
-void GamePause::SaveAndQuit() {
-    UIManager::SaveData();
-    SaveGate::WriteUserData();
-    if (UIManager* manager = UIManager::UIManagerScript; manager && !ExitGame::IsOpen)
-        UIManager::AddChild(manager->PopUI.get(), manager->Exit);
-}
-
-void GamePause::SoundChange(float val) {
-    if (UIManager* manager = UIManager::UIManagerScript) manager->SoundChange(val);
-}
-
-void GamePause::MusicChange(float val) {
-    if (UIManager* manager = UIManager::UIManagerScript) manager->MusicChange(val);
-}
+void GamePause::SaveAndQuit() { UIManager::ShowExit(); }
 
 namespace {
-
-bool ChannelOn(std::string_view key) {
-    return Preferences::GetFloat(std::string(key), PreferenceKeys::kSwitchDefault) == 1;
-}
 
 void Show(const Ref<SceneObject>& button, bool visible) {
     if (button) button->SetActive(visible);
@@ -100,21 +79,18 @@ void Show(const Ref<SceneObject>& button, bool visible) {
 
 }  // namespace
 
-// As the settings screen does it: a channel switched on plays at its slider's level.
 void GamePause::SwitchMusic(bool on) {
-    MusicChange(on ? UIManager::ChannelLevel(PreferenceKeys::MusicLevel) : 0);
-    Preferences::SetFloat(std::string(PreferenceKeys::MusicOn), on ? 1 : 0);
+    UIManager::TurnMusic(on);
     ShowSwitches();
 }
 
 void GamePause::SwitchSound(bool on) {
-    SoundChange(on ? UIManager::ChannelLevel(PreferenceKeys::SoundLevel) : 0);
-    Preferences::SetFloat(std::string(PreferenceKeys::SoundOn), on ? 1 : 0);
+    UIManager::TurnSound(on);
     ShowSwitches();
 }
 
 void GamePause::ShowSwitches() {
-    const bool music = ChannelOn(PreferenceKeys::MusicOn), sound = ChannelOn(PreferenceKeys::SoundOn);
+    const bool music = UIManager::ChannelOn(PreferenceKeys::MusicOn), sound = UIManager::ChannelOn(PreferenceKeys::SoundOn);
     Show(musicopen, !music);
     Show(musicclose, music);
     Show(soundopen, !sound);

@@ -31,8 +31,6 @@ public:
     void BackMenu();
     void RestartNow();
     void SaveAndQuit();
-    void SoundChange(float val);
-    void MusicChange(float val);
     void SwitchMusic(bool on);
     void SwitchSound(bool on);
 

@@ -3,19 +3,16 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "data/LevelConfig.h"
 #include "data/MoneyPropConfig.h"
 #include "data/UserData.h"
-#include "enemies/NPCManager.h"
 #include "flow/ButtonName.h"
-#include "flow/GameLevelQuarn.h"
 #include "flow/GamePause.h"
 #include "flow/UIManager.h"
-#include "layout/CatalogueText.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClipPlayer.h"
-#include "player/PlayerManager.h"
 #include "shared/Message.h"
 #include "shared/SaveGate.h"
 #include "shared/SharedState.h"
@@ -84,8 +81,12 @@ void GameScene::ShowNumber(Label* label, int& shown, int value, const char* pref
     label->SetText(prefix + std::to_string(value));
 }
 
-void GameScene::ShowHud() {
+void GameScene::ShowPurse() {
     if (!sceneLabel.empty()) ShowNumber(sceneLabel[0].get(), goldShown_, UserData::Instance().player_gold_num);
+}
+
+void GameScene::ShowHud() {
+    ShowPurse();
     if (sceneLabel.size() > 1) {
         const SubLevelInfo* level = shared.level.current_sub_level_info;
         const int waves = level ? level->wave_num : 0;
@@ -101,7 +102,6 @@ void GameScene::ShowHud() {
 
 void GameScene::ShowWaveTip() {
     shared.game.isShowWaveTip = false;
-    if (Label* text = waveSprite.get()) CatalogueText::Put(*text, "hud.new_wave");
     Show(TipWavePanel, true);
     if (ClipPlayer* clip = tipWaveClip.get()) clip->Play(kWaveTipClip);
 }
@@ -167,7 +167,7 @@ void GameScene::ShowPropCounts() {
 }
 
 void GameScene::ShowStock() {
-    if (!sceneLabel.empty()) ShowNumber(sceneLabel[0].get(), goldShown_, UserData::Instance().player_gold_num);
+    ShowPurse();
     ShowPropCounts();
 }
 

@@ -87,6 +87,8 @@ private:
     // Sets a label to `prefix` and the number unless it already shows that number.
     static void ShowNumber(Label* label, int& shown, int value, const char* prefix = "");
     void SetUnitText(int index, int count);
+    // The gold in the save, on the HUD's purse.
+    void ShowPurse();
 
     int goldShown_ = -1, waveShown_ = -1, wavesShown_ = -1;
     std::vector<int> unitsShown_;

@@ -13,12 +13,8 @@
 namespace tw {
 
 namespace {
-const std::string kSoundOn(PreferenceKeys::SoundOn);
-const std::string kMusicOn(PreferenceKeys::MusicOn);
 const std::string kSoundLevel(PreferenceKeys::SoundLevel);
 const std::string kMusicLevel(PreferenceKeys::MusicLevel);
-
-bool ChannelOn(const std::string& key) { return Preferences::GetFloat(key, PreferenceKeys::kSwitchDefault) == 1; }
 }  // namespace
 
 void GameSetting::Show(const Ref<SceneObject>& button, bool visible) {
@@ -30,32 +26,28 @@ void GameSetting::OnFrame() {
 }
 
 void GameSetting::SoundOpen(bool) {
-    SoundChange(UIManager::ChannelLevel(PreferenceKeys::SoundLevel));
-    Preferences::SetFloat(kSoundOn, 1);
+    UIManager::TurnSound(true);
     Show(soundopen, false);
     Show(soundclose, true);
     Show(soundMuted, false);
 }
 
 void GameSetting::SoundClose(bool) {
-    SoundChange(0);
-    Preferences::SetFloat(kSoundOn, 0);
+    UIManager::TurnSound(false);
     Show(soundopen, true);
     Show(soundclose, false);
     Show(soundMuted, true);
 }
 
 void GameSetting::MusicOpen(bool) {
-    MusicChange(UIManager::ChannelLevel(PreferenceKeys::MusicLevel));
-    Preferences::SetFloat(kMusicOn, 1);
+    UIManager::TurnMusic(true);
     Show(musicopen, false);
     Show(musicclose, true);
     Show(musicMuted, false);
 }
 
 void GameSetting::MusicClose(bool) {
-    MusicChange(0);
-    Preferences::SetFloat(kMusicOn, 0);
+    UIManager::TurnMusic(false);
     Show(musicopen, true);
     Show(musicclose, false);
     Show(musicMuted, true);
@@ -87,12 +79,12 @@ void GameSetting::ReadoutClose(bool) {
 
 void GameSetting::MusicLevel(float level) {
     Preferences::SetFloat(kMusicLevel, level);
-    if (ChannelOn(kMusicOn)) MusicChange(level);
+    if (UIManager::ChannelOn(PreferenceKeys::MusicOn)) MusicChange(level);
 }
 
 void GameSetting::SoundLevel(float level) {
     Preferences::SetFloat(kSoundLevel, level);
-    if (ChannelOn(kSoundOn)) SoundChange(level);
+    if (UIManager::ChannelOn(PreferenceKeys::SoundOn)) SoundChange(level);
 }
 
 void GameSetting::SoundChange(float val) {
@@ -108,9 +100,9 @@ void GameSetting::LanguageSwitch() {
 }
 
 void GameSetting::FreshUI() {
-    if (!ChannelOn(kSoundOn)) SoundClose(false);
+    if (!UIManager::ChannelOn(PreferenceKeys::SoundOn)) SoundClose(false);
     else SoundOpen(false);
-    if (!ChannelOn(kMusicOn)) MusicClose(false);
+    if (!UIManager::ChannelOn(PreferenceKeys::MusicOn)) MusicClose(false);
     else MusicOpen(false);
     if (Slider* slider = musicSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::MusicLevel));
     if (Slider* slider = soundSlider.get()) slider->SetValue(UIManager::ChannelLevel(PreferenceKeys::SoundLevel));

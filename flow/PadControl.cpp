@@ -5,7 +5,6 @@
 
 #include "enemies/NPCManager.h"
 #include "flow/ButtonName.h"
-#include "flow/UIManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"

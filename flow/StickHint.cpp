@@ -3,12 +3,9 @@
 #include <string>
 
 #include "data/PreferenceKeys.h"
-#include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {

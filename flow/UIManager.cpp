@@ -14,7 +14,7 @@
 #include "data/SaveFileError.h"
 #include "data/Texts.h"
 #include "data/UserData.h"
-#include "flow/GameLevelQuarn.h"
+#include "flow/ExitGame.h"
 #include "flow/GetReward.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioBackend.h"
@@ -330,6 +330,20 @@ float UIManager::ChannelLevel(std::string_view key) {
     return std::isnan(value) ? Keys::kLevelVolumeDefault : std::clamp(value, 0.f, 1.f);
 }
 
+bool UIManager::ChannelOn(std::string_view key) {
+    return Preferences::GetFloat(std::string(key), Keys::kSwitchDefault) == 1;
+}
+
+void UIManager::TurnMusic(bool on) {
+    if (UIManager* manager = UIManagerScript) manager->MusicChange(on ? ChannelLevel(Keys::MusicLevel) : 0);
+    Preferences::SetFloat(std::string(Keys::MusicOn), on ? 1 : 0);
+}
+
+void UIManager::TurnSound(bool on) {
+    if (UIManager* manager = UIManagerScript) manager->SoundChange(on ? ChannelLevel(Keys::SoundLevel) : 0);
+    Preferences::SetFloat(std::string(Keys::SoundOn), on ? 1 : 0);
+}
+
 void UIManager::GetData() {
     for (int s = 0; s < Keys::kTankSlots; ++s) Keys::LoadTankLevels(s, PlayerManager::playerAttribute[static_cast<std::size_t>(s)]);
     for (int j = 0; j < Keys::kDayLogInMarks; ++j)
@@ -383,6 +397,12 @@ void UIManager::SaveAll() {
     SaveData();
     Preferences::Flush();
     SaveGate::WriteUserData();
+}
+
+void UIManager::ShowExit() {
+    SaveData();
+    SaveGate::WriteUserData();
+    if (UIManager* manager = UIManagerScript; manager && !ExitGame::IsOpen) AddChild(manager->PopUI.get(), manager->Exit);
 }
 
 const SceneObject* UIManager::TopScreen() const {

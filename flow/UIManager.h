@@ -20,8 +20,6 @@
 namespace tw {
 
 class SoundSource;
-class Camera;
-class Skidmarks;
 
 class UIManager : public Component, public BattleHost {
 public:
@@ -109,6 +107,11 @@ public:
     void InitSound();
     // A volume slider's stored level, 0 … 1 ("MusicLevel", "SoundLevel").
     static float ChannelLevel(std::string_view key);
+    // Whether a sound switch ("MusicOn", "SoundOn") is on: stored as 1.
+    static bool ChannelOn(std::string_view key);
+    // Switches a channel on, at its slider's level, or off, and remembers the switch.
+    static void TurnMusic(bool on);
+    static void TurnSound(bool on);
     static void GetData();
     static void SaveData();
     // Shows the interface in a language ("Chinese" or "English"), remembered as
@@ -116,6 +119,9 @@ public:
     static void SetLanguage(std::string_view language);
     // Every way out of the application: preferences and save file.
     static void SaveAll();
+    // The way out the player asks for: what the player has so far is saved,
+    // then the exit confirmation opens, unless it is open already.
+    static void ShowExit();
     void MoreGame() {}
     void Grade() {}
 

@@ -4,7 +4,9 @@
 // "tomorrow" after the day's last), on a greyed face. A tap while it waits
 // plays nothing.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -18,9 +20,17 @@ public:
     Ref<Label> caption;
     Ref<Sprite> face;
 
+    void OnActivate() override { shownWait_.reset(); }
     void OnFrame() override;
+    void OnMessage(std::string_view name, float value) override;
     // The caption for a wait of `seconds` (AdPacing::SecondsUntilVideo).
     static std::string CaptionFor(double seconds);
+
+private:
+    // The wait as the caption shows it: whole seconds, 0 while a video may play, −1 for tomorrow.
+    static int ShownWait(double seconds);
+
+    std::optional<int> shownWait_;  // what the caption shows; none before it is written
 };
 
 }  // namespace tw

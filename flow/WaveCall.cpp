@@ -4,7 +4,6 @@
 #include <string>
 
 #include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "layout/CatalogueText.h"
 #include "shared/SharedState.h"
 

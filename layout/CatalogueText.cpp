@@ -10,7 +10,7 @@ namespace tw {
 void CatalogueText::Put(Label& label, std::string key, std::vector<std::string> values) {
     CatalogueText* text = label.owner().FindComponent<CatalogueText>();
     if (!text) text = &label.owner().Attach<CatalogueText>();
-    // An unchanged text costs nothing: the HUD puts its figures every frame.
+    // Putting the text a label shows already costs nothing.
     if (text->key == key && text->values == values && !label.text.empty()) return;
     text->key = std::move(key);
     text->values = std::move(values);

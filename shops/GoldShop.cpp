@@ -98,13 +98,11 @@ void GoldShop::Refresh() {
     ShowGold();
 }
 
-std::string GoldShop::ValueText(int prop_id, int level, bool full) {
+std::string GoldShop::ValueText(int prop_id, int level, bool full, const std::string& unit) {
     const GoldPropConfig& table = GoldPropConfig::Instance();
     const PropLevel* now = table.GetGoldPropByPropAndLevel(prop_id, level);
     const PropLevel* next = full ? nullptr : table.GetGoldPropByPropAndLevel(prop_id, level + 1);
     if (!now) return "";
-    const auto prop = table.gold_prop_list.find(prop_id);
-    const std::string unit = prop == table.gold_prop_list.end() ? "" : prop->second.unit;
     // Both sides take as many places as the finer one needs, so "0.30 s → 0.29 s" reads as a step.
     const int places = std::max(PlacesOf(now->ratio), next ? PlacesOf(next->ratio) : 0);
     const std::string shown = WithUnit(now->ratio, places, unit);
@@ -133,7 +131,7 @@ void GoldShop::RefreshSlot(std::size_t i) {
     const PropLevel* row = GoldPropConfig::Instance().GetGoldPropByPropAndLevel(id, next);
     if (row && price) price->SetText(std::to_string(row->cost));
     if (Button* buy = At(buy_buttons, i)) buy->ShowDimmed(!full && row && UserData::Instance().player_gold_num < row->cost);
-    if (Label* value = At(value_labels, i)) value->SetText(ValueText(id, level, full));
+    if (Label* value = At(value_labels, i)) value->SetText(ValueText(id, level, full, entry->second.unit));
     for (int k = 1; bar && k <= kLevelCap; ++k) {
         SceneObject* pipObject = bar->FindChild("slot" + std::to_string(k));
         if (!pipObject) continue;

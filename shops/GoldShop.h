@@ -58,7 +58,7 @@ public:
 private:
     void RefreshSlot(std::size_t i);
     // The slot's value line with the table's unit, "8 m → 10 m", or the value alone at the last level.
-    static std::string ValueText(int prop_id, int level, bool full);
+    static std::string ValueText(int prop_id, int level, bool full, const std::string& unit);
     void ShowGold();
 
     ShopFreeze freeze_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/Texts.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace tw {
@@ -102,7 +103,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         } else if (a == "--assets") {
             if (!value(o.assetsDir) || o.assetsDir.empty()) return refuse("--assets needs the folder that holds Config/");
         } else if (a == "--lang") {
-            if (!value(o.lang) || (o.lang != "English" && o.lang != "Chinese")) return refuse("--lang needs English or Chinese");
+            if (!value(o.lang) || (o.lang != Texts::kEnglish && o.lang != Texts::kChinese)) return refuse("--lang needs English or Chinese");
         } else if (a == "--seed") {
             unsigned seed = 0;
             if (!value(v) || !ParseNumber(v, seed)) return refuse("--seed needs a whole number");

@@ -10,7 +10,6 @@
 #include "app/tankwaves/AudioOut.h"
 #include "app/tankwaves/InputFeeds.h"
 #include "app/tankwaves/LaunchOptions.h"
-#include "platform/core/Log.h"
 #include "autopilot/Autopilot.h"
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
