@@ -1,6 +1,5 @@
 #include "player/Weapons.h"
 
-#include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
 #include "battle/SkillBullet.h"
 #include "data/MoneyPropConfig.h"
@@ -70,7 +69,6 @@ void Weapons::OnCreate() {
 void Weapons::OnActivate() { startShoot = true; }
 
 void Weapons::OnFirstFrame() {
-    _flash = Ref<MaterialFlash>(owner().FindComponent<MaterialFlash>());
     WeaponsChange();
     ArmorsChange();
     AttackSpeedChange();
