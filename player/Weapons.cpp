@@ -11,7 +11,6 @@
 #include "platform/scene/World.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/PositionTween.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {
