@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "data/GoldPropConfig.h"
@@ -66,27 +67,25 @@ PlayableRange ValuesOf(const GoldProp* prop) {
 }
 
 void ClampAttribute(PlayerAttribute& a) {
-    struct Field {
-        std::int32_t id;
-        const char* levelKey;
-        std::int32_t PlayerAttribute::*level;
-        const char* valueKey;
-        float PlayerAttribute::*value;
+    // The save file's keys of each upgrade's level and value, from the first id on.
+    struct Keys {
+        std::string_view level, value;
     };
-    static constexpr Field kFields[] = {
-        {11, "propsAdsorptionLevel", &PlayerAttribute::propsAdsorptionLevel, "propsAdsorption", &PlayerAttribute::propsAdsorption},
-        {12, "moveSpeedLevel", &PlayerAttribute::moveSpeedLevel, "moveSpeed", &PlayerAttribute::moveSpeed},
-        {13, "turretSpeedLevel", &PlayerAttribute::turretSpeedLevel, "turretSpeed", &PlayerAttribute::turretSpeed},
-        {14, "armorLevel", &PlayerAttribute::armorLevel, "armor", &PlayerAttribute::armor},
-        {15, "weaponsLevel", &PlayerAttribute::weaponsLevel, "weapons", &PlayerAttribute::weapons},
-        {16, "attackSpeedLevel", &PlayerAttribute::attackSpeedLevel, "attackSpeed", &PlayerAttribute::attackSpeed},
+    static constexpr Keys kKeys[] = {
+        {"propsAdsorptionLevel", "propsAdsorption"}, {"moveSpeedLevel", "moveSpeed"}, {"turretSpeedLevel", "turretSpeed"},
+        {"armorLevel", "armor"},                     {"weaponsLevel", "weapons"},     {"attackSpeedLevel", "attackSpeed"},
     };
+    static_assert(std::size(kKeys) == std::size_t{GoldPropConfig::kLastAttributeId - GoldPropConfig::kFirstAttributeId + 1});
     const auto& table = GoldPropConfig::Instance().gold_prop_list;
-    for (const Field& f : kFields) {
-        const auto it = table.find(f.id);
+    for (std::int32_t id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
+        const auto it = table.find(id);
         const GoldProp* prop = it == table.end() ? nullptr : &it->second;
-        HoldSave(f.levelKey, a.*f.level, LevelsOf(prop));
-        HoldSave(f.valueKey, a.*f.value, ValuesOf(prop));
+        const Keys& keys = kKeys[id - GoldPropConfig::kFirstAttributeId];
+        std::int32_t level = a.getAttributeLevelByPropId(id);
+        float value = a.getAttributeValueByPropId(id);
+        HoldSave(keys.level, level, LevelsOf(prop));
+        HoldSave(keys.value, value, ValuesOf(prop));
+        a.setAttributeByPropId(id, level, value);
     }
 }
 
