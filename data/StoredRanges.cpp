@@ -20,19 +20,12 @@ namespace {
 std::string Text(std::int32_t value) { return std::to_string(value); }
 std::string Text(float value) { return NumberText::FormatFloat(value); }
 
-std::string EndText(double end) {
-    if (end == std::floor(end)) return std::to_string(static_cast<long long>(end));
-    return NumberText::FormatFloat(static_cast<float>(end));
-}
-
-std::string RangeText(const PlayableRange& range) { return "between " + EndText(range.low) + " and " + EndText(range.high); }
-
 // Takes one value into its range and says so when it was outside.
 template <class Number>
 void Hold(const std::string& where, std::string_view key, Number& value, const PlayableRange& range) {
     const Number held = range.Clamp(value);
     if (held == value) return;
-    Log::Warning(where + ": " + std::string(key) + " " + Text(value) + " is not " + RangeText(range) +
+    Log::Warning(where + ": " + std::string(key) + " " + Text(value) + " is not " + range.Describe() +
                  "; the game takes " + Text(held));
     value = held;
 }
@@ -136,7 +129,7 @@ bool HoldText(const std::string& key, std::string& text, const PlayableRange& ra
     }
     const float held = range.Clamp(number);
     if (held == number) return true;
-    Log::Warning("preferences: " + key + " " + text + " is not " + RangeText(range) + "; the game takes " + Text(held));
+    Log::Warning("preferences: " + key + " " + text + " is not " + range.Describe() + "; the game takes " + Text(held));
     text = NumberText::FormatFloat(held);
     return true;
 }
