@@ -1,5 +1,7 @@
 #include "data/TextCatalogue.h"
 
+#include <algorithm>
+
 #include "data/ConfigError.h"
 
 namespace tw {
@@ -85,11 +87,16 @@ std::vector<std::string> TextCatalogue::MissingFrom(const TextCatalogue& other) 
     return missing;
 }
 
+int TextCatalogue::PlaceholderAt(std::string_view text, std::size_t at) {
+    const bool slot = at + 2 < text.size() && text[at] == '{' && text[at + 1] >= '0' && text[at + 1] <= '9' &&
+                      text[at + 2] == '}';
+    return slot ? text[at + 1] - '0' : -1;
+}
+
 int TextCatalogue::HighestPlaceholder(std::string_view text) {
     int highest = -1;
     for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1))
-        if (at + 2 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}')
-            highest = std::max(highest, text[at + 1] - '0');
+        highest = std::max(highest, PlaceholderAt(text, at));
     return highest;
 }
 

@@ -25,6 +25,8 @@ public:
     std::vector<std::string> Keys() const;
     // The keys of this catalogue that `other` lacks, in key order.
     std::vector<std::string> MissingFrom(const TextCatalogue& other) const;
+    // The N of the {N} that starts at `at`, -1 when none does.
+    static int PlaceholderAt(std::string_view text, std::size_t at);
     // The highest {N} in a text, -1 when it has none.
     static int HighestPlaceholder(std::string_view text);
 

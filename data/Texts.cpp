@@ -43,11 +43,9 @@ std::string Filled(const std::string& pattern, const Values& values) {
     std::string text;
     text.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool slot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
-                          pattern[i + 1] <= '9';
-        const auto n = slot ? static_cast<std::size_t>(pattern[i + 1] - '0') : 0;
-        if (slot && n < values.size()) {
-            text += *(values.begin() + static_cast<std::ptrdiff_t>(n));
+        const int n = TextCatalogue::PlaceholderAt(pattern, i);
+        if (n >= 0 && static_cast<std::size_t>(n) < values.size()) {
+            text += *(values.begin() + n);
             i += 2;
         } else {
             text += pattern[i];
