@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ConfigError.h"
+#include "platform/storage/TextAssets.h"
 
 namespace tw {
 namespace {
@@ -62,6 +63,18 @@ TextCatalogue TextCatalogue::Parse(std::string_view text, const std::string& fil
         catalogue.entries_.emplace(key, Entry{Unescaped(Trimmed(raw.substr(equals + 1)), file, line), line});
     }
     return catalogue;
+}
+
+LoadedCatalogue TextCatalogue::Load(const std::string& file) {
+    LoadedCatalogue loaded{file, std::nullopt, std::nullopt};
+    const std::optional<std::string> text = TextAssets::LoadFile(file);
+    if (!text) return loaded;
+    try {
+        loaded.catalogue = Parse(*text, file);
+    } catch (const ConfigError& error) {
+        loaded.fault = error;
+    }
+    return loaded;
 }
 
 const std::string* TextCatalogue::Find(std::string_view key) const {

@@ -23,18 +23,13 @@ Catalogues& State() {
 }
 
 TextCatalogue Read(std::string_view language) {
-    const std::string file = Texts::FileOf(language);
-    const std::optional<std::string> text = TextAssets::LoadFile(file);
-    if (!text) {
-        Log::Error(TextAssets::Root() + "/" + file + ": no such catalogue; its texts show in English");
-        return TextCatalogue::Parse("", file);
-    }
-    try {
-        return TextCatalogue::Parse(*text, file);
-    } catch (const ConfigError& error) {
-        Log::Error(std::string(error.what()) + "; the catalogue is not used");
-        return TextCatalogue::Parse("", file);
-    }
+    LoadedCatalogue loaded = TextCatalogue::Load(Texts::FileOf(language));
+    if (loaded.catalogue) return std::move(*loaded.catalogue);
+    if (loaded.fault)
+        Log::Error(std::string(loaded.fault->what()) + "; the catalogue is not used");
+    else
+        Log::Error(TextAssets::Root() + "/" + loaded.file + ": no such catalogue; its texts show in English");
+    return TextCatalogue::Parse("", loaded.file);
 }
 
 // The pattern with {N} replaced by the N-th value; a {N} with no value stays as it is.
