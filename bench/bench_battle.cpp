@@ -20,7 +20,6 @@
 #include "content/GameContent.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
-#include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/FrameRunner.h"
@@ -31,7 +30,6 @@
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
-#include "player/PlayerManager.h"
 #include "player/Weapons.h"
 #include "shared/SharedState.h"
 

@@ -33,7 +33,6 @@
 #include "content/ShotContent.h"
 #include "content/StartScene.h"
 #include "data/UserData.h"
-#include "flow/GameLevelQuarn.h"
 #include "flow/UIManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/raster/OffscreenCanvas.h"
@@ -42,7 +41,6 @@
 #include "platform/render/SpriteDrawable.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {

@@ -17,12 +17,10 @@
 #include "data/EnemyConfig.h"
 #include "enemies/NPC.h"
 #include "enemies/NPCManager.h"
-#include "flow/UIManager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxVolume.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {

@@ -13,15 +13,11 @@
 #include "content/BattleScreens.h"
 #include "data/Texts.h"
 #include "data/UserData.h"
-#include "enemies/NPCManager.h"
-#include "flow/GameLevelQuarn.h"
-#include "flow/UIManager.h"
 #include "platform/raster/OffscreenCanvas.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/InterfaceRoot.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {

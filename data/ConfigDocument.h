@@ -15,7 +15,7 @@ namespace tw {
 
 class ConfigDocument {
 public:
-    // Loads `assetFile` through Utils::LoadConfig.
+    // Loads `assetFile` through Utils::ReadConfig.
     explicit ConfigDocument(const std::string& assetFile);
     ConfigDocument(std::string file, const std::string& text);
     ConfigDocument(const ConfigDocument&) = delete;

@@ -298,26 +298,19 @@ void CheckEnemies(const EnemyConfig& table, const std::string& assetFile, std::v
     }
 }
 
-// A catalogue of the interface's texts, or nothing (with its fault) when it is missing or unreadable.
-std::optional<TextCatalogue> LoadedCatalogue(std::string_view language, std::vector<DataFault>& faults) {
-    const std::string file = Texts::FileOf(language);
-    const std::optional<std::string> text = TextAssets::LoadFile(file);
-    if (!text) {
-        faults.push_back({TextAssets::Root() + "/" + file, 0, "missing: each language has a catalogue"});
-        return std::nullopt;
-    }
-    try {
-        return TextCatalogue::Parse(*text, file);
-    } catch (const ConfigError& e) {
-        faults.push_back({TextAssets::Root() + "/" + e.File(), e.Line(), e.Message()});
-        return std::nullopt;
-    }
+// The catalogue of a file, or nothing with the file's fault.
+std::optional<TextCatalogue> Reported(LoadedCatalogue loaded, std::vector<DataFault>& faults) {
+    if (loaded.fault)
+        faults.push_back({TextAssets::Root() + "/" + loaded.fault->File(), loaded.fault->Line(), loaded.fault->Message()});
+    else if (loaded.missing())
+        faults.push_back({TextAssets::Root() + "/" + loaded.file, 0, "missing: each language has a catalogue"});
+    return std::move(loaded.catalogue);
 }
 
 // Both catalogues hold the same keys, each translation with the figures ({0}, {1}, ...) of its English text.
-void CheckCatalogues(std::vector<DataFault>& faults) {
-    const auto english = LoadedCatalogue(Texts::kEnglish, faults);
-    const auto chinese = LoadedCatalogue(Texts::kChinese, faults);
+void CheckCatalogues(LoadedCatalogue englishFile, LoadedCatalogue chineseFile, std::vector<DataFault>& faults) {
+    const auto english = Reported(std::move(englishFile), faults);
+    const auto chinese = Reported(std::move(chineseFile), faults);
     if (!english || !chinese) return;
     const std::string path = TextAssets::Root() + "/" + chinese->file();
     for (const std::string& key : english->MissingFrom(*chinese))
@@ -366,8 +359,9 @@ std::vector<DataFault> DataChecker::Check() {
     if (Loaded(EnemyConfig::Instance(), faults))
         CheckEnemies(EnemyConfig::Instance(), config.ConfigPath(EnemyConfig::kFileName), faults);
     // A folder of tables alone (a designer's trial) is checked without the texts.
-    if (TextAssets::LoadFile(Texts::FileOf(Texts::kEnglish)) || TextAssets::LoadFile(Texts::FileOf(Texts::kChinese)))
-        CheckCatalogues(faults);
+    LoadedCatalogue english = TextCatalogue::Load(Texts::FileOf(Texts::kEnglish));
+    LoadedCatalogue chinese = TextCatalogue::Load(Texts::FileOf(Texts::kChinese));
+    if (!english.missing() || !chinese.missing()) CheckCatalogues(std::move(english), std::move(chinese), faults);
     return faults;
 }
 

@@ -76,15 +76,13 @@ const SubLevelInfo* LevelConfig::getSubLevel(std::int32_t level_id, std::int32_t
 }
 
 std::string LevelConfig::WhyNoBattleOpens(std::int32_t passedLevelId, std::int32_t passedSubLevelId, int cells) const {
-    const NextLevelAndSubLevel next = getNextLevelAndSubLevelId(passedLevelId, passedSubLevelId);
     for (const auto& [levelId, level] : levels)
         for (const auto& [subId, sub] : level.sub_levels) {
             const bool hasCell = subId >= 1 && subId <= max_sub_level_num && levelId >= 1 &&
                                  (levelId - 1) * max_sub_level_num + subId <= cells;
-            const bool reached = levelId < next.next_level_id ||
-                                 (levelId == next.next_level_id && subId <= next.next_sub_level_id);
-            if (hasCell && reached) return {};
+            if (hasCell && IsReached(passedLevelId, passedSubLevelId, levelId, subId)) return {};
         }
+    const NextLevelAndSubLevel next = getNextLevelAndSubLevelId(passedLevelId, passedSubLevelId);
     return "the level table has no sub-level " + std::to_string(next.next_level_id) + "-" +
            std::to_string(next.next_sub_level_id) + ", the next to play, so every level stays locked (" +
            kAssetFile + " numbers its levels and sub-levels from 1; tankwaves-check-data says where it does not)";
@@ -96,6 +94,12 @@ NextLevelAndSubLevel LevelConfig::getNextLevelAndSubLevelId(std::int32_t current
     if (currentSubLevelId == 0) return {currentLevelId, 1};
     if (currentSubLevelId == max_sub_level_num) return {currentLevelId + 1, 1};
     return {currentLevelId, currentSubLevelId + 1};
+}
+
+bool LevelConfig::IsReached(std::int32_t passedLevelId, std::int32_t passedSubLevelId, std::int32_t level_id,
+                            std::int32_t sub_level_id) const {
+    const auto [nextLevel, nextSub] = getNextLevelAndSubLevelId(passedLevelId, passedSubLevelId);
+    return level_id < nextLevel || (level_id == nextLevel && sub_level_id <= nextSub);
 }
 
 }  // namespace tw

@@ -61,6 +61,10 @@ public:
     // The first sub-level after the given one; (0, 0) passed gives (1, 1). The
     // number of levels is not consulted.
     NextLevelAndSubLevel getNextLevelAndSubLevelId(std::int32_t currentLevelId, std::int32_t currentSubLevelId) const;
+    // Whether the player has come as far as a sub-level: it is the next one
+    // after the passed one, or comes before it.
+    bool IsReached(std::int32_t passedLevelId, std::int32_t passedSubLevelId, std::int32_t level_id,
+                   std::int32_t sub_level_id) const;
     // Why no battle of the `cells` cells (levels of max_sub_level_num sub-levels
     // each, from 1-1) opens with that sub-level passed: the table lacks the
     // next one (a level renumbered, a sub-level numbered 0 or below); empty

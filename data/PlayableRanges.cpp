@@ -11,6 +11,16 @@
 
 namespace tw {
 
+namespace {
+
+// A whole end reads as it is ("2147483647", not "2.1474836e+09"), any other as the float a table holds.
+std::string EndText(double end) {
+    if (end == std::floor(end)) return std::to_string(static_cast<long long>(end));
+    return NumberText::FormatFloat(static_cast<float>(end));
+}
+
+}  // namespace
+
 bool PlayableRange::Holds(double value) const {
     return std::isfinite(value) && value <= high && (aboveLow ? value > low : value >= low);
 }
@@ -29,9 +39,9 @@ std::int32_t PlayableRange::Clamp(std::int32_t value) const {
 }
 
 std::string PlayableRange::Describe() const {
-    const std::string top = NumberText::FormatFloat(static_cast<float>(high));
-    if (aboveLow) return "above " + NumberText::FormatFloat(static_cast<float>(low)) + " and at most " + top;
-    return "between " + NumberText::FormatFloat(static_cast<float>(low)) + " and " + top;
+    const std::string top = EndText(high);
+    if (aboveLow) return "above " + EndText(low) + " and at most " + top;
+    return "between " + EndText(low) + " and " + top;
 }
 
 void PlayableRanges::Clamp(LevelConfig& levels, NpcPropConfig& drops, GoldPropConfig& upgrades, MoneyPropConfig& shop) {

@@ -23,7 +23,7 @@ struct PlayableRange {
     bool Holds(double value) const;
     float Clamp(float value) const;
     std::int32_t Clamp(std::int32_t value) const;
-    // "between 0 and 100", "above 0 and at most 200"
+    // "between 0 and 100", "above 0 and at most 200"; a whole end reads exactly, however large
     std::string Describe() const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "data/GoldPropConfig.h"
@@ -19,19 +20,12 @@ namespace {
 std::string Text(std::int32_t value) { return std::to_string(value); }
 std::string Text(float value) { return NumberText::FormatFloat(value); }
 
-std::string EndText(double end) {
-    if (end == std::floor(end)) return std::to_string(static_cast<long long>(end));
-    return NumberText::FormatFloat(static_cast<float>(end));
-}
-
-std::string RangeText(const PlayableRange& range) { return "between " + EndText(range.low) + " and " + EndText(range.high); }
-
 // Takes one value into its range and says so when it was outside.
 template <class Number>
 void Hold(const std::string& where, std::string_view key, Number& value, const PlayableRange& range) {
     const Number held = range.Clamp(value);
     if (held == value) return;
-    Log::Warning(where + ": " + std::string(key) + " " + Text(value) + " is not " + RangeText(range) +
+    Log::Warning(where + ": " + std::string(key) + " " + Text(value) + " is not " + range.Describe() +
                  "; the game takes " + Text(held));
     value = held;
 }
@@ -66,27 +60,25 @@ PlayableRange ValuesOf(const GoldProp* prop) {
 }
 
 void ClampAttribute(PlayerAttribute& a) {
-    struct Field {
-        std::int32_t id;
-        const char* levelKey;
-        std::int32_t PlayerAttribute::*level;
-        const char* valueKey;
-        float PlayerAttribute::*value;
+    // The save file's keys of each upgrade's level and value, from the first id on.
+    struct Keys {
+        std::string_view level, value;
     };
-    static constexpr Field kFields[] = {
-        {11, "propsAdsorptionLevel", &PlayerAttribute::propsAdsorptionLevel, "propsAdsorption", &PlayerAttribute::propsAdsorption},
-        {12, "moveSpeedLevel", &PlayerAttribute::moveSpeedLevel, "moveSpeed", &PlayerAttribute::moveSpeed},
-        {13, "turretSpeedLevel", &PlayerAttribute::turretSpeedLevel, "turretSpeed", &PlayerAttribute::turretSpeed},
-        {14, "armorLevel", &PlayerAttribute::armorLevel, "armor", &PlayerAttribute::armor},
-        {15, "weaponsLevel", &PlayerAttribute::weaponsLevel, "weapons", &PlayerAttribute::weapons},
-        {16, "attackSpeedLevel", &PlayerAttribute::attackSpeedLevel, "attackSpeed", &PlayerAttribute::attackSpeed},
+    static constexpr Keys kKeys[] = {
+        {"propsAdsorptionLevel", "propsAdsorption"}, {"moveSpeedLevel", "moveSpeed"}, {"turretSpeedLevel", "turretSpeed"},
+        {"armorLevel", "armor"},                     {"weaponsLevel", "weapons"},     {"attackSpeedLevel", "attackSpeed"},
     };
+    static_assert(std::size(kKeys) == std::size_t{GoldPropConfig::kLastAttributeId - GoldPropConfig::kFirstAttributeId + 1});
     const auto& table = GoldPropConfig::Instance().gold_prop_list;
-    for (const Field& f : kFields) {
-        const auto it = table.find(f.id);
+    for (std::int32_t id = GoldPropConfig::kFirstAttributeId; id <= GoldPropConfig::kLastAttributeId; ++id) {
+        const auto it = table.find(id);
         const GoldProp* prop = it == table.end() ? nullptr : &it->second;
-        HoldSave(f.levelKey, a.*f.level, LevelsOf(prop));
-        HoldSave(f.valueKey, a.*f.value, ValuesOf(prop));
+        const Keys& keys = kKeys[id - GoldPropConfig::kFirstAttributeId];
+        std::int32_t level = a.getAttributeLevelByPropId(id);
+        float value = a.getAttributeValueByPropId(id);
+        HoldSave(keys.level, level, LevelsOf(prop));
+        HoldSave(keys.value, value, ValuesOf(prop));
+        a.setAttributeByPropId(id, level, value);
     }
 }
 
@@ -137,7 +129,7 @@ bool HoldText(const std::string& key, std::string& text, const PlayableRange& ra
     }
     const float held = range.Clamp(number);
     if (held == number) return true;
-    Log::Warning("preferences: " + key + " " + text + " is not " + RangeText(range) + "; the game takes " + Text(held));
+    Log::Warning("preferences: " + key + " " + text + " is not " + range.Describe() + "; the game takes " + Text(held));
     text = NumberText::FormatFloat(held);
     return true;
 }

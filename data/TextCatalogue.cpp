@@ -1,6 +1,9 @@
 #include "data/TextCatalogue.h"
 
+#include <algorithm>
+
 #include "data/ConfigError.h"
+#include "platform/storage/TextAssets.h"
 
 namespace tw {
 namespace {
@@ -62,6 +65,18 @@ TextCatalogue TextCatalogue::Parse(std::string_view text, const std::string& fil
     return catalogue;
 }
 
+LoadedCatalogue TextCatalogue::Load(const std::string& file) {
+    LoadedCatalogue loaded{file, std::nullopt, std::nullopt};
+    const std::optional<std::string> text = TextAssets::LoadFile(file);
+    if (!text) return loaded;
+    try {
+        loaded.catalogue = Parse(*text, file);
+    } catch (const ConfigError& error) {
+        loaded.fault = error;
+    }
+    return loaded;
+}
+
 const std::string* TextCatalogue::Find(std::string_view key) const {
     const auto found = entries_.find(key);
     return found == entries_.end() ? nullptr : &found->second.text;
@@ -85,11 +100,16 @@ std::vector<std::string> TextCatalogue::MissingFrom(const TextCatalogue& other) 
     return missing;
 }
 
+int TextCatalogue::PlaceholderAt(std::string_view text, std::size_t at) {
+    const bool slot = at + 2 < text.size() && text[at] == '{' && text[at + 1] >= '0' && text[at + 1] <= '9' &&
+                      text[at + 2] == '}';
+    return slot ? text[at + 1] - '0' : -1;
+}
+
 int TextCatalogue::HighestPlaceholder(std::string_view text) {
     int highest = -1;
     for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1))
-        if (at + 2 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}')
-            highest = std::max(highest, text[at + 1] - '0');
+        highest = std::max(highest, PlaceholderAt(text, at));
     return highest;
 }
 

@@ -5,17 +5,24 @@
 // "\n" (a line break) and {0}, {1}, ... (the figures the game fills in).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/ConfigError.h"
+
 namespace tw {
+
+struct LoadedCatalogue;
 
 class TextCatalogue {
 public:
     // Throws ConfigError naming the file, the line and the fault: a line with
     // no '=', a bad or repeated key, an unknown escape.
     static TextCatalogue Parse(std::string_view text, const std::string& file);
+    // Reads and parses the catalogue `file` of the assets.
+    static LoadedCatalogue Load(const std::string& file);
 
     const std::string& file() const { return file_; }
     // The text of a key, or null when this catalogue has none.
@@ -25,6 +32,8 @@ public:
     std::vector<std::string> Keys() const;
     // The keys of this catalogue that `other` lacks, in key order.
     std::vector<std::string> MissingFrom(const TextCatalogue& other) const;
+    // The N of the {N} that starts at `at`, -1 when none does.
+    static int PlaceholderAt(std::string_view text, std::size_t at);
     // The highest {N} in a text, -1 when it has none.
     static int HighestPlaceholder(std::string_view text);
 
@@ -35,6 +44,16 @@ private:
     };
     std::string file_;
     std::map<std::string, Entry, std::less<>> entries_;
+};
+
+// A catalogue file as read from the assets: its catalogue, or the fault that
+// keeps it from being one, or neither when the file is missing or unreadable.
+struct LoadedCatalogue {
+    std::string file;
+    std::optional<TextCatalogue> catalogue;
+    std::optional<ConfigError> fault;
+
+    bool missing() const { return !catalogue && !fault; }
 };
 
 }  // namespace tw

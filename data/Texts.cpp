@@ -23,18 +23,13 @@ Catalogues& State() {
 }
 
 TextCatalogue Read(std::string_view language) {
-    const std::string file = Texts::FileOf(language);
-    const std::optional<std::string> text = TextAssets::LoadFile(file);
-    if (!text) {
-        Log::Error(TextAssets::Root() + "/" + file + ": no such catalogue; its texts show in English");
-        return TextCatalogue::Parse("", file);
-    }
-    try {
-        return TextCatalogue::Parse(*text, file);
-    } catch (const ConfigError& error) {
-        Log::Error(std::string(error.what()) + "; the catalogue is not used");
-        return TextCatalogue::Parse("", file);
-    }
+    LoadedCatalogue loaded = TextCatalogue::Load(Texts::FileOf(language));
+    if (loaded.catalogue) return std::move(*loaded.catalogue);
+    if (loaded.fault)
+        Log::Error(std::string(loaded.fault->what()) + "; the catalogue is not used");
+    else
+        Log::Error(TextAssets::Root() + "/" + loaded.file + ": no such catalogue; its texts show in English");
+    return TextCatalogue::Parse("", loaded.file);
 }
 
 // The pattern with {N} replaced by the N-th value; a {N} with no value stays as it is.
@@ -43,11 +38,9 @@ std::string Filled(const std::string& pattern, const Values& values) {
     std::string text;
     text.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool slot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '0' &&
-                          pattern[i + 1] <= '9';
-        const auto n = slot ? static_cast<std::size_t>(pattern[i + 1] - '0') : 0;
-        if (slot && n < values.size()) {
-            text += *(values.begin() + static_cast<std::ptrdiff_t>(n));
+        const int n = TextCatalogue::PlaceholderAt(pattern, i);
+        if (n >= 0 && static_cast<std::size_t>(n) < values.size()) {
+            text += *(values.begin() + n);
             i += 2;
         } else {
             text += pattern[i];

@@ -15,11 +15,7 @@ std::optional<std::string> Utils::LoadConfig(const std::string& assetFile) {
 }
 
 SafeFile::ReadResult Utils::ReadConfig(const std::string& assetFile) {
-    if (!assetFile.ends_with(".xml")) {
-        const std::string found = TextAssets::Find(assetFile);
-        if (found.empty()) return {SafeFile::ReadStatus::Missing, {}, assetFile + " is no asset"};
-        return SafeFile::ReadWhole(found);
-    }
+    if (!assetFile.ends_with(".xml")) return TextAssets::Read(assetFile);
     std::string path = assetFile;
     for (auto at = path.find(".xml"); at != std::string::npos; at = path.find(".xml", at)) path.erase(at, 4);
     // A table is its .xml file alone: a backup beside it with the same stem is no table.

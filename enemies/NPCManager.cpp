@@ -270,10 +270,14 @@ void NPCManager::MarkTarget(SceneObject& enemy) {
 }
 
 void NPCManager::CycleTarget(int step) {
+    const EnemyTable& enemies = shared.enemies;
     std::array<NPC*, kSlots> onScreen{};
     int count = 0;
-    for (int i = 0; i < shared.enemies.npcUpperLimit; ++i)
-        if (shared.enemies.IsSlotTaken(i) && shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) onScreen[count++] = shared.enemies.SceneNpc[static_cast<std::size_t>(i)].get();
+    for (int i = 0; i < enemies.npcUpperLimit; ++i) {
+        if (!enemies.IsSlotTaken(i)) continue;
+        NPC* npc = enemies.SceneNpc[static_cast<std::size_t>(i)].get();
+        if (npc->inScreen) onScreen[count++] = npc;
+    }
     if (count == 0) return;
     std::sort(onScreen.begin(), onScreen.begin() + count, [](const NPC* a, const NPC* b) { return a->npcDis < b->npcDis; });
     const SceneObject* chosen = shared.game.selectPlayerTarget.get();
@@ -293,9 +297,10 @@ void NPCManager::DropSelection() {
 }
 
 int NPCManager::AddSceneNpc(NPC& npc) {
-    for (int i = 0; i < shared.enemies.npcUpperLimit; ++i) {
-        if (shared.enemies.IsSlotTaken(i)) continue;
-        shared.enemies.SceneNpc[static_cast<std::size_t>(i)] = Ref<NPC>(npc);
+    EnemyTable& enemies = shared.enemies;
+    for (int i = 0; i < enemies.npcUpperLimit; ++i) {
+        if (enemies.IsSlotTaken(i)) continue;
+        enemies.SceneNpc[static_cast<std::size_t>(i)] = Ref<NPC>(npc);
         return i;
     }
     return -1;
@@ -307,12 +312,17 @@ void NPCManager::RemoveSceneNpc(int index) {
 
 // Only enemies on screen count; a later slot must be nearer by kNearerBy to win.
 int NPCManager::GetNearestNPCIdx() {
+    const EnemyTable& enemies = shared.enemies;
     int best = -1;
-    for (int i = 0; i < shared.enemies.npcUpperLimit; ++i) {
-        if (!shared.enemies.IsSlotTaken(i) || !shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->inScreen) continue;
-        if (best < 0 ||
-            shared.enemies.SceneNpc[static_cast<std::size_t>(best)]->npcDis - shared.enemies.SceneNpc[static_cast<std::size_t>(i)]->npcDis > kNearerBy)
+    float bestDis = 0;
+    for (int i = 0; i < enemies.npcUpperLimit; ++i) {
+        if (!enemies.IsSlotTaken(i)) continue;
+        const NPC& npc = *enemies.SceneNpc[static_cast<std::size_t>(i)];
+        if (!npc.inScreen) continue;
+        if (best < 0 || bestDis - npc.npcDis > kNearerBy) {
             best = i;
+            bestDis = npc.npcDis;
+        }
     }
     return best;
 }

@@ -57,9 +57,8 @@ void GameLevelQuarn::OnFrame() {
 
 bool GameLevelQuarn::isSubLevelOpenForUser(std::int32_t level_id, std::int32_t sub_level_id) {
     const UserData& user = UserData::Instance();
-    const auto [nL, nS] = LevelConfig::Instance().getNextLevelAndSubLevelId(user.max_passed_level_id,
-                                                                          user.max_passed_sub_level_id);
-    const bool reached = level_id < nL || (level_id == nL && sub_level_id <= nS);
+    const bool reached = LevelConfig::Instance().IsReached(user.max_passed_level_id, user.max_passed_sub_level_id,
+                                                           level_id, sub_level_id);
     // Past the table's last sub-level there is no battle to open.
     return reached && LevelConfig::Instance().getSubLevel(level_id, sub_level_id);
 }

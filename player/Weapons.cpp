@@ -1,6 +1,5 @@
 #include "player/Weapons.h"
 
-#include "battle/MaterialFlash.h"
 #include "battle/ObjectBuffer.h"
 #include "battle/SkillBullet.h"
 #include "data/MoneyPropConfig.h"
@@ -12,7 +11,6 @@
 #include "platform/scene/World.h"
 #include "platform/ui/ClipPlayer.h"
 #include "platform/ui/PositionTween.h"
-#include "player/PlayerManager.h"
 #include "shared/SharedState.h"
 
 namespace tw {
@@ -70,7 +68,6 @@ void Weapons::OnCreate() {
 void Weapons::OnActivate() { startShoot = true; }
 
 void Weapons::OnFirstFrame() {
-    _flash = Ref<MaterialFlash>(owner().FindComponent<MaterialFlash>());
     WeaponsChange();
     ArmorsChange();
     AttackSpeedChange();

@@ -19,7 +19,6 @@ namespace tw {
 
 class ClipPlayer;
 class Drawable;
-class MaterialFlash;
 class Material;
 class PositionTween;
 class SoundSource;
@@ -80,7 +79,6 @@ public:
     void AttackSpeedChange();
     void Skill();
 
-    MaterialFlash* flash() const { return _flash.get(); }
     // Volleys fired and homing missiles launched since the tank was made.
     int volleysFired() const { return volleys_; }
     int missilesFired() const { return missiles_; }
@@ -107,7 +105,6 @@ private:
     Sequence Burst(int index, float interval);
     Sequence SkillVolley();
 
-    Ref<MaterialFlash> _flash;
     Ref<SoundSource> gunSound_;
     int volleys_ = 0;
     int missiles_ = 0;

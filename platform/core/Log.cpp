@@ -37,8 +37,6 @@ void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
 
 void Log::SetVerbose(bool on) { verboseOn = on; }
 
-bool Log::verbose() { return verboseOn; }
-
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 
 }  // namespace tw

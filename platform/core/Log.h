@@ -27,7 +27,6 @@ public:
     static void SetMinimumLevel(LogLevel level);
     // Info lines reach standard error too (off by default).
     static void SetVerbose(bool on);
-    static bool verbose();
     // Replaces standard error as the destination; an empty sink restores it.
     static void SetSink(Sink sink);
 };

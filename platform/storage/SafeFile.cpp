@@ -67,13 +67,7 @@ bool SafeFile::Write(const std::string& path, std::string_view text, std::string
         return false;
     }
     if (afterStep) afterStep(Step::Flushed);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        SetError(error, "cannot replace", path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolderOf(path);
-    Stored();
+    if (!Replace(temporary, path, error)) return false;
     if (afterStep) afterStep(Step::Renamed);
     return true;
 }
@@ -84,14 +78,21 @@ std::string SafeFile::StagingPathFor(const std::string& path) {
     return TemporaryPathFor(path);
 }
 
-bool SafeFile::Commit(const std::string& staged, const std::string& path, bool written, std::string* error) {
+bool SafeFile::Commit(const std::string& staged, const std::string& path, bool written) {
     if (staged == path) return written;
-    const std::string& temporary = staged;
-    const int fd = written ? ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    const int fd = written ? ::open(staged.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     const bool flushed = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
-    if (!flushed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (written) SetError(error, flushed ? "cannot replace" : "cannot flush", flushed ? path : temporary);
+    if (!flushed) {
+        ::unlink(staged.c_str());
+        return false;
+    }
+    return Replace(staged, path, nullptr);
+}
+
+bool SafeFile::Replace(const std::string& temporary, const std::string& path, std::string* error) {
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        SetError(error, "cannot replace", path);
         ::unlink(temporary.c_str());
         return false;
     }
@@ -109,8 +110,8 @@ void SafeFile::Stored() {
     if (StoredHook()) StoredHook()();
 }
 
-std::optional<std::string> SafeFile::Read(const std::string& path, std::size_t limit) {
-    ReadResult file = ReadWhole(path, limit);
+std::optional<std::string> SafeFile::Read(const std::string& path) {
+    ReadResult file = ReadWhole(path);
     if (file.status != ReadStatus::Read) return std::nullopt;
     return std::move(file.text);
 }

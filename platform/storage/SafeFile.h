@@ -31,7 +31,7 @@ public:
     static constexpr std::size_t kLargestFile = 16u << 20;
 
     // The whole file, or nothing when it is missing or cannot be read.
-    static std::optional<std::string> Read(const std::string& path, std::size_t limit = kLargestFile);
+    static std::optional<std::string> Read(const std::string& path);
     // Tells a missing file, a folder and anything else that is no regular file
     // (a pipe, a device) in the file's place from a file that is there but
     // cannot be read (no permission, an I/O error, a loop of links). Only a
@@ -52,8 +52,8 @@ public:
     static std::string StagingPathFor(const std::string& path);
     // Once the staged file is closed: flushes it to disk and renames it over
     // `path`. With `written` false, or when that fails, the temporary goes and
-    // `path` stays as it was; `error` (if given) says why.
-    static bool Commit(const std::string& staged, const std::string& path, bool written, std::string* error = nullptr);
+    // `path` stays as it was.
+    static bool Commit(const std::string& staged, const std::string& path, bool written);
 
     // The temporary of this process: two games writing one file never share it.
     static std::string TemporaryPathFor(const std::string& path);
@@ -65,6 +65,9 @@ public:
     static void SetStoredHook(std::function<void()> hook) { StoredHook() = std::move(hook); }
 
 private:
+    // Renames the flushed temporary over `path` and makes that last; on failure
+    // the temporary goes and `error` (if given) says why.
+    static bool Replace(const std::string& temporary, const std::string& path, std::string* error);
     static void ReadToEnd(int fd, const std::string& name, std::size_t limit, ReadResult& result);
     static std::function<void()>& StoredHook();
     static void Stored();

@@ -74,9 +74,15 @@ SafeFile::ReadResult TextAssets::ReadFile(std::string_view relativeFile) {
 }
 
 std::optional<std::string> TextAssets::Load(std::string_view pathWithoutExtension) {
+    SafeFile::ReadResult file = Read(pathWithoutExtension);
+    if (file.status != SafeFile::ReadStatus::Read) return std::nullopt;
+    return std::move(file.text);
+}
+
+SafeFile::ReadResult TextAssets::Read(std::string_view pathWithoutExtension) {
     const std::string file = Find(pathWithoutExtension);
-    if (file.empty()) return std::nullopt;
-    return SafeFile::Read(file);
+    if (file.empty()) return {SafeFile::ReadStatus::Missing, {}, std::string(pathWithoutExtension) + " is no asset"};
+    return SafeFile::ReadWhole(file);
 }
 
 }  // namespace tw

@@ -17,6 +17,8 @@ public:
     // The whole text, or nothing when there is no such asset. Paths that are
     // absolute or climb out of the assets folder find nothing.
     static std::optional<std::string> Load(std::string_view pathWithoutExtension);
+    // The same, saying why there is nothing (as ReadFile does).
+    static SafeFile::ReadResult Read(std::string_view pathWithoutExtension);
     // The file that Load would read, or empty.
     static std::string Find(std::string_view pathWithoutExtension);
     // The asset file of exactly this relative name, extension included, or nothing.
