@@ -2,12 +2,13 @@
 // network port, no packages): start it, open a page with a phone's or a
 // desktop's viewport, touch it; reading the game is PageDriver's.
 import { spawn } from 'node:child_process';
-import { rmSync, writeFileSync } from 'node:fs';
-import { PageDriver, ownHome, sleep } from './PageDriver.mjs';
+import { writeFileSync } from 'node:fs';
+import { ChildBrowser } from './ChildBrowser.mjs';
+import { ownHome, sleep } from './PageDriver.mjs';
 
 export { sleep };
 
-export class Browser extends PageDriver {
+export class Browser extends ChildBrowser {
   static async launch() {
     const { home: profile, env } = ownHome('chromium');
     const flags = ['--headless=new', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--no-first-run',
@@ -18,18 +19,12 @@ export class Browser extends PageDriver {
     const child = spawn(process.env.TW_CHROMIUM || '/usr/bin/chromium', [...flags, 'about:blank'],
       { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], env });
     const browser = new Browser(child, profile);
-    child.stderr.on('data', (chunk) => { browser.log += chunk; });
     await browser.call('Target.setDiscoverTargets', { discover: true });
     return browser;
   }
 
   constructor(child, profile) {
-    super();
-    this.child = child;
-    this.profile = profile;
-    this.log = '';
-    this.nextId = 1;
-    this.waiting = new Map();
+    super(child, profile, 'chromium');
     this.listeners = [];
     this.session = null;
     let buffer = '';
@@ -41,20 +36,11 @@ export class Browser extends PageDriver {
         buffer = buffer.slice(end + 1);
       }
     });
-    this.exited = new Promise((done) => child.on('exit', done));
-    child.on('exit', () => {
-      for (const { fail } of this.waiting.values()) fail(new Error(`chromium ended\n${this.log.slice(-2000)}`));
-      this.waiting.clear();
-    });
   }
 
   receive(message) {
     if (message.id !== undefined) {
-      const call = this.waiting.get(message.id);
-      this.waiting.delete(message.id);
-      if (!call) return;
-      if (message.error) call.fail(new Error(`${call.method}: ${message.error.message}`));
-      else call.done(message.result);
+      this.answer(message.id, message.error?.message, message.result);
       return;
     }
     for (const listener of this.listeners) listener(message);
@@ -62,11 +48,9 @@ export class Browser extends PageDriver {
 
   // One protocol call; in the page's session unless `browserWide`.
   call(method, params = {}, browserWide = !this.session) {
-    const id = this.nextId++;
-    const message = { id, method, params };
-    if (!browserWide) message.sessionId = this.session;
-    return new Promise((done, fail) => {
-      this.waiting.set(id, { done, fail, method });
+    return this.numberedCall(method, (id) => {
+      const message = { id, method, params };
+      if (!browserWide) message.sessionId = this.session;
       this.child.stdio[3].write(JSON.stringify(message) + '\0');
     });
   }
@@ -171,13 +155,7 @@ export class Browser extends PageDriver {
     writeFileSync(file, Buffer.from(data, 'base64'));
   }
 
-  async close() {
-    try {
-      await Promise.race([this.call('Browser.close', {}, true), sleep(3000)]);
-    } catch { /* it may be gone already */ }
-    const killer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
-    await this.exited;
-    clearTimeout(killer);
-    rmSync(this.profile, { recursive: true, force: true });
+  close() {
+    return this.end(() => this.call('Browser.close', {}, true), 3);
   }
 }

@@ -4,10 +4,11 @@
 // (browser-test.mjs starts itself in one). Headless Firefox makes no WebGL
 // context here: the game draws on a 2D canvas. Touch actions arrive as touches.
 import { spawn } from 'node:child_process';
-import { rmSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { join } from 'node:path';
-import { PageDriver, asyncEvaluation, evaluationResult, ownHome, sleep, tapActions } from './PageDriver.mjs';
+import { ChildBrowser } from './ChildBrowser.mjs';
+import { asyncEvaluation, evaluationResult, ownHome, sleep, tapActions } from './PageDriver.mjs';
 
 const kPort = 2828;
 const kPreferences = {
@@ -23,7 +24,7 @@ const kPreferences = {
   'media.autoplay.default': 0,
 };
 
-export class FirefoxBrowser extends PageDriver {
+export class FirefoxBrowser extends ChildBrowser {
   static async launch() {
     const { home: profile, env } = ownHome('firefox');
     writeFileSync(join(profile, 'user.js'),
@@ -32,7 +33,6 @@ export class FirefoxBrowser extends PageDriver {
       ['--headless', '--marionette', '--no-remote', '--profile', profile, 'about:blank'],
       { stdio: ['ignore', 'ignore', 'pipe'], env: { ...env, MOZ_HEADLESS: '1' } });
     const browser = new FirefoxBrowser(child, profile);
-    child.stderr.on('data', (chunk) => { browser.log += chunk; });
     for (let tries = 0; ; ++tries) {
       try {
         await browser.connect();
@@ -47,20 +47,7 @@ export class FirefoxBrowser extends PageDriver {
   }
 
   constructor(child, profile) {
-    super();
-    this.child = child;
-    this.profile = profile;
-    this.log = '';
-    this.nextId = 1;
-    this.waiting = new Map();
-    // Firefox or its socket gone, every call still waiting fails with the browser's last words.
-    this.exited = new Promise((done) => child.on('exit', done));
-    child.on('exit', () => this.failWaiting('firefox ended'));
-  }
-
-  failWaiting(why) {
-    for (const { fail } of this.waiting.values()) fail(new Error(`${why}\n${this.log.slice(-2000)}`));
-    this.waiting.clear();
+    super(child, profile, 'firefox');
   }
 
   connect() {
@@ -85,21 +72,15 @@ export class FirefoxBrowser extends PageDriver {
             continue;
           }
           const [, id, error, result] = message;
-          const call = this.waiting.get(id);
-          this.waiting.delete(id);
-          if (!call) continue;
-          if (error) call.fail(new Error(`${call.name}: ${error.error} ${error.message}`));
-          else call.done(result);
+          this.answer(id, error && `${error.error} ${error.message}`, result);
         }
       });
     });
   }
 
   command(name, params = {}) {
-    const id = this.nextId++;
-    const text = JSON.stringify([0, id, name, params]);
-    return new Promise((done, fail) => {
-      this.waiting.set(id, { done, fail, name });
+    return this.numberedCall(name, (id) => {
+      const text = JSON.stringify([0, id, name, params]);
       this.socket.write(`${Buffer.byteLength(text)}:${text}`);
     });
   }
@@ -139,11 +120,7 @@ export class FirefoxBrowser extends PageDriver {
   }
 
   async close() {
-    try { await Promise.race([this.command('Marionette:Quit'), sleep(5000)]); } catch { /* gone already */ }
+    await this.end(() => this.command('Marionette:Quit'), 5);
     this.socket?.destroy();
-    const killer = setTimeout(() => this.child.kill('SIGKILL'), 5000);
-    await this.exited;
-    clearTimeout(killer);
-    rmSync(this.profile, { recursive: true, force: true });
   }
 }
