@@ -1,8 +1,8 @@
 // Plays the web build in a browser as a player on a phone would.
 //
 // As an app (every engine): the manifest and its icons are valid; the service
-// worker keeps the page, so a second visit downloads no file (it asks at most
-// whether the worker changed) and a reload with the server stopped plays; a page left and
+// worker keeps the page, so a second visit downloads none of the game's files (it
+// asks at most whether the worker changed; the icons are the browser's to fetch) and a reload with the server stopped plays; a page left and
 // visited again starts; the screen stays awake while a battle runs; a phone
 // turned upright in battle pauses it behind the "turn your phone" screen; a hidden page is silent; a drawing context
 // lost and given back draws again; the back key on the main menu asks to
@@ -102,9 +102,12 @@ async function worksOffline(browser, server) {
   server.forget();
   await browser.navigate('about:blank');
   await openMenu(browser, url);
-  // Asking whether a file changed (answered 304, with no body) is no download, nor is the worker's own check.
-  const fetched = server.requests.filter((r) => r.endsWith(' 200') && !r.startsWith('/service-worker.js '));
-  check(`a second visit downloads no file (asked: ${server.requests.join(', ') || 'nothing'})`, fetched.length === 0);
+  // Asking whether a file changed (answered 304, with no body) is no download, nor is the worker's own check,
+  // nor an icon: those are the browser's to fetch when it shows or installs the page (WebKit may ask for the
+  // home-screen icon late, after the first visit's requests are forgotten); the worker keeps the game's files.
+  const browsersOwn = /^\/(service-worker\.js|icon[-.][^ ]*|apple-touch-icon\.png) /;
+  const fetched = server.requests.filter((r) => r.endsWith(' 200') && !browsersOwn.test(r));
+  check(`a second visit downloads none of the game's files (asked: ${server.requests.join(', ') || 'nothing'})`, fetched.length === 0);
   await server.stop();
   // The page reloads itself, as the player's reload does (a driver's reload may go round the worker).
   await browser.evaluate('setTimeout(() => window.location.reload(), 50), true');
